@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+namespace ribbon {
+
+/// Looks along its node's z axis at the nearest stage above it.
+class Camera : public Component {
+public:
+    enum class Target {
+        Window,   ///< behind all the screens; of several, the one switched on last is drawn
+        Viewport, ///< only where a viewport widget or a picture asks for it
+    };
+    enum class Background { Sky, Solid, Transparent };
+
+    explicit Camera(Node& node, Target target = Target::Window) : Component(node), target(target) {}
+
+    /// The camera whose picture fills the window, if any is running.
+    static Camera* Main();
+
+    float fieldOfView = 60; ///< vertical, degrees
+    float nearClip = 0.3f;  ///< metres
+    float farClip = 1500;
+    Background background = Background::Sky;
+    Color backgroundColor{0, 0, 0, 1};
+    float blurStrength = 0; ///< of the streaking toward the edges, 0 to 1
+    float blurWidth = 0;    ///< how far in from the edges it reaches, 0 to 1
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Target target;
+};
+
+} // namespace ribbon

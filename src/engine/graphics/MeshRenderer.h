@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace ribbon {
+
+/// A mesh with the material it is drawn in.
+struct Surface {
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<const Material> material;
+};
+
+/// Draws surfaces at its node.
+class MeshRenderer : public Component {
+public:
+    explicit MeshRenderer(Node& node, std::vector<Surface> surfaces = {})
+        : Component(node), surfaces(std::move(surfaces)) {}
+
+    std::vector<Surface> surfaces;
+    Color tint;                     ///< multiplies every surface's colour, for fades and flashes
+    float drawDistance = kInfinity; ///< metres from the camera beyond which it is left out
+};
+
+} // namespace ribbon

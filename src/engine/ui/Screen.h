@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace ribbon {
+
+class Scene;
+
+/// How much of what lies beneath a screen takes away.
+enum class Cover {
+    None,   ///< what is beneath shows through and takes the touches that miss this screen's buttons
+    Modal,  ///< what is beneath shows through but takes no input
+    Opaque, ///< modal, and so solid that the world beneath is not drawn
+};
+
+/// The root of a tree of widgets, made with `Scene::AddScreen`. Its name is its class's, and its view is the file of
+/// that name anywhere under content/views. Higher layers lie on top; within a layer, the one shown last does.
+class Screen : public Widget {
+public:
+    /// From here up lies what the phone itself draws over the game.
+    static constexpr int kSystemLayer = 1000;
+
+    Screen(std::string name, int layer, Cover cover = Cover::None);
+
+    int Layer() const { return layer; }
+    Cover GetCover() const { return cover; }
+    void SetCover(Cover value);
+    Scene& GetScene() const { return *scene; }
+
+    /// Hides the screen now and destroys it at the end of the frame.
+    void Destroy();
+    /// Lets the screen outlive its scene.
+    void KeepAcrossLoads();
+
+private:
+    friend class Scene;
+
+    /// Keeps the canvas informed, and leaves the screen's own callbacks to the classes built on it.
+    void OnShown() override;
+
+    Scene* scene = nullptr;
+    int layer;
+    Cover cover;
+};
+
+} // namespace ribbon

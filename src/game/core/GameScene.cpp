@@ -1,0 +1,14 @@
+#include "game/core/GameScene.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Stage.h"
+#include "engine/scene/Scene.h"
+
+namespace ribbon {
+
+void BuildGameScene(Scene& scene) {
+    Node& world = scene.Add<Stage>("World").GetNode();
+    world.AddChild("Camera").Add<Camera>();
+}
+
+} // namespace ribbon
