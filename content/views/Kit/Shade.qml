@@ -1,0 +1,11 @@
+import QtQuick
+
+// Darkens what lies beneath a popup.
+Rectangle {
+    required property Animator animator
+    property real depth: 0.8
+
+    anchors.fill: parent
+    color: Theme.night
+    opacity: depth * Theme.span(animator.shown, 0, 0.5)
+}
