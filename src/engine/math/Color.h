@@ -19,6 +19,8 @@ struct Color {
     /// Darker below 1, lighter above; as opaque as before.
     constexpr Color Shaded(float factor) const { return {r * factor, g * factor, b * factor, a}; }
 
+    constexpr Color operator*(const Color& tint) const { return {r * tint.r, g * tint.g, b * tint.b, a * tint.a}; }
+
     Vec3 Rgb() const { return {r, g, b}; }
     Vec4 Rgba() const { return {r, g, b, a}; }
     bool operator==(const Color&) const = default;
