@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "engine/graphics/Mesh.h"
 
