@@ -3,10 +3,12 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Stage.h"
 #include "engine/scene/Scene.h"
+#include "game/ui/UIManager.h"
 
 namespace ribbon {
 
 void BuildGameScene(Scene& scene) {
+    scene.Add<UIManager>("UIManager");
     Node& world = scene.Add<Stage>("World").GetNode();
     world.AddChild("Camera").Add<Camera>();
 }

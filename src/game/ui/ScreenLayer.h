@@ -6,15 +6,17 @@ namespace ribbon::ScreenLayer {
 enum : int {
     Hud,  ///< the race's displays
     Menu, ///< home, garage, results
-    Page, ///< what opens over a menu and leaves the top bar in sight: shop, quests, master pass
+    Page, ///< what opens over a menu and leaves the top bar in sight: quests, master pass
     Popup1,
-    Popup2,
     Popup3,
+    Shop, ///< over everything from which the top bar can be reached
     TopBar,
+    Popup2,
     Popup4,
     Popup5,
     Tutorial,
-    Mask, ///< the input mask
+    Goods, ///< icons on their way to the top bar
+    Mask,  ///< the input mask
     FirstLaunch,
     Loading,
     Logo,

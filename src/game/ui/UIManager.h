@@ -1,0 +1,136 @@
+#pragma once
+
+#include <typeindex>
+
+#include "engine/scene/Scene.h"
+#include "game/core/SingletonAbstract.h"
+
+namespace ribbon {
+
+enum class GarageTypeUI : int;
+
+/// The hub of the game scene's screens. It makes each of them on first use, owns the input mask, and has one method for
+/// each way from one screen to another. There is no stack and no history: every route names its target.
+///
+/// The routes are grouped by where they lead, one source file a group.
+class UIManager : public SingletonAbstract<UIManager> {
+public:
+    explicit UIManager(Node& node);
+
+    /// Once, when the scene has been set up.
+    void Init();
+
+    /// The one screen of a class, made now if this is its first use.
+    template <class T>
+    T& Get() {
+        Ref<Screen>& slot = screens[typeid(T)];
+        if (!slot) slot = GetNode().GetScene().AddScreen<T>();
+        return static_cast<T&>(*slot);
+    }
+
+    /// Whether that screen is active. Asking does not make it.
+    template <class T>
+    bool IsShowing() const {
+        const auto found = screens.find(typeid(T));
+        return found != screens.end() && found->second && found->second->IsActive();
+    }
+
+    /// There is one mask and no count: any hide releases it.
+    void ShowMaskBlock() { objMaskBlock->SetActive(true); }
+    void HideMaskBlock();
+    bool IsMasked() const { return objMaskBlock->IsActive(); }
+
+    // The top bar and the shared popups: UIManager.cpp
+
+    void ShowUIInfoUser();
+    void HideUIInfoUser();
+    void AddCashNoFX(int amount);
+    void OpenNotEnoughCash();
+    void OpenNotEnoughExpCar();
+    void OpenNotEnoughEnergy();
+    void ShowRate();
+    void AddCountPlayForRate();
+
+    // The race and its results: RaceRoutes.cpp
+
+    void OpenUiGamePlay(bool isFromGara);
+    void OnGamePlay();
+    void OnGamePlayTryCar();
+    void AddDataFinishGame(int pos, int indexInfo, float time);
+    void ShowEndgame(int pos);
+    void ShowUiEndDestroyTank();
+    void ResetFinish();
+    void CallFinishActivePlayerInfoEndGame();
+    void Appear1UIEdnGame();
+    void AppearHomeFromEndGame();
+    void AppearHomeFromEndBoss();
+    void AppearHomeFromEndBoss(bool isWin);
+    void ShowHome();
+    /// Prepares the next race and leads on to home, the car suggestion or the garage.
+    void ShowUIWhenEndGame();
+
+    // Home and the maps: HomeRoutes.cpp
+
+    void OpenManiMenu();
+    void AppearHomeFromGarage();
+    void LevelRWToHome();
+    void OpenSelectMap();
+    void ChangeMapTrack();
+
+    // The garage: GarageRoutes.cpp
+
+    void OpenGara();
+    void OpenGara(int idCar, int idSkin, int idWheel);
+    void OpenGaragePlayGame();
+    void LevelRWToGara();
+    void LevelRWToGaraCar();
+    void ShowGaraUpdate();
+    void ShowUnlockCar(GarageTypeUI type, int id);
+    void ShowBuyNewCar();
+    void AppearGaraFromEndGame();
+    void DisableUiGarage();
+    bool CheckGara() const;
+    void ShowHomeTryCar();
+    void OpenGaraFromTryCar();
+
+    // The reveal of something newly owned: UnlockRoutes.cpp
+
+    void OpenUnlockCar(int id);
+    void OpenUnlockCar(int id, int skin);
+    void OpenUnlockSkin(int id);
+    void OpenUnlockNeon(int id);
+    void OpenUnlockWheel(int id);
+    void OpenUnlockCarOpenGarage(int id);
+    void OpenUnlockCarOpenGarage(int id, int skin, int wheel);
+    void OpenUnlockEndGame(int id);
+    void OpenUnlockLevelCar(int id);
+
+    // The shop: ShopRoutes.cpp
+
+    void OpenShop();
+    void OpenShopFromUserInfo();
+    void OpenShopFromGara();
+    void BuyNoAds();
+
+    // Daily rewards: RewardRoutes.cpp
+
+    void OpenDaily();
+    void OpenQuest();
+    void ShowLuckyMachine();
+
+    /// The arrival chain has shown the ended season's rewards.
+    bool isShowReceiveMasterPass = false;
+    /// The boss intro has been shown since the last race started.
+    bool isShowUIInfoBoss = false;
+
+private:
+    std::map<std::type_index, Ref<Screen>> screens;
+    Ref<Screen> objMaskBlock;
+};
+
+/// Short for the hub, which nearly every screen talks to.
+inline UIManager& Hub() {
+    return UIManager::Instance();
+}
+
+} // namespace ribbon
