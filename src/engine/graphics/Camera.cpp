@@ -1,5 +1,6 @@
 #include "engine/graphics/Camera.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
 #include <vector>
 
 namespace ribbon {
@@ -11,6 +12,13 @@ std::vector<Camera*> windowCameras;
 
 Camera* Camera::Main() {
     return windowCameras.empty() ? nullptr : windowCameras.back();
+}
+
+Mat4 Camera::Projection(float aspect) const {
+    Mat4 projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    projection[2].x = lensShift.x;
+    projection[2].y = lensShift.y;
+    return projection;
 }
 
 void Camera::OnEnable() {

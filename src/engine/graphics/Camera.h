@@ -19,9 +19,13 @@ public:
     /// The camera whose picture fills the window, if any is running.
     static Camera* Main();
 
+    /// From the camera's own space to clip space, for a picture of that width over height.
+    Mat4 Projection(float aspect) const;
+
     float fieldOfView = 60; ///< vertical, degrees
     float nearClip = 0.3f;  ///< metres
     float farClip = 1500;
+    Vec2 lensShift{0}; ///< moves the picture right and up without turning the camera; 1 is half the picture
     Background background = Background::Sky;
     Color backgroundColor{0, 0, 0, 1};
     float blurStrength = 0; ///< of the streaking toward the edges, 0 to 1

@@ -23,6 +23,7 @@ struct Material {
     Vec2 scroll{0};            ///< texture widths a second of game time
     float reflectivity = 0.3f; ///< of a glossy surface, from 0 to 1 for a mirror
     float metallic = 0;        ///< how much its reflection takes the surface's colour, 0 to 1
+    bool glowMask = false;     ///< the texture's alpha tells where it takes the light (1) and where it shines (0)
     bool fogged = true;
     bool twoSided = false;
     bool decal = false; ///< lies on another surface and must not flicker through it

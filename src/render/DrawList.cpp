@@ -1,0 +1,63 @@
+#include "render/DrawList.h"
+
+#include "engine/graphics/Stage.h"
+#include "engine/scene/Node.h"
+
+namespace ribbon::render {
+namespace {
+
+/// From a point to the nearest part of a placed box.
+float DistanceTo(const Bounds& box, const Mat4& model, Vec3 point) {
+    Vec3 half(0);
+    for (int i = 0; i < 3; ++i) half += glm::abs(Vec3(model[i])) * (box.Size()[i] * 0.5f);
+    return glm::length(glm::max(glm::abs(TransformPoint(model, box.Center()) - point) - half, 0.f));
+}
+
+} // namespace
+
+DrawList::DrawList(const View& view, MeshCache& meshes) : view(view), meshes(meshes) {
+    Visit(*view.stage, view.stage->DrawMatrix(view.stepFraction));
+
+    // A decal lies over its surface and so hides it; drawn first, it spares the shading of what it covers.
+    std::ranges::stable_sort(opaque, {}, [](const DrawItem& d) { return std::pair(!d.material->decal, d.distance); });
+    std::ranges::stable_sort(blended, {}, [](const DrawItem& d) {
+        // Decals keep the order of the scene, or two that overlap would swap places as the camera moves.
+        return d.material->decal ? -kInfinity : -d.distance;
+    });
+}
+
+void DrawList::Visit(const Node& node, const Mat4& model) {
+    for (const auto& component : node.Components()) {
+        if (!component->IsEnabled()) continue;
+        if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) Add(*renderer, model);
+    }
+    for (const auto& child : node.Children()) {
+        if (child->IsActive() && !child->Find<Stage>()) Visit(*child, model * child->LocalDrawMatrix(view.stepFraction));
+    }
+}
+
+void DrawList::Add(const MeshRenderer& renderer, Mat4 model) {
+    if (renderer.tint.a <= 0) return;
+    if (renderer.facesCamera) {
+        for (int i = 0; i < 3; ++i) model[i] = Vec4(view.axes[i] * glm::length(Vec3(model[i])), 0);
+    }
+    for (const Surface& surface : renderer.surfaces) {
+        if (!surface.mesh || !surface.material) continue;
+        const GpuMesh& mesh = meshes.Get(surface.mesh);
+        const Bounds& box = mesh.GetBounds();
+        if (box.IsEmpty() || !view.Sees(box, model)) continue;
+        const float nearest = DistanceTo(box, model, view.eye);
+        if (nearest > renderer.drawDistance) continue;
+
+        const float middle = glm::distance(TransformPoint(model, box.Center()), view.eye);
+        if (surface.material->blend == Blend::Opaque && renderer.tint.a >= 1) {
+            // By its far side, so that the wide ground comes after all that stands on it.
+            const float radius = glm::length(glm::mat3(model) * box.Size()) * 0.5f;
+            opaque.push_back({&mesh, surface.material.get(), model, renderer.tint, middle + radius});
+        } else {
+            blended.push_back({&mesh, surface.material.get(), model, renderer.tint, middle});
+        }
+    }
+}
+
+} // namespace ribbon::render

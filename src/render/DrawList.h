@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/MeshRenderer.h"
+#include "render/GpuCache.h"
+#include "render/GpuMesh.h"
+#include "render/View.h"
+
+namespace ribbon::render {
+
+using MeshCache = GpuCache<Mesh, GpuMesh>;
+
+/// One surface, placed in the world.
+struct DrawItem {
+    const GpuMesh* mesh;
+    const Material* material;
+    Mat4 model;
+    Color tint;
+    float distance = 0; ///< from the eye, metres
+};
+
+/// All that one view sees of its stage, in the order in which it is drawn.
+class DrawList {
+public:
+    DrawList(const View& view, MeshCache& meshes);
+
+    std::vector<DrawItem> opaque;  ///< nearest first, so that what is hidden is never shaded
+    std::vector<DrawItem> blended; ///< decals, then the rest from far to near
+
+private:
+    void Visit(const Node& node, const Mat4& model);
+    void Add(const MeshRenderer& renderer, Mat4 model);
+
+    const View& view;
+    MeshCache& meshes;
+};
+
+} // namespace ribbon::render

@@ -1,0 +1,58 @@
+#include "render/GpuMesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <glm/gtc/type_precision.hpp>
+
+namespace ribbon::render {
+namespace {
+
+struct PackedVertex {
+    Vec3 position;
+    glm::i16vec4 normalAndGlow;
+    Vec2 uv;
+    glm::u8vec4 color;
+};
+
+PackedVertex Pack(const Vertex& vertex) {
+    return {vertex.position, glm::clamp(Vec4(vertex.normal, vertex.glow), -1.f, 1.f) * 32767.f, vertex.uv,
+            glm::clamp(vertex.color.Rgba(), 0.f, 1.f) * 255.f + 0.5f};
+}
+
+void Attribute(GLuint location, GLint size, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset as a pointer
+    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(PackedVertex), reinterpret_cast<void*>(offset));
+}
+
+} // namespace
+
+GpuMesh::GpuMesh(const Mesh& mesh) {
+    Replace(mesh);
+    Attribute(0, 3, GL_FLOAT, offsetof(PackedVertex, position));
+    Attribute(1, 4, GL_SHORT, offsetof(PackedVertex, normalAndGlow));
+    Attribute(2, 2, GL_FLOAT, offsetof(PackedVertex, uv));
+    Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+}
+
+void GpuMesh::Replace(const Mesh& mesh) {
+    std::vector<PackedVertex> packed(mesh.vertices.size());
+    std::ranges::transform(mesh.vertices, packed.begin(), Pack);
+    indexCount = static_cast<int>(mesh.indices.size());
+    bounds = mesh.ComputeBounds();
+
+    glBindVertexArray(layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
+    glBufferData(GL_ARRAY_BUFFER, packed.size() * sizeof(PackedVertex), packed.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(), GL_STATIC_DRAW);
+}
+
+void GpuMesh::Draw() const {
+    if (indexCount == 0) return;
+    glBindVertexArray(layout.Id());
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+} // namespace ribbon::render

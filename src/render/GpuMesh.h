@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/graphics/Mesh.h"
+#include "render/GlObject.h"
+
+namespace ribbon::render {
+
+/// A mesh as the graphics card holds it.
+class GpuMesh {
+public:
+    explicit GpuMesh(const Mesh& mesh = {});
+
+    /// Takes other triangles, for what is built anew every frame.
+    void Replace(const Mesh& mesh);
+    void Draw() const;
+
+    const Bounds& GetBounds() const { return bounds; }
+    int TriangleCount() const { return indexCount / 3; }
+
+private:
+    GlObject layout{GlObject::Kind::VertexArray};
+    GlObject vertices{GlObject::Kind::Buffer};
+    GlObject indices{GlObject::Kind::Buffer};
+    int indexCount = 0;
+    Bounds bounds;
+};
+
+} // namespace ribbon::render

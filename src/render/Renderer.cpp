@@ -1,0 +1,143 @@
+#include "render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <list>
+
+#include "engine/graphics/PictureStudio.h"
+#include "render/Driver.h"
+#include "render/PostPass.h"
+#include "render/SkyPainter.h"
+#include "render/Stills.h"
+#include "render/SurfacePainter.h"
+
+namespace ribbon::render {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr size_t kScratchTargetsKept = 4; ///< a pair for the window and a pair for a viewport
+
+/// Whoever shares the context may have left anything switched on.
+void ResetState() {
+    for (const GLenum capability : {GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_DITHER}) glDisable(capability);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glActiveTexture(GL_TEXTURE0);
+    glCullFace(GL_BACK);
+    glDepthFunc(GL_LEQUAL);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Clear(const Camera& camera, Area area) {
+    const Color color = camera.background == Camera::Background::Solid ? camera.backgroundColor : Color{0, 0, 0, 0};
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClearDepthf(1);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.background == Camera::Background::Sky ? 0 : GL_COLOR_BUFFER_BIT));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+} // namespace
+
+struct Renderer::Parts {
+    /// A target to draw into on the way to the real one. The few that were used last are kept.
+    const RenderTarget& Scratch(Area area, int samples) {
+        const glm::ivec3 shape(area.width, area.height, samples);
+        const auto known = std::ranges::find(scratch, shape, &std::pair<glm::ivec3, RenderTarget>::first);
+        if (known != scratch.end()) {
+            scratch.splice(scratch.begin(), scratch, known);
+        } else {
+            if (scratch.size() == kScratchTargetsKept) scratch.pop_back();
+            scratch.emplace_front(shape, RenderTarget(area.width, area.height, samples));
+        }
+        return scratch.front().second;
+    }
+
+    MeshCache meshes;
+    TextureCache textures;
+    SurfacePainter surfaces{textures};
+    SkyPainter sky;
+    PostPass post;
+    std::list<std::pair<glm::ivec3, RenderTarget>> scratch;
+};
+
+Renderer::Renderer() : antialiasing(!Driver::IsSoftware()), parts(std::make_unique<Parts>()) {
+    glBindVertexArray(0);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const Camera& camera, Area area) {
+    if (area.width <= 0 || area.height <= 0) return;
+    if (!antialiasing && camera.blurStrength <= 0) return DrawStage(camera, area, false);
+
+    const RenderTarget& frame = parts->Scratch(area, 1);
+    {
+        const FramebufferScope scope;
+        const RenderTarget& first = antialiasing ? parts->Scratch(area, kSamples) : frame;
+        first.Bind();
+        DrawStage(camera, {0, 0, area.width, area.height}, antialiasing);
+        if (antialiasing) first.ResolveInto(frame);
+    }
+    glViewport(area.x, area.y, area.width, area.height);
+    parts->post.Draw(frame, camera);
+    glBindVertexArray(0);
+}
+
+void Renderer::Draw(const Camera& camera, RenderTarget& target) {
+    const FramebufferScope scope;
+    target.Bind();
+    Draw(camera, {0, 0, target.Width(), target.Height()});
+}
+
+Texture Renderer::TakePicture(const Camera& camera, int width, int height) {
+    // Drawing larger smooths highlights and textures as well as edges.
+    const int scale = SupersamplingFor(width, height);
+    const Area area{0, 0, width * scale, height * scale};
+    const FramebufferScope scope;
+    const RenderTarget frame(area.width, area.height);
+    frame.Bind();
+    DrawStage(camera, area, true);
+    if (camera.blurStrength <= 0) return Develop(frame.Read(), scale);
+
+    const RenderTarget blurred(area.width, area.height);
+    blurred.Bind();
+    parts->post.Draw(frame, camera);
+    glBindVertexArray(0);
+    return Develop(blurred.Read(), scale);
+}
+
+std::optional<Texture> Renderer::TakePicture(std::string_view name, int width, int height) {
+    std::optional<Texture> picture;
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    Pictures().Take(name, aspect, [&](Camera& camera) { picture = TakePicture(camera, width, height); });
+    return picture;
+}
+
+void Renderer::DrawStage(const Camera& camera, Area area, bool fineFiltering) {
+    parts->meshes.ReleaseOrphans();
+    parts->textures.ReleaseOrphans();
+    const View view(camera, static_cast<float>(area.width) / static_cast<float>(area.height));
+    const DrawList list(view, parts->meshes);
+
+    ResetState();
+    glViewport(area.x, area.y, area.width, area.height);
+    Clear(camera, area);
+    glEnable(GL_DEPTH_TEST);
+    parts->surfaces.Draw(list.opaque, view, fineFiltering);
+    if (camera.background == Camera::Background::Sky) parts->sky.Draw(view);
+    parts->surfaces.Draw(list.blended, view, fineFiltering);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+
+    statistics = {.meshesHeld = parts->meshes.Size(), .texturesHeld = parts->textures.Size()};
+    for (const auto* items : {&list.opaque, &list.blended}) {
+        statistics.surfaces += static_cast<int>(items->size());
+        for (const DrawItem& item : *items) statistics.triangles += item.mesh->TriangleCount();
+    }
+}
+
+} // namespace ribbon::render

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Texture.h"
+#include "render/RenderTarget.h"
+
+namespace ribbon::render {
+
+/// A part of a framebuffer, in pixels from its bottom left corner.
+struct Area {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// Draws what a camera sees, with OpenGL ES 3. It is made, used and destroyed with one context current, and reads its
+/// shaders from the running engine's content. It changes the context's state but leaves the same framebuffer bound.
+class Renderer {
+public:
+    /// Of the last picture drawn.
+    struct Statistics {
+        int surfaces = 0;
+        int triangles = 0;
+        int meshesHeld = 0;
+        int texturesHeld = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+
+    /// Fills an area of the bound framebuffer, which needs a depth buffer and no samples of its own.
+    void Draw(const Camera& camera, Area area);
+    void Draw(const Camera& camera, RenderTarget& target);
+
+    /// A still of the best quality, with straight alpha and the top row first.
+    Texture TakePicture(const Camera& camera, int width, int height);
+    /// The same of one of the picture studio's subjects, such as "car/3/0"; nothing when there is no such subject.
+    std::optional<Texture> TakePicture(std::string_view name, int width, int height);
+
+    const Statistics& LastStatistics() const { return statistics; }
+
+    /// Smooth edges and finely filtered textures. It starts on, except in software rendering, where it would more
+    /// than double the cost of a frame.
+    bool antialiasing;
+
+private:
+    struct Parts;
+
+    void DrawStage(const Camera& camera, Area area, bool fineFiltering);
+
+    std::unique_ptr<Parts> parts;
+    Statistics statistics;
+};
+
+} // namespace ribbon::render

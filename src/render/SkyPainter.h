@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "render/GpuMesh.h"
+#include "render/Program.h"
+#include "render/View.h"
+
+namespace ribbon::render {
+
+/// Draws the sky into every pixel that nothing solid has taken.
+class SkyPainter {
+public:
+    void Draw(const View& view);
+
+private:
+    Program program{"sky"};
+    std::optional<Environment> built; ///< what the meshes show
+    GpuMesh dome;
+    GpuMesh ornaments;
+};
+
+} // namespace ribbon::render

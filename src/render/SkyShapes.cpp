@@ -1,0 +1,215 @@
+#include "render/SkyShapes.h"
+
+#include <functional>
+
+#include "engine/math/Random.h"
+
+namespace ribbon::render {
+namespace {
+
+constexpr float kHazeHeight = 5;    ///< degrees up to which the fog colours the sky
+constexpr float kMidSkyHeight = 12; ///< degrees
+constexpr float kZenithHeight = 38; ///< degrees; a chase camera seldom sees higher
+
+Vec3 Direction(float azimuth, float elevation) {
+    return Euler({-elevation, azimuth, 0}) * kForward;
+}
+
+float ElevationOf(Vec3 direction) {
+    return glm::degrees(std::asin(glm::normalize(direction).y));
+}
+
+Color SkyColor(const Environment& sky, Vec3 direction) {
+    const float elevation = ElevationOf(direction);
+    const float rise = InverseLerp(0, kZenithHeight, elevation);
+    Color color = Lerp(sky.horizon, sky.zenith, 1 - std::pow(1 - rise, 2.2f));
+    if (sky.midSky) {
+        const float upper = InverseLerp(kMidSkyHeight, kZenithHeight, elevation);
+        color = Lerp(Lerp(sky.horizon, *sky.midSky, elevation / kMidSkyHeight), sky.zenith, upper * (2 - upper));
+    }
+    if (sky.disc.radius > 0) {
+        const float nearness = std::max(0.f, glm::dot(glm::normalize(direction), Normalized(sky.disc.direction)));
+        color = Lerp(color, sky.disc.halo.WithAlpha(1), std::pow(nearness, 24.f) * sky.disc.halo.a * 0.5f);
+    }
+    return sky.fog ? Lerp(sky.fogColor, color, glm::smoothstep(0.f, kHazeHeight, elevation)) : color;
+}
+
+/// A sheet of columns x rows quadrilaterals.
+void AddSheet(Mesh& mesh, int columns, int rows, const std::function<Vertex(int column, int row)>& corner) {
+    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+    for (int row = 0; row <= rows; ++row) {
+        for (int column = 0; column <= columns; ++column) {
+            mesh.vertices.push_back(corner(column, row));
+            if (row == rows || column == columns) continue;
+            const uint32_t a = first + row * (columns + 1) + column;
+            const uint32_t b = a + columns + 1;
+            mesh.indices.insert(mesh.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+    }
+}
+
+/// A flat patch of the sky that faces the eye, measured in degrees from its middle.
+struct Patch {
+    Quat facing;
+
+    Vec3 At(Vec2 degrees) const { return facing * Vec3(glm::radians(degrees), 1); }
+};
+
+Vec2 OnCircle(int step, int steps) {
+    const float angle = 2 * kPi * static_cast<float>(step) / static_cast<float>(steps);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+/// A filled circle with a soft edge a pixel or two wide.
+void AddCircle(Mesh& mesh, const Patch& patch, Vec2 centre, float radius, const std::function<Color(Vec2)>& paint) {
+    constexpr int kSteps = 40;
+    const std::array radii{0.f, radius, radius + 0.1f};
+    AddSheet(mesh, kSteps, 2, [&](int step, int ring) {
+        const Vec2 point = centre + OnCircle(step, kSteps) * radii[ring];
+        return Vertex{.position = patch.At(point), .color = ring == 2 ? paint(point).WithAlpha(0) : paint(point)};
+    });
+}
+
+void AddStars(Mesh& mesh, const Environment& sky) {
+    Random random(11);
+    for (int i = 0; i < sky.stars; ++i) {
+        const float elevation = glm::degrees(std::asin(random.Range(0.05f, 0.95f)));
+        const Patch patch{LookRotation(Direction(random.Range(0.f, 360.f), elevation))};
+        const float brightness = std::pow(random.Range(0.f, 1.f), 4.f);
+        const Color color = Lerp(Color::Hex(0xbcd4ff), Color::Hex(0xfff0d0), random.Range(0.f, 1.f))
+                                .WithAlpha(Lerp(0.6f, 1.f, brightness) * InverseLerp(2, 14, elevation));
+        const auto first = static_cast<uint32_t>(mesh.vertices.size());
+        mesh.vertices.push_back({.position = patch.At({0, 0}), .color = color, .glow = 1});
+        for (uint32_t tip = 0; tip < 4; ++tip) {
+            const Vec2 point = OnCircle(static_cast<int>(tip), 4) * Lerp(0.14f, 0.32f, brightness);
+            mesh.vertices.push_back({.position = patch.At(point), .color = color.WithAlpha(0), .glow = 1});
+            mesh.indices.insert(mesh.indices.end(), {first, first + 1 + tip, first + 1 + (tip + 1) % 4});
+        }
+    }
+}
+
+void AddAurora(Mesh& mesh, const Environment::Aurora& aurora) {
+    constexpr int kCurtains = 7;
+    constexpr int kFolds = 90;
+    constexpr std::array kHeights{-0.07f, 0.f, 0.3f, 1.f};
+    constexpr std::array kStrengths{0.f, 0.8f, 0.4f, 0.f};
+    Random random(23);
+    for (int curtain = 0; curtain < kCurtains; ++curtain) {
+        const float start = 360.f * static_cast<float>(curtain) / kCurtains;
+        const float foot = random.Range(9.f, 17.f);
+        const float phase = random.Range(0.f, 6.f);
+        AddSheet(mesh, kFolds, 3, [&](int fold, int row) {
+            const float t = static_cast<float>(fold) / kFolds;
+            const float rays = 0.75f + 0.15f * std::sin(t * 131 + phase) + 0.1f * std::sin(t * 223);
+            const float azimuth = start + t * 95 + 3.5f * std::sin(t * 24 + phase) + kHeights[row] * 3;
+            const float elevation = foot + 4 * std::sin(t * 9 + phase) + 1.2f * std::cos(t * 24 + phase);
+            const float strength = aurora.strength * kStrengths[row] * rays * std::sin(t * kPi);
+            return Vertex{.position = Direction(azimuth, elevation + kHeights[row] * 15 * rays),
+                          .color = Lerp(aurora.color, aurora.fringe, kHeights[row] * 1.5f).WithAlpha(strength),
+                          .glow = 1};
+        });
+    }
+}
+
+void AddDisc(Mesh& mesh, const Environment& sky) {
+    const Environment::Disc& disc = sky.disc;
+    const Patch patch{LookRotation(Normalized(disc.direction, kForward))};
+    // What sinks toward the horizon is lost in the haze.
+    const auto hazed = [&](Color color, Vec2 point) {
+        return color.WithAlpha(color.a * InverseLerp(0, 2, ElevationOf(patch.At(point))));
+    };
+
+    constexpr int kSteps = 32;
+    constexpr int kRings = 4;
+    AddSheet(mesh, kSteps, kRings, [&](int step, int ring) {
+        const float out = static_cast<float>(ring) / kRings;
+        const Vec2 point = OnCircle(step, kSteps) * (disc.radius * 0.98f + out * out * (4 + disc.radius * 0.4f));
+        const Color color = disc.halo.WithAlpha(disc.halo.a * (1 - out));
+        return Vertex{.position = patch.At(point), .color = hazed(color, point)};
+    });
+
+    const auto face = [&](Vec2 point) {
+        const float height = InverseLerp(-disc.radius, disc.radius, point.y);
+        return hazed(Lerp(disc.lowerColor.value_or(disc.color), disc.color, height), point);
+    };
+    AddCircle(mesh, patch, {0, 0}, disc.radius, face);
+    if (!disc.craters) return;
+
+    // Each is x, y and radius, as shares of the moon's radius.
+    for (const Vec3 crater : {Vec3(-0.4f, 0.35f, 0.24f), Vec3(0.3f, -0.35f, 0.3f), Vec3(0.45f, 0.42f, 0.14f),
+                              Vec3(-0.45f, -0.4f, 0.13f), Vec3(0.02f, 0.7f, 0.09f), Vec3(0.76f, 0.02f, 0.08f),
+                              Vec3(-0.76f, -0.05f, 0.07f), Vec3(0.02f, 0.14f, 0.06f)}) {
+        const Vec2 centre = Vec2(crater) * disc.radius;
+        const float radius = crater.z * disc.radius;
+        AddCircle(mesh, patch, centre, radius, [&](Vec2 point) { return face(point).Shaded(0.82f); });
+        AddCircle(mesh, patch, centre + Vec2(0.1f, -0.12f) * radius, radius * 0.82f,
+                  [&](Vec2 point) { return face(point).Shaded(0.9f); });
+    }
+}
+
+/// One bank of round puffs on a flat base, as a single sheet so that no pixel of it is shaded twice.
+void AddCloudBank(Mesh& mesh, const Patch& patch, Vec2 base, float width, Color top, Color underside, Random& random) {
+    constexpr int kColumns = 36;
+    constexpr int kPuffs = 5;
+    std::array<Vec2, kPuffs> puffs; // the place and the radius of each, in half widths
+    for (int i = 0; i < kPuffs; ++i) {
+        const float x = Lerp(-0.8f, 0.8f, static_cast<float>(i) / (kPuffs - 1));
+        puffs[i] = {x, std::min(1 - std::abs(x), random.Range(0.24f, 0.5f) - 0.12f * std::abs(x))};
+    }
+    AddSheet(mesh, kColumns, 3, [&](int column, int row) {
+        const float x = Lerp(-1.f, 1.f, static_cast<float>(column) / kColumns);
+        float height = 0;
+        for (const Vec2 puff : puffs) {
+            const float across = puff.y * puff.y - (x - puff.x) * (x - puff.x);
+            if (across > 0) height = std::max(height, std::sqrt(across) + puff.y * 0.2f);
+        }
+        const std::array levels{-0.07f * std::sqrt(1 - x * x), 0.f, height, height + 0.025f};
+        const Color color = Lerp(underside, top, levels[row] / 0.36f);
+        return Vertex{.position = patch.At(base + Vec2(x, levels[row]) * (width / 2)),
+                      .color = row == 0 || row == 3 ? color.WithAlpha(0) : color};
+    });
+}
+
+void AddClouds(Mesh& mesh, const Environment& sky) {
+    Random random(5);
+    const Environment::Clouds& clouds = sky.clouds;
+    for (int i = 0; i < clouds.count; ++i) {
+        // From the low and far to the high and near; the golden angle spreads them evenly round the horizon.
+        const float nearness = static_cast<float>(i) / static_cast<float>(clouds.count);
+        const Vec3 direction = Direction(static_cast<float>(i) * 137.5f, 3 + 27 * std::pow(nearness, 1.5f));
+        const Patch patch{LookRotation(direction)};
+        const float width = clouds.size * Lerp(9.f, 17.f, nearness) * random.Range(0.75f, 1.25f);
+        const auto distant = [&](Color color) {
+            return Lerp(SkyColor(sky, direction).WithAlpha(color.a), color, 0.55f + nearness);
+        };
+        const Color top = distant(clouds.color);
+        const Color underside = distant(clouds.shade);
+        AddCloudBank(mesh, patch, {0, 0}, width, top, underside, random);
+        const Vec2 front(random.Range(-0.35f, 0.35f) * width, -0.035f * width);
+        AddCloudBank(mesh, patch, front, width * 0.62f, top, underside, random);
+    }
+}
+
+} // namespace
+
+Mesh BuildSkyDome(const Environment& environment) {
+    constexpr int kColumns = 36;
+    constexpr std::array kElevations{-90.f, -30.f, 0.f, 1.5f, 3.f, 5.f, 8.f, 12.f, 17.f, 23.f, 30.f, 38.f, 55.f, 90.f};
+    Mesh mesh;
+    AddSheet(mesh, kColumns, kElevations.size() - 1, [&](int column, int row) {
+        const Vec3 direction = Direction(360.f * static_cast<float>(column % kColumns) / kColumns, kElevations[row]);
+        return Vertex{.position = direction, .color = SkyColor(environment, direction).WithAlpha(1)};
+    });
+    return mesh;
+}
+
+Mesh BuildSkyOrnaments(const Environment& environment) {
+    Mesh mesh;
+    AddStars(mesh, environment);
+    if (environment.aurora.strength > 0) AddAurora(mesh, environment.aurora);
+    if (environment.disc.radius > 0) AddDisc(mesh, environment);
+    AddClouds(mesh, environment);
+    return mesh;
+}
+
+} // namespace ribbon::render

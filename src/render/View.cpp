@@ -1,0 +1,37 @@
+#include "render/View.h"
+
+#include "engine/graphics/Stage.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/FrameClock.h"
+
+namespace ribbon::render {
+
+View::View(const Camera& camera, float aspect) : stepFraction(Clock().StepFraction()), time(Clock().Now()) {
+    const Node& node = camera.GetNode();
+    const Stage* above = node.FindAbove<Stage>();
+    stage = above ? &above->GetNode() : &node.GetScene().Root();
+    if (above) environment = above->environment;
+
+    const Mat4 pose = node.DrawMatrix(stepFraction);
+    eye = Vec3(pose[3]);
+    for (int i = 0; i < 3; ++i) axes[i] = glm::normalize(Vec3(pose[i]));
+    eyeToClip = camera.Projection(aspect) * Mat4(glm::transpose(axes));
+
+    const Mat4 rows = glm::transpose(eyeToClip);
+    for (int i = 0; i < 3; ++i) {
+        planes[i] = rows[3] + rows[i];
+        planes[i + 3] = rows[3] - rows[i];
+    }
+}
+
+bool View::Sees(const Bounds& box, const Mat4& model) const {
+    const Vec3 centre = TransformPoint(model, box.Center()) - eye;
+    const Vec3 half = box.Size() * 0.5f;
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        const Vec3 normal(plane);
+        const float reach = glm::dot(glm::abs(normal * glm::mat3(model)), half);
+        return glm::dot(normal, centre) + plane.w + reach >= 0;
+    });
+}
+
+} // namespace ribbon::render

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Environment.h"
+#include "engine/math/Bounds.h"
+
+namespace ribbon::render {
+
+/// What a camera looks at in one frame: its stage, its pose between the fixed steps and the space that it sees.
+class View {
+public:
+    View(const Camera& camera, float aspect);
+
+    /// Whether any of a box, placed by `model`, may be in the picture.
+    bool Sees(const Bounds& box, const Mat4& model) const;
+
+    const Node* stage;
+    Environment environment;
+    float stepFraction;
+    double time;    ///< game time, seconds
+    Vec3 eye;       ///< where the camera is
+    glm::mat3 axes; ///< its right, up and forward
+    /// From the world, moved so that the eye is its origin, to clip space. Leaving the eye's place out of it keeps
+    /// what is near the camera from trembling kilometres down a track.
+    Mat4 eyeToClip;
+
+private:
+    std::array<Vec4, 6> planes; ///< round the eye, facing inward
+};
+
+} // namespace ribbon::render
