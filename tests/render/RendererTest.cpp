@@ -1,0 +1,136 @@
+#include "render/Renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Stage.h"
+#include "render/HeadlessContext.h"
+#include "support/Harness.h"
+
+namespace ribbon {
+namespace {
+
+constexpr int kSize = 64;
+constexpr Color kRed = Color::Hex(0xff0000);
+constexpr Color kBlue = Color::Hex(0x0000ff);
+constexpr Color kClear{0, 0, 0, 0};
+
+MATCHER_P(Shows, color, "") {
+    return glm::distance(arg, color.Rgba()) < 0.03f;
+}
+
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        camera.fieldOfView = 90;
+        camera.background = Camera::Background::Transparent;
+    }
+
+    /// A square that faces the camera.
+    MeshRenderer& AddSquare(Vec3 position, float size, Material material) {
+        Mesh mesh{.indices = {0, 1, 2, 2, 1, 3}};
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            mesh.vertices.push_back({.position = {corner * size / 2.f, 0}, .normal = -kForward});
+        }
+        material.shading = Shading::Unlit;
+        return stage.GetNode()
+            .AddChild("Square", position)
+            .Add<MeshRenderer>(
+                std::vector<Surface>{{std::make_shared<Mesh>(mesh), std::make_shared<Material>(material)}});
+    }
+
+    void Take() { picture = renderer.TakePicture(camera, kSize, kSize); }
+
+    /// From the top left.
+    Vec4 Pixel(int x, int y) const {
+        const uint8_t* pixel = &picture.pixels[(y * kSize + x) * 4];
+        return Vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.f;
+    }
+
+    render::HeadlessContext context;
+    render::Renderer renderer;
+    Stage& stage = TestScene().Add<Stage>("Stage");
+    Camera& camera = stage.GetNode().AddChild("Camera").Add<Camera>();
+    Texture picture;
+};
+
+TEST_F(RendererTest, RightIsRightAndUpIsUpEvenInAMirroredNode) {
+    AddSquare({5, 5, 10}, 4, {.color = kRed});
+    AddSquare({-5, -5, 10}, 4, {.color = kBlue}).GetNode().SetLocalScale({-1, 1, 1});
+    AddSquare({-5, 5, 10}, 4, {}).GetNode().SetLocalRotation(AngleAxis(180, kUp));
+    Take();
+    EXPECT_THAT(Pixel(48, 16), Shows(kRed));
+    EXPECT_THAT(Pixel(16, 48), Shows(kBlue));
+    EXPECT_THAT(Pixel(16, 16), Shows(kClear)) << "a back face is not drawn";
+}
+
+TEST_F(RendererTest, BlendsFromFarToNearAndGivesStraightAlpha) {
+    AddSquare({0, 0, 5}, 8, {.blend = Blend::Alpha, .color = kRed.WithAlpha(0.5f)});
+    AddSquare({0, 0, 10}, 4, {.blend = Blend::Alpha, .color = kBlue});
+    Take();
+    EXPECT_THAT(Pixel(32, 32), Shows(Color{0.5f, 0, 0.5f, 1}));
+    EXPECT_THAT(Pixel(12, 32), Shows(kRed.WithAlpha(0.5f)));
+}
+
+TEST_F(RendererTest, LeavesOutWhatCannotBeSeen) {
+    AddSquare({0, 0, 10}, 1, {});
+    AddSquare({40, 0, 10}, 70, {}); // its middle is out of sight but its edge is not
+    AddSquare({0, 0, -10}, 1, {});
+    AddSquare({40, 0, 10}, 1, {});
+    AddSquare({0, 0, 100}, 1, {}).drawDistance = 50;
+    AddSquare({0, 0, 10}, 1, {}).GetNode().SetActive(false);
+    AddSquare({0, 0, 10}, 1, {}).GetNode().Add<Stage>();
+    Take();
+    EXPECT_EQ(renderer.LastStatistics().surfaces, 2);
+}
+
+TEST_F(RendererTest, FreesMeshesAndTexturesWithTheirOwners) {
+    Node& square =
+        AddSquare({0, 0, 10}, 1, {.texture = std::make_shared<Texture>(Texture{1, 1, {9, 9, 9, 255}})}).GetNode();
+    Take();
+    EXPECT_EQ(renderer.LastStatistics().meshesHeld + renderer.LastStatistics().texturesHeld, 2);
+    square.Destroy();
+    Step();
+    Take();
+    EXPECT_EQ(renderer.LastStatistics().meshesHeld + renderer.LastStatistics().texturesHeld, 0);
+}
+
+TEST_F(RendererTest, WhatIsLostInTheFogMatchesTheSkyAtTheHorizon) {
+    camera.background = Camera::Background::Sky;
+    stage.environment.fog = true;
+    stage.environment.fogColor = kBlue;
+    AddSquare({700, 0, 700}, 1000, {.color = kRed});
+    Take();
+    EXPECT_THAT(Pixel(56, 32), Shows(kBlue));
+    EXPECT_THAT(Pixel(8, 32), Shows(kBlue));
+    EXPECT_THAT(Pixel(8, 1), Shows(stage.environment.zenith));
+}
+
+TEST_F(RendererTest, BlurStreaksTheEdgesAndLeavesTheCarSharp) {
+    for (int x = -9; x <= 9; x += 2) {
+        for (int y = -9; y <= 9; y += 2) AddSquare(Vec3(x, y, 10), 1, {});
+    }
+    render::RenderTarget target(kSize, kSize);
+    const auto draw = [&](float blur) {
+        camera.blurStrength = camera.blurWidth = blur;
+        renderer.Draw(camera, target);
+        return target.Read().pixels;
+    };
+    for (const bool antialiasing : {false, true}) {
+        renderer.antialiasing = antialiasing;
+        const std::vector<uint8_t> sharp = draw(0);
+        const std::vector<uint8_t> blurred = draw(1);
+        const auto changed = [&](int left, int right) {
+            int count = 0;
+            for (int y = 36; y < 54; ++y) {
+                for (int x = left; x < right; ++x) count += sharp[(y * kSize + x) * 4] != blurred[(y * kSize + x) * 4];
+            }
+            return count;
+        };
+        EXPECT_EQ(changed(20, 44), 0);
+        EXPECT_GT(changed(0, 8), 10);
+    }
+}
+
+} // namespace
+} // namespace ribbon
