@@ -1,0 +1,94 @@
+#include "engine/spline/SplineFollower.h"
+#include "engine/spline/SplineTools.h"
+#include "support/Harness.h"
+
+namespace ribbon {
+namespace {
+
+testing::AssertionResult Near(Vec3 actual, Vec3 expected) {
+    if (glm::distance(actual, expected) < 0.01f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+TEST(Spline, ProjectsEvenlyAllTheWayRoundALoop) {
+    std::vector<SplinePoint> points;
+    for (int i = 0; i <= 80; ++i) {
+        const Vec3 up = AngleAxis(-4.5f * float(i), kRight) * kUp;
+        points.push_back({Vec3(0.3f * float(i), 25, 0) - up * 25.f, up});
+    }
+    const Spline loop(points, 1);
+    for (double percent = 0.02; percent < 0.98; percent += 0.003) {
+        const SplineSample found = loop.Project(loop.Evaluate(percent).TransformPoint({6, 1, 0}));
+        ASSERT_NEAR(loop.CalculateLength(found.percent, percent), 0, 0.02) << percent;
+    }
+    EXPECT_LT(loop.Evaluate(0.5).up.y, -0.99f);
+    EXPECT_EQ(loop.Project(loop.Evaluate(1).TransformPoint({0, 0, 3})).percent, 1);
+}
+
+TEST(Spline, TravelsByDistanceHoweverItsPointsAreSpaced) {
+    const Spline line({{{0, 0, 0}}, {{0, 0, 30}}, {{0, 0, 100}}});
+    EXPECT_TRUE(Near(line.Evaluate(line.Travel(0.1, 40)).position, {0, 0, 50}));
+    EXPECT_EQ(line.Travel(0.9, 40), 1);
+    EXPECT_EQ(line.Travel(0.3, -5), 0.3);
+}
+
+using SplineInScene = EngineTest;
+
+TEST_F(SplineInScene, AFollowerArrivesOnceAtEitherEnd) {
+    auto& follower = TestScene().Add<SplineFollower>("Follower", Spline({{{0, 0, 0}}, {{0, 0, 10}}}));
+    follower.offset = {2, 0};
+    std::string arrivals;
+    follower.onEndReached.Connect(follower, [&] { arrivals += "end "; });
+    follower.onBeginningReached.Connect(follower, [&] { arrivals += "beginning"; });
+    RunFor(1.5);
+    EXPECT_TRUE(Near(follower.GetNode().Position(), {2, 0, 10}));
+    follower.direction = -1;
+    RunFor(1.5);
+    EXPECT_EQ(arrivals, "end beginning");
+    EXPECT_TRUE(Near(follower.GetNode().Forward(), -kForward));
+}
+
+TEST_F(SplineInScene, MarkersGivePointsAndTheSurfaceGivesNormals) {
+    Node& markers = TestScene().Root().AddChild("Markers");
+    Node& first = markers.AddChild("A");
+    Node& second = markers.AddChild("B", {0, 0, 9});
+    const auto probe = [](Vec3 origin, Vec3) { return origin.z < 5 ? std::optional(kRight) : std::nullopt; };
+    Spline spline;
+    SplineTools::CreateSpline(spline, markers, probe);
+    EXPECT_EQ(spline.Points()[0].normal, kRight);
+    EXPECT_EQ(spline.Points()[1].normal, Vec3(0));
+
+    first.SetPosition({1, 0, 0});
+    second.SetPosition({0, 0, 2});
+    second.SetActive(false);
+    SplineTools::CreateAndUpdate(spline, markers, probe);
+    SplineTools::ChangeNormal(spline, markers, probe);
+    EXPECT_EQ(spline.Points()[0].position, Vec3(1, 0, 0));
+    EXPECT_EQ(spline.Points()[1].position, Vec3(0, 0, 9));
+    EXPECT_EQ(spline.Points()[1].normal, kRight);
+}
+
+TEST(SplineTools, RingsLieAboutTheirCentres) {
+    Spline spline;
+    SplineTools::CreateCircleWithGap3D(spline, {}, Vec3(0));
+    EXPECT_NEAR(spline.Points()[18].position.y, 2, 1e-4);
+    EXPECT_TRUE(Near(spline.Points().back().position, {4.33f, 0.174f, -2.5f}));
+    SplineTools::CreateCustomStartCircle(spline, {4, 5}, {1, 2, 3});
+    EXPECT_TRUE(Near(spline.Points()[1].position + spline.Points()[1].normal * 5.f, {1, 2, 3}));
+    SplineTools::CreateDoubleCircle(spline, {4, 5}, Vec3(0), {10, 3, 0});
+    EXPECT_TRUE(Near(spline.Points()[4].position, {15, 3, 0}));
+}
+
+TEST(SplineTools, TidyingChangesOnlyWhatItNames) {
+    Spline spline({{{3, 1, 2}, kRight}, {{3, 5, 2}, kForward}, {{3, 1, 2}, kUp}});
+    SplineTools::ResetPoint(spline);
+    SplineTools::RelaxSpline(spline);
+    SplineTools::SmoothNormals(spline, 1, 1, 1);
+    SplineTools::ReversePoints(spline);
+    EXPECT_TRUE(Near(spline.Points()[1].position, {0, 2, 0}));
+    EXPECT_TRUE(Near(spline.Points()[1].normal, {0.707f, 0.707f, 0}));
+    EXPECT_EQ(spline.Points()[0].normal, kUp);
+}
+
+} // namespace
+} // namespace ribbon
