@@ -6,6 +6,7 @@
 #include "engine/data/Resources.h"
 #include "engine/graphics/PictureStudio.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/UpdateLoop.h"
 #include "engine/tasks/Scheduler.h"
@@ -26,6 +27,7 @@ struct Engine::Services {
     Pointer pointer;
     Canvas canvas;
     PictureStudio pictures;
+    PhysicsWorld physics;
     UpdateLoop updates;
     Scheduler scheduler;
     SceneManager scenes;
@@ -81,6 +83,7 @@ void Engine::Tick(double seconds) {
     while (s.clock.NextFixedStep()) {
         s.scenes.BeginFixedStep();
         s.updates.FixedUpdate();
+        s.physics.Step(FrameClock::kFixedStep);
     }
 
     s.updates.Update();
@@ -116,6 +119,7 @@ PreferenceStore& Prefs() { return current->prefs; }
 Pointer& Input() { return current->pointer; }
 Canvas& Ui() { return current->canvas; }
 PictureStudio& Pictures() { return current->pictures; }
+PhysicsWorld& Physics() { return current->physics; }
 UpdateLoop& Updates() { return current->updates; }
 Scheduler& Tasks() { return current->scheduler; }
 SceneManager& Scenes() { return current->scenes; }

@@ -1,0 +1,145 @@
+#include "engine/physics/bullet/ColliderProxy.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <btBulletCollisionCommon.h>
+
+#include "engine/graphics/Mesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/bullet/BodyProxy.h"
+
+namespace ribbon {
+namespace {
+
+constexpr float kSmallestScale = 0.01f;
+
+Vec3 ScaleOf(const Mat4& matrix) {
+    const Vec3 lengths(glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2])));
+    return glm::max(lengths, Vec3(kSmallestScale));
+}
+
+bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
+    // The distance is measured between the shapes' cores, which lie a margin inside their surfaces.
+    btGjkEpaSolver2::sResults result;
+    if (!btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, poseB.getOrigin() - poseA.getOrigin(), result)) return true;
+    return result.distance <= a.getMargin() + b.getMargin();
+}
+
+/// Looks for a triangle that touches a convex shape, whose pose is given in the triangles' frame.
+struct TriangleOverlap : btTriangleCallback {
+    TriangleOverlap(const btConvexShape& shape, const btTransform& pose) : shape(shape), pose(pose) {}
+
+    void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
+        if (found) return;
+        // Nearly always the shape is wholly on one side, which is much cheaper to see than its distance.
+        btVector3 towards = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+        if (towards.dot(corners[0] - pose.getOrigin()) < 0) towards = -towards;
+        const btVector3 nearest = pose * shape.localGetSupportingVertex(towards * pose.getBasis());
+        if (towards.dot(corners[0] - nearest) > 0) return;
+        found = ConvexOverlap(shape, pose, btTriangleShape(corners[0], corners[1], corners[2]),
+                              btTransform::getIdentity());
+    }
+
+    const btConvexShape& shape;
+    btTransform pose;
+    bool found = false;
+};
+
+std::unique_ptr<btTriangleIndexVertexArray> TrianglesOf(const Mesh& mesh) {
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(mesh.indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh.indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+    part.m_numVertices = static_cast<int>(mesh.vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(&mesh.vertices.at(0).position);
+    part.m_vertexStride = sizeof(Vertex);
+    auto triangles = std::make_unique<btTriangleIndexVertexArray>();
+    triangles->addIndexedMesh(part);
+    return triangles;
+}
+
+} // namespace
+
+btCollisionShape& PlaceholderShape() {
+    static btSphereShape shape(1);
+    return shape;
+}
+
+void ColliderProxy::Attach() {
+    Follow();
+    unmoved.setCollisionShape(&PlaceholderShape());
+    RigidBody* owner = IsFixed() ? nullptr : collider.Body();
+    body = owner ? owner->proxy.get() : nullptr;
+    if (!body || collider.IsTrigger()) return;
+    body->halfExtents = glm::abs(collider.Settings().rotation * halfExtents);
+    body->UpdateMass();
+}
+
+void ColliderProxy::Follow() {
+    const Node& node = collider.GetNode();
+    if (std::exchange(poseRevision, node.PoseRevision()) == node.PoseRevision() && shape) return;
+
+    const Vec3 nodeScale = ScaleOf(node.WorldMatrix());
+    if (!shape || (!triangles && glm::distance(nodeScale, scale) > kSmallestScale)) {
+        scale = nodeScale;
+        BuildShape();
+    }
+    pose = ToBullet(collider.Center(), collider.Rotation());
+    unmoved.setWorldTransform(pose);
+    bounds = BoundsOf(*shape, pose);
+}
+
+void ColliderProxy::BuildShape() {
+    const Shape& form = collider.Settings().shape;
+    const Vec3 stretch = ScaleOf(glm::scale(Mat4(1), scale) * glm::mat4_cast(collider.Settings().rotation));
+    if (const auto* mesh = std::get_if<MeshShape>(&form)) {
+        triangles = TrianglesOf(*mesh->mesh);
+        shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    } else if (const auto* sphere = std::get_if<SphereShape>(&form)) {
+        shape = std::make_unique<btSphereShape>(sphere->radius * std::max({stretch.x, stretch.y, stretch.z}));
+    } else if (const auto* capsule = std::get_if<CapsuleShape>(&form)) {
+        const float radius = capsule->radius * std::max(stretch.x, stretch.z);
+        shape = std::make_unique<btCapsuleShape>(radius, std::max(0.f, capsule->height * stretch.y - 2 * radius));
+    } else {
+        const Vec3 size = IsRail() ? std::get<RailShape>(form).size : std::get<BoxShape>(form).size;
+        shape = std::make_unique<btBoxShape>(ToBullet(size * stretch / 2.f));
+    }
+    halfExtents = FromBullet(BoundsOf(*shape, btTransform::getIdentity()).Extents());
+}
+
+bool ColliderProxy::IsRail() const {
+    return std::holds_alternative<RailShape>(collider.Settings().shape);
+}
+
+bool ColliderProxy::IsFixed() const {
+    return IsRail() || std::holds_alternative<MeshShape>(collider.Settings().shape);
+}
+
+bool ColliderProxy::IsDynamic() const {
+    return body && body->IsDynamic();
+}
+
+btCollisionObject& ColliderProxy::SolverObject() {
+    return body ? body->object : unmoved;
+}
+
+bool ColliderProxy::Overlaps(const btConvexShape& other, const btTransform& otherPose) const {
+    if (!triangles) return ConvexOverlap(static_cast<const btConvexShape&>(*shape), pose, other, otherPose);
+    TriangleOverlap overlap(other, pose.inverseTimes(otherPose));
+    const btDbvtVolume near = BoundsOf(other, overlap.pose);
+    static_cast<const btConcaveShape&>(*shape).processAllTriangles(&overlap, near.Mins(), near.Maxs());
+    return overlap.found;
+}
+
+Vec3 ColliderProxy::ClosestPoint(Vec3 point) const {
+    if (triangles) return glm::clamp(point, FromBullet(bounds.Mins()), FromBullet(bounds.Maxs()));
+    const btSphereShape dot(0);
+    btGjkEpaSolver2::sResults result;
+    const bool outside = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(shape.get()), pose, &dot,
+                                                   ToBullet(point, kNoRotation), btVector3(1, 0, 0), result);
+    if (!outside || result.distance <= shape->getMargin()) return point;
+    return glm::mix(FromBullet(result.witnesses[0]), point, shape->getMargin() / result.distance);
+}
+
+} // namespace ribbon

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+
+#include <memory>
+
+#include "engine/physics/bullet/Conversion.h"
+
+namespace ribbon {
+
+class Collider;
+struct BodyProxy;
+
+/// What the simulation knows of a collider: its shape, and the pose that its node had when last looked at.
+struct ColliderProxy {
+    explicit ColliderProxy(Collider& collider) : collider(collider) {}
+
+    /// Finds the body that it belongs to.
+    void Attach();
+    /// Takes over the node's pose and scale.
+    void Follow();
+
+    bool IsRail() const;
+    bool IsFixed() const;
+    bool IsDynamic() const;
+    /// What stands for it before the solver: its body, or an object that nothing moves.
+    btCollisionObject& SolverObject();
+
+    bool Overlaps(const btConvexShape& other, const btTransform& otherPose) const;
+    Vec3 ClosestPoint(Vec3 point) const;
+
+    Collider& collider;
+    BodyProxy* body = nullptr;
+    std::unique_ptr<btTriangleIndexVertexArray> triangles;
+    std::unique_ptr<btCollisionShape> shape;
+    btTransform pose;
+    btDbvtVolume bounds;
+    Vec3 halfExtents{0}; ///< metres
+
+    uint64_t id = 0; ///< rises with every collider that is switched on, and orders whatever concerns several of them
+    btDbvt* tree = nullptr; ///< that of the layer which its node had when it was switched on
+    btDbvtNode* leaf = nullptr;
+
+private:
+    void BuildShape();
+
+    btCollisionObject unmoved;
+    uint32_t poseRevision = 0;
+    Vec3 scale{0};
+};
+
+/// For the solver's objects, which must have a shape although contacts are made from the colliders' own.
+btCollisionShape& PlaceholderShape();
+
+} // namespace ribbon

@@ -1,0 +1,111 @@
+#include "engine/physics/bullet/ColliderTree.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+
+#include "engine/physics/Collider.h"
+
+namespace ribbon {
+namespace {
+
+constexpr float kSlack = 0.5f; // metres that a collider can move before its place in the tree changes
+
+/// Takes a proxy out of a list that is ordered by id.
+void EraseById(std::vector<ColliderProxy*>& list, const ColliderProxy& proxy) {
+    const auto place = std::ranges::lower_bound(list, proxy.id, {}, &ColliderProxy::id);
+    if (place != list.end() && *place == &proxy) list.erase(place);
+}
+
+} // namespace
+
+void ColliderTree::Add(ColliderProxy& proxy) {
+    proxy.id = ++lastId;
+    newcomers.push_back(&proxy);
+}
+
+void ColliderTree::Remove(ColliderProxy& proxy) {
+    if (!proxy.leaf) return EraseById(newcomers, proxy);
+    proxy.tree->remove(std::exchange(proxy.leaf, nullptr));
+    EraseById(movable, proxy);
+}
+
+void ColliderTree::PlaceNewcomers() {
+    if (newcomers.empty()) return;
+    // A road arrives in order from one end to the other, which would grow the tree into a chain. Stepping through the
+    // list by a large prime scatters it.
+    constexpr size_t kScatter = 1'000'003;
+    for (size_t i = 0; i < newcomers.size(); ++i) {
+        ColliderProxy& proxy = *newcomers[i * kScatter % newcomers.size()];
+        proxy.Attach();
+        proxy.tree = &TreeOf(proxy.collider.GetNode().layer);
+        proxy.leaf = proxy.tree->insert(proxy.bounds, &proxy);
+    }
+    std::ranges::copy_if(newcomers, std::back_inserter(movable), [](auto* proxy) { return !proxy->IsFixed(); });
+    newcomers.clear();
+}
+
+btDbvt& ColliderTree::TreeOf(int layer) {
+    const auto place = std::ranges::find(layers, layer, &Layer::index);
+    if (place != layers.end()) return (*place)->tree;
+    layers.push_back(std::make_unique<Layer>());
+    layers.back()->index = layer;
+    return layers.back()->tree;
+}
+
+void ColliderTree::Refresh() {
+    PlaceNewcomers();
+    for (ColliderProxy* proxy : movable) Refresh(*proxy);
+}
+
+void ColliderTree::Refresh(const BodyProxy& body) {
+    for (ColliderProxy* proxy : movable) {
+        if (proxy->body == &body) Refresh(*proxy);
+    }
+}
+
+void ColliderTree::Refresh(ColliderProxy& proxy) {
+    proxy.Follow();
+    if (proxy.leaf->volume.Contain(proxy.bounds)) return;
+    btDbvtVolume roomy = proxy.bounds;
+    proxy.tree->update(proxy.leaf, roomy, kSlack);
+}
+
+const std::vector<ColliderProxy*>& ColliderTree::Near(const btDbvtVolume& volume, LayerMask wanted) {
+    PlaceNewcomers();
+    near.clear();
+    for (const auto& layer : layers) {
+        if (wanted & MaskOf(layer->index) && layer->tree.m_root) stack.push_back(layer->tree.m_root);
+    }
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        if (!Intersect(node->volume, volume)) continue;
+        if (node->isinternal()) {
+            stack.push_back(node->childs[0]);
+            stack.push_back(node->childs[1]);
+        } else if (auto* proxy = static_cast<ColliderProxy*>(node->data); Intersect(proxy->bounds, volume)) {
+            near.push_back(proxy);
+        }
+    }
+    std::ranges::sort(near, {}, &ColliderProxy::id);
+    return near;
+}
+
+std::optional<RayHit> ColliderTree::Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask wanted) {
+    const btVector3 ends[] = {ToBullet(origin), ToBullet(origin + direction * distance)};
+    const btTransform from(btMatrix3x3::getIdentity(), ends[0]);
+    const btTransform to(btMatrix3x3::getIdentity(), ends[1]);
+
+    std::optional<RayHit> nearest;
+    for (ColliderProxy* proxy : Near(btDbvtVolume::FromPoints(ends, 2), wanted)) {
+        if (proxy->collider.IsTrigger()) continue;
+        btCollisionWorld::ClosestRayResultCallback result(ends[0], ends[1]);
+        btCollisionWorld::rayTestSingle(from, to, &proxy->SolverObject(), proxy->shape.get(), proxy->pose, result);
+        const float reached = result.m_closestHitFraction * distance;
+        if (!result.hasHit() || (nearest && nearest->distance <= reached)) continue;
+        nearest = {&proxy->collider, origin + direction * reached, Normalized(FromBullet(result.m_hitNormalWorld)),
+                   reached};
+    }
+    return nearest;
+}
+
+} // namespace ribbon

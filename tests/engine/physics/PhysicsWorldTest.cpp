@@ -1,0 +1,116 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/Mesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+#include "support/Harness.h"
+
+namespace ribbon {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kGroundLayer = 6;
+
+struct ContactLog : Component, ContactListener {
+    using Component::Component;
+
+    void OnTriggerEnter(Collider& other) override { lines.push_back("enter " + other.GetNode().name); }
+    void OnTriggerExit(Collider& other) override { lines.push_back("exit " + other.GetNode().name); }
+    void OnCollisionEnter(const Collision& hit) override { lines.push_back("hit " + hit.other.GetNode().name); }
+
+    std::vector<std::string> lines;
+};
+
+class PhysicsWorldTest : public EngineTest {
+protected:
+    static Node& Place(std::string name, Vec3 position, ColliderSettings settings) {
+        Node& node = TestScene().Root().AddChild(std::move(name), position);
+        node.Add<Collider>(std::move(settings));
+        return node;
+    }
+
+    static Node& Ground() {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{{-50, 0, -50}}, {{-50, 0, 500}}, {{50, 0, 500}}, {{50, 0, -50}}};
+        mesh->indices = {0, 1, 2, 0, 2, 3};
+        Node& node = Place("ground", Vec3(0), {MeshShape{mesh}});
+        node.layer = kGroundLayer;
+        return node;
+    }
+};
+
+TEST_F(PhysicsWorldTest, EveryShapeComesToRestOnTheGround) {
+    Ground();
+    std::vector<Node*> nodes;
+    for (const Shape& shape : {Shape(BoxShape{}), Shape(SphereShape{}), Shape(CapsuleShape{0.5f, 1.02f})}) {
+        nodes.push_back(&Place("thing", {5.f * nodes.size(), 3, 0}, {shape}));
+        nodes.back()->Add<RigidBody>();
+    }
+    RunFor(4);
+    for (const Node* node : nodes) EXPECT_NEAR(node->Position().y, 0.5f, 0.06f);
+}
+
+TEST_F(PhysicsWorldTest, ASmallFastBodyMissesNoThinTriggerOrWall) {
+    Place("gate", {0, 0, 20.9f}, {.shape = BoxShape{{4, 4, 0.05f}}, .isTrigger = true});
+    Place("wall", {0, 0, 41.1f}, {BoxShape{{4, 4, 0.2f}}});
+    Node& ball = Place("ball", Vec3(0), {SphereShape{0.25f}});
+    auto& body = ball.Add<RigidBody>(BodySettings{.isSwept = true});
+    const auto& log = ball.Add<ContactLog>();
+    body.useGravity = false;
+    body.SetVelocity({0, 0, 100});
+    RunFor(1);
+    EXPECT_THAT(log.lines, ElementsAre("enter gate", "exit gate", "hit wall"));
+    EXPECT_LT(ball.Position().z, 41.1f);
+}
+
+TEST_F(PhysicsWorldTest, ABodySlidesAlongRailsWithoutLosingSpeed) {
+    for (int i = 0; i < 60; ++i) Place("rail", {3 - 0.004f * i, 0, 4.f * i}, {RailShape{}});
+    Node& box = Place("box", Vec3(0), {BoxShape{{1.9f, 0.9f, 4.2f}}});
+    auto& body = box.Add<RigidBody>(BodySettings{.mass = 1200, .friction = 0, .angularDamping = 4});
+    body.useGravity = false;
+    body.SetVelocity({6, 0, 100});
+    RunFor(2);
+    EXPECT_NEAR(body.Velocity().z, 100, 0.01f);
+    EXPECT_LT(box.Position().x, 1.2f);
+}
+
+TEST_F(PhysicsWorldTest, WheelsCatchAHardLandingAndDrive) {
+    Ground();
+    Node& car = TestScene().Root().AddChild("car", {0, 6, 0});
+    auto& body = car.Add<RigidBody>(BodySettings{.mass = 1200, .angularDamping = 4, .inertiaScale = 2});
+    car.Add<Collider>(ColliderSettings{BoxShape{{1.9f, 0.9f, 4.2f}}, {0, 0.85f, 0}});
+    body.passesThrough = MaskOf(kGroundLayer);
+    for (const Vec2 at : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+        Node& anchor = car.AddChild("wheel", {at.x * 0.85f, 0.6f, at.y * 1.35f});
+        anchor.Add<WheelCollider>(body, WheelSettings{.ground = MaskOf(kGroundLayer)}).motorTorque = 1500;
+    }
+    body.SetVelocity({0, -40, 0});
+    EXPECT_FALSE(RunUntil([&] { return car.Position().y < -0.35f; }, 3));
+    EXPECT_NEAR(car.Position().y, 0.03f, 0.03f);
+    EXPECT_GT(body.Velocity().z, 25);
+}
+
+TEST_F(PhysicsWorldTest, CastsSeeOnlyRunningCollidersOfTheirLayers) {
+    Node& ground = Ground();
+    Node& crate = Place("crate", {0, 1, 10}, {BoxShape{}});
+    EXPECT_NEAR(Physics().Raycast({0, 5, 10}, -kUp, 50).value().distance, 3.5f, 0.01f);
+    EXPECT_EQ(Physics().Raycast({0, 5, 10}, -kUp, 50, MaskOf(kGroundLayer)).value().normal, kUp);
+    EXPECT_EQ(Physics().BoxCast({{0, 1, 0}}, 9.1f).size(), 1u);
+    EXPECT_EQ(Physics().BoxCast({{0, 1, 0}}, 8.9f).size(), 0u);
+    EXPECT_NEAR(crate.Find<Collider>()->ClosestPoint({0, 1, 0}).z, 9.5f, 0.01f);
+
+    ground.SetActive(false);
+    crate.SetPosition({20, 1, 10});
+    Step(2);
+    EXPECT_FALSE(Physics().Raycast({0, 5, 10}, -kUp, 50));
+    ground.SetActive(true);
+    EXPECT_TRUE(Physics().Raycast({0, 5, 10}, -kUp, 50));
+}
+
+} // namespace
+} // namespace ribbon
