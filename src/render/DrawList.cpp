@@ -1,6 +1,7 @@
 #include "render/DrawList.h"
 
 #include "engine/graphics/Stage.h"
+#include "engine/particles/ParticleEffect.h"
 #include "engine/scene/Node.h"
 
 namespace ribbon::render {
@@ -24,12 +25,14 @@ DrawList::DrawList(const View& view, MeshCache& meshes) : view(view), meshes(mes
         // Decals keep the order of the scene, or two that overlap would swap places as the camera moves.
         return d.material->decal ? -kInfinity : -d.distance;
     });
+    std::ranges::stable_sort(effects, std::greater(), &PlacedEffect::distance);
 }
 
 void DrawList::Visit(const Node& node, const Mat4& model) {
     for (const auto& component : node.Components()) {
         if (!component->IsEnabled()) continue;
         if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) Add(*renderer, model);
+        if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) Add(*effect, model);
     }
     for (const auto& child : node.Children()) {
         if (child->IsActive() && !child->Find<Stage>()) Visit(*child, model * child->LocalDrawMatrix(view.stepFraction));
@@ -58,6 +61,14 @@ void DrawList::Add(const MeshRenderer& renderer, Mat4 model) {
             blended.push_back({&mesh, surface.material.get(), model, renderer.tint, middle});
         }
     }
+}
+
+void DrawList::Add(const ParticleEffect& effect, const Mat4& pose) {
+    if (!effect.HasParticles()) return;
+    const EffectSettings& settings = effect.Settings();
+    const bool everywhere = settings.emitters.front().space == ParticleSpace::Camera;
+    const float distance = everywhere ? 0 : glm::distance(Vec3(pose[3]), view.eye);
+    if (distance <= settings.drawDistance) effects.push_back({&effect, pose, distance});
 }
 
 } // namespace ribbon::render

@@ -7,6 +7,10 @@
 #include "render/GpuMesh.h"
 #include "render/View.h"
 
+namespace ribbon {
+class ParticleEffect;
+}
+
 namespace ribbon::render {
 
 using MeshCache = GpuCache<Mesh, GpuMesh>;
@@ -20,6 +24,12 @@ struct DrawItem {
     float distance = 0; ///< from the eye, metres
 };
 
+struct PlacedEffect {
+    const ParticleEffect* effect;
+    Mat4 pose;
+    float distance; ///< from the eye, metres
+};
+
 /// All that one view sees of its stage, in the order in which it is drawn.
 class DrawList {
 public:
@@ -27,10 +37,12 @@ public:
 
     std::vector<DrawItem> opaque;  ///< nearest first, so that what is hidden is never shaded
     std::vector<DrawItem> blended; ///< decals, then the rest from far to near
+    std::vector<PlacedEffect> effects; ///< from far to near
 
 private:
     void Visit(const Node& node, const Mat4& model);
     void Add(const MeshRenderer& renderer, Mat4 model);
+    void Add(const ParticleEffect& effect, const Mat4& pose);
 
     const View& view;
     MeshCache& meshes;

@@ -2,23 +2,19 @@
 
 #include <GLES3/gl3.h>
 
+#include "render/Sheet.h"
+
 namespace ribbon::render {
 namespace {
 
-constexpr uint32_t kSides = 24;
+constexpr int kSides = 24;
 
 // The z of a corner tells the shader which ring it is on: the rim of the sharp oval (0), or beyond the picture (1).
 Mesh Oval(bool surroundings) {
     Mesh mesh;
-    for (uint32_t side = 0; side < kSides; ++side) {
-        const float angle = 2 * kPi * static_cast<float>(side) / kSides;
-        const Vec2 out(std::cos(angle), std::sin(angle));
-        mesh.vertices.push_back({.position = {out, 0}});
-        mesh.vertices.push_back({.position = surroundings ? Vec3(out, 1) : Vec3(0)});
-        const uint32_t a = side * 2;
-        const uint32_t b = (side + 1) % kSides * 2;
-        mesh.indices.insert(mesh.indices.end(), {a, a + 1, b, b, a + 1, b + 1});
-    }
+    AddSheet(mesh, kSides, 1, [&](int side, int ring) {
+        return Vertex{.position = ring == 0 || surroundings ? Vec3(OnCircle(side, kSides), ring) : Vec3(0)};
+    });
     return mesh;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/graphics/PictureStudio.h"
 #include "render/Driver.h"
+#include "render/ParticlePainter.h"
 #include "render/PostPass.h"
 #include "render/SkyPainter.h"
 #include "render/Stills.h"
@@ -59,6 +60,7 @@ struct Renderer::Parts {
     TextureCache textures;
     SurfacePainter surfaces{textures};
     SkyPainter sky;
+    ParticlePainter particles;
     PostPass post;
     std::list<std::pair<glm::ivec3, RenderTarget>> scratch;
 };
@@ -129,11 +131,12 @@ void Renderer::DrawStage(const Camera& camera, Area area, bool fineFiltering) {
     parts->surfaces.Draw(list.opaque, view, fineFiltering);
     if (camera.background == Camera::Background::Sky) parts->sky.Draw(view);
     parts->surfaces.Draw(list.blended, view, fineFiltering);
+    const int particleTriangles = parts->particles.Draw(list.effects, view);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
 
-    statistics = {.meshesHeld = parts->meshes.Size(), .texturesHeld = parts->textures.Size()};
+    statistics = {.triangles = particleTriangles, .meshesHeld = parts->meshes.Size(), .texturesHeld = parts->textures.Size()};
     for (const auto* items : {&list.opaque, &list.blended}) {
         statistics.surfaces += static_cast<int>(items->size());
         for (const DrawItem& item : *items) statistics.triangles += item.mesh->TriangleCount();

@@ -14,7 +14,7 @@ public:
     void Draw(const View& view);
 
 private:
-    Program program{"sky"};
+    Program program{"shapes", {"SKY"}};
     std::optional<Environment> built; ///< what the meshes show
     GpuMesh dome;
     GpuMesh ornaments;

@@ -1,8 +1,7 @@
 #include "render/SkyShapes.h"
 
-#include <functional>
-
 #include "engine/math/Random.h"
+#include "render/Sheet.h"
 
 namespace ribbon::render {
 namespace {
@@ -34,31 +33,12 @@ Color SkyColor(const Environment& sky, Vec3 direction) {
     return sky.fog ? Lerp(sky.fogColor, color, glm::smoothstep(0.f, kHazeHeight, elevation)) : color;
 }
 
-/// A sheet of columns x rows quadrilaterals.
-void AddSheet(Mesh& mesh, int columns, int rows, const std::function<Vertex(int column, int row)>& corner) {
-    const auto first = static_cast<uint32_t>(mesh.vertices.size());
-    for (int row = 0; row <= rows; ++row) {
-        for (int column = 0; column <= columns; ++column) {
-            mesh.vertices.push_back(corner(column, row));
-            if (row == rows || column == columns) continue;
-            const uint32_t a = first + row * (columns + 1) + column;
-            const uint32_t b = a + columns + 1;
-            mesh.indices.insert(mesh.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
-        }
-    }
-}
-
 /// A flat patch of the sky that faces the eye, measured in degrees from its middle.
 struct Patch {
     Quat facing;
 
     Vec3 At(Vec2 degrees) const { return facing * Vec3(glm::radians(degrees), 1); }
 };
-
-Vec2 OnCircle(int step, int steps) {
-    const float angle = 2 * kPi * static_cast<float>(step) / static_cast<float>(steps);
-    return {std::cos(angle), std::sin(angle)};
-}
 
 /// A filled circle with a soft edge a pixel or two wide.
 void AddCircle(Mesh& mesh, const Patch& patch, Vec2 centre, float radius, const std::function<Color(Vec2)>& paint) {

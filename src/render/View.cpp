@@ -22,6 +22,7 @@ View::View(const Camera& camera, float aspect) : stepFraction(Clock().StepFracti
         planes[i] = rows[3] + rows[i];
         planes[i + 3] = rows[3] - rows[i];
     }
+    for (Vec4& plane : planes) plane /= glm::length(Vec3(plane));
 }
 
 bool View::Sees(const Bounds& box, const Mat4& model) const {
@@ -32,6 +33,10 @@ bool View::Sees(const Bounds& box, const Mat4& model) const {
         const float reach = glm::dot(glm::abs(normal * glm::mat3(model)), half);
         return glm::dot(normal, centre) + plane.w + reach >= 0;
     });
+}
+
+bool View::Sees(Vec3 fromEye, float radius) const {
+    return std::ranges::all_of(planes, [&](const Vec4& plane) { return glm::dot(plane, Vec4(fromEye, 1)) >= -radius; });
 }
 
 } // namespace ribbon::render

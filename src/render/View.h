@@ -15,6 +15,8 @@ public:
 
     /// Whether any of a box, placed by `model`, may be in the picture.
     bool Sees(const Bounds& box, const Mat4& model) const;
+    /// The same of a ball, placed from the eye.
+    bool Sees(Vec3 fromEye, float radius) const;
 
     const Node* stage;
     Environment environment;
