@@ -1,5 +1,6 @@
 #include "game/core/App.h"
 
+#include "art/EffectPictures.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/DataInitManager.h"
 #include "game/core/EventManager.h"
@@ -23,6 +24,8 @@ void BuildLoadingScene(Scene& scene) {
 
 App::App(EngineSettings settings) : engine(std::move(settings)) {
     Scenes().Kept().Add<EventManager>("EventManager");
+
+    art::RegisterEffectPictures();
 
     Scenes().Define(SceneName::Logo, BuildLogoScene);
     Scenes().Define(SceneName::Loading, BuildLoadingScene);
