@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/core/ItemRandom.h"
+#include "game/core/SingletonAbstract.h"
+#include "game/data/ModeGame.h"
+#include "game/data/NotificationInfo.h"
+
+namespace ribbon {
+
+/// The player level at which each special mode opens.
+struct LevelUnlockMode {
+    int levelSuperKart = 15;
+    int levelDestroyTank = 10;
+
+    void Describe(Fields& fields) { fields("LevelSuperKart", levelSuperKart)("LevelDestroyTank", levelDestroyTank); }
+};
+
+/// The once-a-day lock of a special mode, the tank mode's too.
+struct TimeSuperKartData {
+    DateTime timeResetMode;     ///< when an ad last lifted the lock
+    DateTime timeDoneSuperKart; ///< when a run was last completed
+
+    void Describe(Fields& fields) { fields("TimeResetMode", timeResetMode)("TimeDoneSuperKart", timeDoneSuperKart); }
+};
+
+/// Which mode is being played, and the state of the two special ones. Every launch begins in the normal mode.
+class DataModeGameController : public SingletonAbstract<DataModeGameController> {
+public:
+    using SingletonAbstract::SingletonAbstract;
+
+    /// Loads the four stored records. It runs when the controller is made.
+    void Init();
+    void SetModeGame(ModeGame mode) { modeGame = mode; }
+    void SetLevelUnlockMode(std::string_view json);
+
+    void SaveTimeSuperKart() const;
+    void SaveTimeDestroyTank() const;
+    void SaveNotiInfoSuperKart() const;
+    void SaveNotiInfoDestroyTank() const;
+    void ResetNoti();
+
+    /// Whether a rival uses the skill that it has just picked up.
+    static bool EnemyCanUseSkill();
+
+    // The tank run's counters. Every change is announced on the event bus.
+
+    void ResetCountBullet() { SetCountBullet(0); }
+    void AddCountBullet(int amount) { SetCountBullet(countBullet + amount); }
+    void RemoveCountBullet(int amount) { SetCountBullet(std::max(0, countBullet - amount)); }
+    void ResetCountTargetDestroy() { SetCountTargetDestroy(0); }
+    void AddCountTargetDestroy(int amount) { SetCountTargetDestroy(countTargetDestroy + amount); }
+
+    ModeGame modeGame = ModeGame::Normal;
+    LevelUnlockMode levelUnlockMode;
+
+    /// The odds of an item box.
+    std::vector<ItemRandom<SkillType>> itemRandoms{
+        {SkillType::nitro, 35}, {SkillType::shield, 25}, {SkillType::rocket, 35}, {SkillType::freeze, 5}};
+    TimeSuperKartData timeSuperKartData;
+    NotificationInfo notiInfoSuperKart;
+    bool isNotiAdsSuperKart = true;
+
+    int countBullet = 0;
+    int countTargetDestroy = 0;
+    TimeSuperKartData timeDestroyTankData;
+    NotificationInfo notiInfoDestroyTank;
+    bool isNotiAdsDestroyTank = true;
+
+private:
+    void LateAwake() override { Init(); }
+    void SetCountBullet(int count);
+    void SetCountTargetDestroy(int count);
+};
+
+} // namespace ribbon

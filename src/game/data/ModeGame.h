@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace ribbon {
+
+RIBBON_ENUM(ModeGame, Normal, SuperKart, DestroyTank);
+
+/// What an item box of the kart mode holds.
+RIBBON_ENUM(SkillType, nitro, shield, rocket, freeze);
+
+} // namespace ribbon
