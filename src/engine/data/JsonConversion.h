@@ -75,7 +75,7 @@ void ReadMap(const Json& json, T& map) {
     map.clear();
     for (const auto& [text, member] : members) {
         const auto key = ParseKey<typename T::key_type>(text);
-        if (key) ReadOrKeep(member, map[*key]);
+        if (key && !ReadOrKeep(member, map[*key])) map.erase(*key); // its owner knows the right default
         if (!key && !json.IsLenient()) member.Fail("is not a key of this table");
     }
 }

@@ -25,4 +25,11 @@ T LoadRecord(std::string_view key, T defaults = {}) {
     return defaults;
 }
 
+/// The stored number, or else `fallback`, which is then stored.
+inline int LoadInt(std::string_view key, int fallback = 0) {
+    const int value = Prefs().GetInt(key, fallback);
+    Prefs().SetInt(key, value);
+    return value;
+}
+
 } // namespace ribbon

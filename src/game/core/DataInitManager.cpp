@@ -4,17 +4,49 @@
 #include "engine/data/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/App.h"
+#include "game/data/CarDataBaseManager.h"
+#include "game/data/CarSkinDatabaseManager.h"
+#include "game/data/DataLevelManager.h"
+#include "game/data/DataMapManager.h"
+#include "game/data/DataNameUserManager.h"
+#include "game/data/DataNeonManager.h"
+#include "game/data/DataUserManager.h"
+#include "game/data/DataWheelManager.h"
+#include "game/data/GameplayDataManager.h"
+#include "game/ui/UIPrefabsManager.h"
 
 namespace ribbon {
 namespace {
 
 // Each stage's share of the bar. Only the very end of loading may show 100.
-constexpr FloatRange rangeInitScenes{90, 98};
+constexpr FloatRange rangeInitCar{0, 32};
+constexpr FloatRange rangeInitCarSkin{32, 56};
+constexpr FloatRange rangeInitCarNeon{56, 67};
+constexpr FloatRange rangeInitCarWheel{67, 77};
+constexpr FloatRange rangeInitMap{77, 82};
+constexpr FloatRange rangeInitUiPrefab{88, 94};
+constexpr FloatRange rangeInitScenes{94, 98};
+
+template <class... Managers>
+void AddAll(Node& node) {
+    (node.Add<Managers>(), ...);
+}
+
+/// The records that need no loading of their own. The remote configuration is copied last, as it stands now.
+void InitRecords() {
+    DataLevelManager::Instance().InitLevel();
+    DataUserManager::Instance().Init();
+    GameplayDataManager::Instance().Init();
+    DataUserManager::Instance().InitConfig();
+}
 
 } // namespace
 
 void DataInitManager::Awake() {
     GetNode().KeepAcrossLoads();
+    AddAll<CarDataBaseManager, CarSkinDatabaseManager, DataNeonManager, DataWheelManager, DataMapManager,
+           UIPrefabsManager>(GetNode());
+    AddAll<DataLevelManager, DataUserManager, DataNameUserManager, GameplayDataManager>(GetNode());
 }
 
 void DataInitManager::Start() {
@@ -34,7 +66,15 @@ void DataInitManager::Init() {
 }
 
 Routine DataInitManager::InitDataIE() {
+    co_await RunStage(InitDataState::datacar, rangeInitCar, &CarDataBaseManager::InitData);
+    co_await RunStage(InitDataState::dataskin, rangeInitCarSkin, &CarSkinDatabaseManager::InitData);
+    co_await RunStage(InitDataState::dataneon, rangeInitCarNeon, &DataNeonManager::InitData);
+    co_await RunStage(InitDataState::datawheel, rangeInitCarWheel, &DataWheelManager::InitData);
+    co_await RunStage(InitDataState::map, rangeInitMap, &DataMapManager::InitData);
+    co_await RunStage(InitDataState::uiPrefabs, rangeInitUiPrefab, &UIPrefabsManager::Init);
+
     initDataState = InitDataState::scenes;
+    InitRecords();
     const SceneChange load = Scenes().Load(SceneName::Game);
     while (!load.IsDone()) {
         currentValueBar = rangeInitScenes.Lerp(load.Progress());
@@ -45,14 +85,16 @@ Routine DataInitManager::InitDataIE() {
     currentValueBar = 100;
 }
 
-Routine DataInitManager::RunStage(InitDataState stage, FloatRange range, Routine loading,
-                                  std::function<float()> fraction) {
+template <class Manager>
+Routine DataInitManager::RunStage(InitDataState stage, FloatRange range, Routine (Manager::*load)()) {
     initDataState = stage;
+    Manager& manager = *GetNode().Find<Manager>();
+    Routine loading = (manager.*load)();
     while (!loading.Step()) {
-        currentValueBar = range.Lerp(fraction());
+        currentValueBar = range.Lerp(manager.GetProcessLoad());
         co_await NextFrame();
     }
-    currentValueBar = range.Lerp(fraction());
+    currentValueBar = range.Lerp(manager.GetProcessLoad());
 }
 
 } // namespace ribbon

@@ -42,7 +42,8 @@ private:
 
     Routine InitDataIE();
     /// Runs one manager's loading and moves the bar through `range` as its `GetProcessLoad` rises.
-    Routine RunStage(InitDataState stage, FloatRange range, Routine loading, std::function<float()> fraction);
+    template <class Manager>
+    Routine RunStage(InitDataState stage, FloatRange range, Routine (Manager::*load)());
 
     float currentValueBar = 0;
     InitDataState initDataState = InitDataState::datacar;

@@ -3,11 +3,16 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Stage.h"
 #include "engine/scene/Scene.h"
+#include "game/data/DataModeGameController.h"
+#include "game/features/energy/EnergyManager.h"
+#include "game/features/energy/EnergySystem.h"
 #include "game/ui/UIManager.h"
 
 namespace ribbon {
 
 void BuildGameScene(Scene& scene) {
+    scene.Add<DataModeGameController>("DataModeGameController");
+    scene.Add<EnergySystem>("Energy").GetNode().Add<EnergyManager>();
     scene.Add<UIManager>("UIManager");
     Node& world = scene.Add<Stage>("World").GetNode();
     world.AddChild("Camera").Add<Camera>();

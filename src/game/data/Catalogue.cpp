@@ -64,8 +64,7 @@ void Catalogue<Item, Save>::RepairData() {
 template <class Item, class Save>
 void Catalogue<Item, Save>::RepairSelection() {
     int& selected = data.Selected();
-    const bool isKnown = items.contains(selected);
-    if (!isKnown) selected = 0;
+    if (!items.contains(selected)) selected = 0;
     if (!layout.hasStarter) return;
 
     // Item 0 is locked for those who chose the other starter car, so they fall back on something of their own.

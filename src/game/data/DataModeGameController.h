@@ -4,6 +4,7 @@
 #include "game/core/SingletonAbstract.h"
 #include "game/data/ModeGame.h"
 #include "game/data/NotificationInfo.h"
+#include "game/race/SkillType.h"
 
 namespace ribbon {
 

@@ -6,7 +6,4 @@ namespace ribbon {
 
 RIBBON_ENUM(ModeGame, Normal, SuperKart, DestroyTank);
 
-/// What an item box of the kart mode holds.
-RIBBON_ENUM(SkillType, nitro, shield, rocket, freeze);
-
 } // namespace ribbon

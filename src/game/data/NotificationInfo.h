@@ -14,8 +14,8 @@ struct NotificationInfo {
     /// Writes and flushes.
     void Save(std::string_view key) const;
 
-    /// Whether the badge was last dismissed before today.
-    bool IsDue() const { return notiDay.Date() < DateTime::Today(); }
+    /// Whether the badge was last dismissed on another day.
+    bool IsDue() const { return notiDay.Date() != DateTime::Today(); }
     /// Puts the badge out for the rest of the day. The caller saves.
     void Dismiss() { notiDay = DateTime::Now(); }
 

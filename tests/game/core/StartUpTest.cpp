@@ -23,7 +23,7 @@ TEST_F(StartUp, GoesFromTheLogoThroughTheBarIntoTheGame) {
 
     RunFor(0.4);
     EXPECT_FALSE(Ui().Find("SPLManager"));
-    EXPECT_LT(Clock().Now(), 4.5);
+    EXPECT_LT(Clock().Now(), 5.5);
     EXPECT_EQ(app->GetEngine().targetFrameRate, 80);
 }
 

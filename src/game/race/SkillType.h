@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace ribbon {
+
+/// What an item box of the kart mode holds.
+RIBBON_ENUM(SkillType, nitro, shield, rocket, freeze);
+
+} // namespace ribbon
