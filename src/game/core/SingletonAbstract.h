@@ -17,7 +17,7 @@ public:
     using Base::Base;
 
     static T& Instance() {
-        if (!instance) throw std::logic_error(std::string("there is no instance of ") + typeid(T).name());
+        if (!instance) throw std::logic_error(std::string("there is no instance of ").append(typeid(T).name()));
         return *Find();
     }
 
