@@ -18,6 +18,8 @@ public:
 
     void Register(std::string kind, Subject subject) { subjects[std::move(kind)] = std::move(subject); }
 
+    bool Has(std::string_view name) const { return subjects.contains(name.substr(0, name.find('/'))); }
+
     /// Sets the picture up, lets `draw` take it, and clears the set away. False when no subject is of that kind.
     bool Take(std::string_view name, float aspect, const std::function<void(Camera&)>& draw) const;
 

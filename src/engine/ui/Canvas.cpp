@@ -43,7 +43,7 @@ bool Canvas::Accepts(Widget& widget) const {
 
 bool Canvas::HidesWorld() const {
     return std::ranges::any_of(stack, [](const Ref<Screen>& screen) {
-        return screen && screen->IsActive() && screen->GetCover() == Cover::Opaque && screen->Alpha() >= 1;
+        return screen && screen->HidesAllBeneath();
     });
 }
 

@@ -25,6 +25,7 @@ public:
     int Layer() const { return layer; }
     Cover GetCover() const { return cover; }
     void SetCover(Cover value);
+    bool HidesAllBeneath() const { return IsActive() && cover == Cover::Opaque && Alpha() >= 1; }
     Scene& GetScene() const { return *scene; }
 
     /// Hides the screen now and destroys it at the end of the frame.

@@ -1,0 +1,107 @@
+#include "shell/views/Presenter.h"
+
+#include <QQuickWindow>
+
+#include "engine/Engine.h"
+#include "engine/graphics/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
+#include "shell/items/WidgetItem.h"
+#include "shell/views/HitTest.h"
+#include "shell/views/ScreenView.h"
+
+namespace ribbon::shell {
+
+Presenter::Presenter(QQuickWindow& window, const std::string& contentFolder)
+    : window(window), engine(QString::fromStdString(contentFolder)) {
+    window.setColor(Qt::black);
+    window.installEventFilter(this);
+    stage.setParentItem(window.contentItem());
+    stage.setTransformOrigin(QQuickItem::TopLeft);
+    connect(&window, &QQuickWindow::beforeRenderPassRecording, this, &Presenter::DrawWorld);
+    connect(&window, &QQuickWindow::sceneGraphInvalidated, this, [this] { engine.World().Release(); });
+}
+
+Presenter::~Presenter() = default;
+
+void Presenter::RunFrame(double seconds) {
+    running = true;
+    FitWindow();
+    Engine::Current().Tick(seconds);
+    engine.GetDisplay().SetInsets(notch, Ui().BottomInset());
+    SyncViews();
+    animations.Advance(seconds);
+}
+
+void Presenter::Clear() {
+    running = false;
+    views.clear();
+}
+
+void Presenter::FitWindow() {
+    Display& display = engine.GetDisplay();
+    display.Resize(window.size(), window.effectiveDevicePixelRatio());
+    stage.setPosition(display.Area().topLeft());
+    stage.setScale(display.Scale());
+    stage.setSize(QSizeF(display.Area().size()) / display.Scale());
+    stage.setClip(display.Area().size() != window.size());
+    Input().SetScreenSize({display.AreaInPixels().width(), display.AreaInPixels().height()});
+}
+
+ScreenView* Presenter::ViewOf(const Screen& screen) const {
+    const auto found = std::ranges::find(views, &screen, &ScreenView::GetScreen);
+    return found == views.end() ? nullptr : found->get();
+}
+
+void Presenter::SyncViews() {
+    std::erase_if(views, [](const auto& view) { return !view->GetScreen(); });
+
+    const std::vector<Screen*> screens = Ui().Screens();
+    bool covered = false;
+    for (int depth = static_cast<int>(screens.size()) - 1; depth >= 0; --depth) {
+        Screen& screen = *screens[depth];
+        ScreenView* view = ViewOf(screen);
+        if (!view && !screen.IsActive()) continue;
+        if (!view) {
+            QQmlComponent& component = engine.Load(QString::fromStdString(screen.Name()));
+            view = views.emplace_back(std::make_unique<ScreenView>(screen, component, stage)).get();
+        }
+        view->setZ(depth);
+        view->setSize(stage.size());
+        view->setOpacity(covered ? 0 : 1);
+        view->Sync();
+        covered = covered || screen.HidesAllBeneath();
+    }
+
+    if (std::exchange(placesRefreshedAt, WidgetItem::Generation()) == WidgetItem::Generation()) return;
+    for (const auto& view : views) view->RefreshPlaces();
+}
+
+void Presenter::DrawWorld() {
+    if (!running || !Camera::Main() || Ui().HidesWorld()) return;
+    window.beginExternalCommands();
+    engine.World().DrawUnderViews(*Camera::Main(), engine.GetDisplay().AreaInPixels());
+    window.endExternalCommands();
+}
+
+bool Presenter::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (!running || !event->isPointerEvent()) return false;
+    const auto& pointer = static_cast<QPointerEvent&>(*event);
+    if (event->type() == QEvent::TouchCancel) Input().Release();
+    if (pointer.points().empty()) return false;
+
+    const bool isMouse = event->isSinglePointEvent();
+    const bool isLeftButton = isMouse && static_cast<QSinglePointEvent*>(event)->button() == Qt::LeftButton;
+    const QEventPoint& finger = pointer.points().front();
+    const Vec2 position = engine.GetDisplay().ToPixels(finger.position());
+    if (event->type() == QEvent::TouchBegin || (event->type() == QEvent::MouseButtonPress && isLeftButton)) {
+        if (PassesToGame(ItemTouchedAt(stage, finger.position()))) Input().Press(position);
+    } else if (event->type() == QEvent::TouchUpdate || event->type() == QEvent::MouseMove) {
+        if (Input().IsHeld()) Input().Move(position);
+    } else if (event->type() == QEvent::TouchEnd || (event->type() == QEvent::MouseButtonRelease && isLeftButton)) {
+        Input().Release();
+    }
+    return false;
+}
+
+} // namespace ribbon::shell

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include "shell/views/AnimationClock.h"
+#include "shell/views/ViewEngine.h"
+
+namespace ribbon {
+class Screen;
+}
+
+namespace ribbon::shell {
+
+class ScreenView;
+
+/// Shows the running game in a Qt Quick window, on the screen or off it: the world, and over it a view for every
+/// screen, made when the screen is first shown. Touches that the views leave go to the game as its finger.
+class Presenter : public QObject {
+public:
+    Presenter(QQuickWindow& window, const std::string& contentFolder);
+    ~Presenter() override;
+
+    /// Runs one frame of the game, `seconds` after the last, and brings the views up to date.
+    void RunFrame(double seconds);
+    /// Drops every view. For when the game is about to end.
+    void Clear();
+
+    /// The height, in units, that a notch takes from the top of the screen.
+    void SetNotch(qreal units) { notch = units; }
+
+    QQuickItem& Stage() { return stage; }
+    ViewEngine& Views() { return engine; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void FitWindow();
+    void SyncViews();
+    ScreenView* ViewOf(const Screen& screen) const;
+    void DrawWorld();
+
+    QQuickWindow& window;
+    AnimationClock animations;
+    ViewEngine engine;
+    QQuickItem stage; ///< the game's part of the window, in layout units
+    std::vector<std::unique_ptr<ScreenView>> views;
+    unsigned placesRefreshedAt = 0;
+    qreal notch = 0;
+    bool running = false; ///< there is a game to draw and to touch
+};
+
+} // namespace ribbon::shell

@@ -1,0 +1,76 @@
+#include "shell/views/ScreenView.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include "engine/data/Json.h"
+#include "shell/items/WidgetItem.h"
+
+namespace ribbon::shell {
+namespace {
+
+/// Mirroring a list makes its cells, which may hold lists in turn; this is how deep that may go in one frame.
+constexpr int kMostRounds = 8;
+
+} // namespace
+
+ScreenView::ScreenView(Screen& screen, QQmlComponent& component, QQuickItem& stage)
+    : QQuickItem(&stage), screen(screen) {
+    setSize(stage.size());
+    std::unique_ptr<QObject> made(component.beginCreate(component.engine()->rootContext()));
+    auto* view = qobject_cast<WidgetItem*>(made.get());
+    if (view) {
+        // Before its bindings run, so that they start from the real size and the screen's own properties.
+        view->setParentItem(this);
+        view->setSize(size());
+        view->Bind(&screen);
+        view->Mirror();
+    }
+    if (made) component.completeCreate();
+    if (component.isError()) throw ContentError(component.errorString().simplified().toStdString());
+    if (!view) throw ContentError(component.url().toLocalFile().toStdString() + ": its root must be a View");
+    root.reset(static_cast<WidgetItem*>(made.release()));
+}
+
+ScreenView::~ScreenView() = default;
+
+void ScreenView::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (root) root->setSize(now.size());
+}
+
+void ScreenView::Sync() {
+    setVisible(screen->IsActive());
+    if (!screen->IsActive()) return;
+    setAcceptedMouseButtons(screen->GetCover() == Cover::None ? Qt::NoButton : Qt::LeftButton);
+
+    root->Mirror();
+    for (int round = 0; round < kMostRounds; ++round) {
+        if (std::exchange(collectedAt, WidgetItem::Generation()) != WidgetItem::Generation()) {
+            links.clear();
+            Collect(*root, root.get());
+        }
+        for (const auto& [item, outer] : links) {
+            if (item && outer && item->window()) item->Follow(outer->GetWidget());
+        }
+        if (collectedAt == WidgetItem::Generation()) break;
+    }
+}
+
+void ScreenView::Collect(const QQuickItem& parent, WidgetItem* outer) {
+    for (QQuickItem* child : parent.childItems()) {
+        auto* item = qobject_cast<WidgetItem*>(child);
+        const bool named = item && item->IsNamed();
+        if (named) links.push_back({item, outer});
+        Collect(*child, named ? item : outer);
+    }
+}
+
+void ScreenView::RefreshPlaces() {
+    root->RefreshPlaces();
+    for (const Link& link : links) {
+        if (link.item) link.item->RefreshPlaces();
+    }
+}
+
+} // namespace ribbon::shell

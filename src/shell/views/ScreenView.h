@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include "engine/ui/Screen.h"
+
+class QQmlComponent;
+
+namespace ribbon::shell {
+
+class WidgetItem;
+
+/// Holds the view of one screen and keeps its items bound to their widgets. Under a modal screen's view it swallows
+/// the touches that nothing in the view takes.
+class ScreenView : public QQuickItem {
+public:
+    /// Throws a ContentError when the component is no view.
+    ScreenView(Screen& screen, QQmlComponent& component, QQuickItem& stage);
+    ~ScreenView() override;
+
+    /// Null once the screen has been destroyed.
+    Screen* GetScreen() const { return screen.Get(); }
+
+    void Sync();
+    void RefreshPlaces();
+
+private:
+    /// A named item and the nearest one around it.
+    struct Link {
+        QPointer<WidgetItem> item, outer;
+    };
+
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void wheelEvent(QWheelEvent* event) override { event->setAccepted(acceptedMouseButtons() != Qt::NoButton); }
+
+    void Collect(const QQuickItem& parent, WidgetItem* outer);
+
+    Ref<Screen> screen;
+    std::unique_ptr<WidgetItem> root;
+    std::vector<Link> links; ///< outer items first
+    unsigned collectedAt = 0;
+};
+
+} // namespace ribbon::shell
