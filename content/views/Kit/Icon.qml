@@ -14,11 +14,5 @@ Widget {
     implicitWidth: size
     implicitHeight: size
 
-    Image {
-        anchors.fill: parent
-        source: root.source !== "" && root.width > 0 && root.height > 0 ? "image://game/" + root.source : ""
-        sourceSize: Qt.size(Math.ceil(root.width * Display.pixelScale * root.detail),
-                            Math.ceil(root.height * Display.pixelScale * root.detail))
-        fillMode: root.crop ? Image.PreserveAspectCrop : Image.PreserveAspectFit
-    }
+    Picture { anchors.fill: parent; source: root.source; crop: root.crop; detail: root.detail }
 }

@@ -185,9 +185,10 @@ void WidgetItem::edit(const QString& text) {
     Post({.kind = ViewEvent::Kind::Edit, .text = text.toStdString()});
 }
 
-void WidgetItem::drag(Drag kind, qreal x, qreal y) {
-    constexpr std::array kKinds{ViewEvent::Kind::DragBegin, ViewEvent::Kind::DragMove, ViewEvent::Kind::DragEnd};
-    Post({.kind = kKinds.at(kind), .position = ViewEngine::Of(*this).GetDisplay().ToPixels(mapToScene({x, y}))});
+void WidgetItem::drag(const QString& kind, qreal x, qreal y) {
+    using Kind = ViewEvent::Kind;
+    const Kind stage = kind == "begin" ? Kind::DragBegin : kind == "move" ? Kind::DragMove : Kind::DragEnd;
+    Post({.kind = stage, .position = ViewEngine::Of(*this).GetDisplay().ToPixels({x, y})});
 }
 
 void WidgetItem::Post(ViewEvent event) const {

@@ -27,9 +27,6 @@ class WidgetItem : public QQuickItem {
     Q_PROPERTY(QVariantMap props READ Props NOTIFY propsChanged)
 
 public:
-    enum Drag { DragBegin, DragMove, DragEnd };
-    Q_ENUM(Drag)
-
     explicit WidgetItem(QQuickItem* parent = nullptr);
     ~WidgetItem() override;
 
@@ -63,8 +60,8 @@ public:
 
     Q_INVOKABLE void click() { Post({}); }
     Q_INVOKABLE void edit(const QString& text);
-    /// The finger is at (x, y) of this item.
-    Q_INVOKABLE void drag(Drag kind, qreal x, qreal y);
+    /// `kind` is "begin", "move" or "end", and the finger is at (x, y) of the scene.
+    Q_INVOKABLE void drag(const QString& kind, qreal x, qreal y);
 
 signals:
     void addressChanged();

@@ -1,0 +1,55 @@
+#include "shell/views/WorldPainter.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickOpenGLUtils>
+
+#include "render/Driver.h"
+#include "render/Renderer.h"
+
+namespace ribbon::shell {
+namespace {
+
+/// Qt's own reset also unbinds the framebuffer, which may be the one that Qt is drawing into.
+void RestoreQtState() {
+    const render::FramebufferScope scope;
+    QQuickOpenGLUtils::resetOpenGLState();
+}
+
+} // namespace
+
+WorldPainter::WorldPainter() = default;
+WorldPainter::~WorldPainter() = default;
+
+render::Renderer& WorldPainter::GetRenderer() {
+    if (!renderer) renderer = std::make_unique<render::Renderer>();
+    renderer->antialiasing = alwaysAntialias || !render::Driver::IsSoftware();
+    return *renderer;
+}
+
+void WorldPainter::DrawUnderViews(const Camera& camera, QRect pixels) {
+    GetRenderer().Draw(camera, {pixels.x(), pixels.y(), pixels.width(), pixels.height()});
+    RestoreQtState();
+    // Qt sorts its opaque items with the depth buffer too.
+    QOpenGLContext::currentContext()->functions()->glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void WorldPainter::Draw(const Camera& camera, render::RenderTarget& target) {
+    GetRenderer().Draw(camera, target);
+    RestoreQtState();
+}
+
+QImage WorldPainter::TakePicture(const std::string& subject, QSize pixels) {
+    if (!QOpenGLContext::currentContext()) return {};
+    const std::optional<Texture> picture = GetRenderer().TakePicture(subject, pixels.width(), pixels.height());
+    RestoreQtState();
+    if (!picture) return {};
+    return QImage(picture->pixels.data(), picture->width, picture->height, QImage::Format_RGBA8888)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void WorldPainter::Release() {
+    renderer.reset();
+}
+
+} // namespace ribbon::shell

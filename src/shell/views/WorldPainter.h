@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+namespace ribbon {
+class Camera;
+}
+
+namespace ribbon::render {
+class Renderer;
+class RenderTarget;
+} // namespace ribbon::render
+
+namespace ribbon::shell {
+
+/// Lets the 3D renderer work in Qt's OpenGL context, and leaves that context as Qt expects to find it.
+class WorldPainter {
+public:
+    WorldPainter();
+    ~WorldPainter();
+
+    /// Into an area of the framebuffer that Qt has bound, before Qt draws the views.
+    void DrawUnderViews(const Camera& camera, QRect pixels);
+    void Draw(const Camera& camera, render::RenderTarget& target);
+    /// Null when the picture studio has no such subject, or before there is a context.
+    QImage TakePicture(const std::string& subject, QSize pixels);
+
+    /// Lets go of all that the context holds, before it goes.
+    void Release();
+
+    /// Smooths edges even in software rendering, where that is too slow for play but right for a still.
+    bool alwaysAntialias = false;
+
+private:
+    render::Renderer& GetRenderer();
+
+    std::unique_ptr<render::Renderer> renderer;
+};
+
+} // namespace ribbon::shell

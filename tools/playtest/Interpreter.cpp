@@ -1,0 +1,121 @@
+#include "playtest/Interpreter.h"
+
+#include <QScopeGuard>
+#include <fstream>
+
+#include "engine/core/Strings.h"
+#include "playtest/Headless.h"
+#include "playtest/Session.h"
+
+namespace ribbon::playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kDeepestInclude = 16;
+
+std::vector<Command> AllCommands() {
+    std::vector<Command> all;
+    for (const auto table : {PlayCommands, LookCommands, DataCommands, MonkeyCommands}) {
+        std::ranges::copy(table(), std::back_inserter(all));
+    }
+    return all;
+}
+
+const Command* FindCommand(const std::string& name) {
+    static const std::vector<Command> kCommands = AllCommands();
+    const auto found = std::ranges::find(kCommands, name, &Command::name);
+    return found == kCommands.end() ? nullptr : &*found;
+}
+
+/// Takes the command's name off the front of the line.
+const Command& TakeCommand(Arguments& arguments) {
+    const std::string first = arguments.Word();
+    if (Arguments after = arguments; !after.IsEmpty()) {
+        if (const Command* command = FindCommand(first + " " + after.Word())) {
+            arguments = after;
+            return *command;
+        }
+    }
+    if (const Command* command = FindCommand(first)) return *command;
+    throw Failure("there is no such command: {} {}", first, arguments.Rest());
+}
+
+Answer Refusal(const std::string& error) {
+    return {{"ok", false}, {"error", error}};
+}
+
+} // namespace
+
+Interpreter::Interpreter(Session& session, bool strict) : session(session), strict(strict) {}
+
+std::string Interpreter::Usage() {
+    std::string usage = "  include SCRIPT\n";
+    for (const Command& command : AllCommands()) usage += fmt::format("  {} {}\n", command.name, command.usage);
+    return usage;
+}
+
+std::optional<Answer> Interpreter::Run(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.starts_with('#')) return std::nullopt;
+    try {
+        const Answer result = Dispatch(Arguments(line));
+        const std::vector<std::string> warnings = TakeWarnings();
+        if (strict && !warnings.empty()) throw Failure("{}", fmt::join(warnings, "; "));
+        Answer answer{{"ok", true}};
+        if (result.is_object()) answer.update(result);
+        return answer;
+    } catch (const Failure& failure) {
+        return Refusal(failure.what());
+    }
+}
+
+Answer Interpreter::Dispatch(Arguments arguments) {
+    if (Arguments after = arguments; after.Word() == "include") {
+        Include(after.Word());
+        return {};
+    }
+    const Command& command = TakeCommand(arguments);
+    if (command.needs == Command::Needs::Game) session.Launch();
+    try {
+        Answer answer = command.run(session, arguments);
+        if (!arguments.IsEmpty()) throw UsageError("there are too many arguments");
+        return answer;
+    } catch (const UsageError& error) {
+        throw Failure("{}; usage: {} {}", error.what(), command.name, command.usage);
+    }
+}
+
+void Interpreter::Include(const std::string& name) {
+    if (scripts.size() > kDeepestInclude) throw Failure("{} includes itself", name);
+    const fs::path beside = scripts.empty() ? fs::path(name) : scripts.back().parent_path() / name;
+    const fs::path file = fs::is_regular_file(beside) ? beside : fs::path(RIBBON_SHARED_SCRIPTS) / (name + ".play");
+    RunScript(file, [](const Answer& answer) {
+        if (answer["ok"] == false) throw Failure("{}", answer["error"].get<std::string>());
+    });
+}
+
+bool Interpreter::RunScript(const fs::path& file, const std::function<void(const Answer&)>& report) {
+    std::ifstream script(file);
+    if (!script) {
+        report(Refusal(file.string() + " cannot be read"));
+        return false;
+    }
+    scripts.push_back(file);
+    const auto leave = qScopeGuard([this] { scripts.pop_back(); });
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number;
+        const std::optional<Answer> answer = Run(line);
+        if (!answer) continue;
+        if (answer->at("ok") == false) {
+            const std::string error = answer->at("error");
+            report(Refusal(fmt::format("{}:{}: {}: {}", file.filename().string(), number, Trim(line), error)));
+            return false;
+        }
+        report(*answer);
+    }
+    return true;
+}
+
+} // namespace ribbon::playtest

@@ -1,0 +1,73 @@
+// A player with no plan, who finds the crashes and dead ends that a journey walks past.
+
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "playtest/Command.h"
+#include "playtest/Inspection.h"
+#include "playtest/Session.h"
+
+namespace ribbon::playtest {
+namespace {
+
+constexpr double kLookInterval = 0.25; // seconds
+constexpr int kDragFrames = 12;
+
+std::vector<Widget*> TappableWidgets() {
+    std::vector<Widget*> widgets = ShownWidgets();
+    std::erase_if(widgets, [](Widget* widget) { return !IsTappable(*widget); });
+    return widgets;
+}
+
+/// Waits until there is something to tap.
+Widget& PickTarget(Session& session) {
+    for (double stuck = 0; stuck < kPatience; stuck += kLookInterval) {
+        std::vector<Widget*> widgets = TappableWidgets();
+        if (!widgets.empty()) return *session.Dice().Pick(widgets);
+        session.Wait(kLookInterval);
+    }
+    throw Failure("nothing could be tapped for {} s", kPatience);
+}
+
+QPointF AnyPoint(Session& session) {
+    const QSize size = session.Window().Size();
+    const int x = session.Dice().Range(0, size.width());
+    return QPoint(x, session.Dice().Range(0, size.height()));
+}
+
+void Drag(Session& session) {
+    const QPointF from = AnyPoint(session);
+    const QPointF to = AnyPoint(session);
+    session.Press(from);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        session.Step();
+        session.Move(from + (to - from) * frame / kDragFrames);
+    }
+    session.Release();
+}
+
+Answer Monkey(Session& session, Arguments& arguments) {
+    Random& dice = session.Dice();
+    std::set<std::string> screens;
+    for (int taps = static_cast<int>(arguments.Amount()); taps > 0; --taps) {
+        if (dice.Chance(0.1f)) Drag(session);
+        if (dice.Chance(0.1f)) session.Tap(AnyPoint(session));
+
+        Widget& target = PickTarget(session);
+        Log::Debug("The monkey taps {}", target.Path());
+        screens.insert(target.GetScreen().Name());
+        const QPointF point = Reach(target).value();
+        session.Tap(point);
+        if (dice.Chance(0.15f)) session.Tap(point);
+        if (dice.Chance(0.5f)) session.Window().Type("Ace");
+        session.Wait(dice.Range(0.f, dice.Chance(0.1f) ? 3.f : 0.5f));
+    }
+    return {{"screens", screens}};
+}
+
+} // namespace
+
+std::vector<Command> MonkeyCommands() {
+    return {{"monkey", "TAPS", Monkey}};
+}
+
+} // namespace ribbon::playtest
