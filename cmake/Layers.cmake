@@ -3,6 +3,8 @@ set(RIBBON_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <span> <stdexcept> <string>
     <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+set(RIBBON_QT_HEADERS <QPainter> <QQmlEngine> <QQuickItem> <QQuickWindow>)
+
 # Makes the folder `name` a library of all the sources below it.
 #
 # Its headers are included as "name/...", through a link that only the layers built on it can see. An include that

@@ -5,6 +5,7 @@
 
 #include "engine/core/Strings.h"
 #include "playtest/Headless.h"
+#include "playtest/Project.h"
 #include "playtest/Session.h"
 
 namespace ribbon::playtest {
@@ -89,7 +90,7 @@ Answer Interpreter::Dispatch(Arguments arguments) {
 void Interpreter::Include(const std::string& name) {
     if (scripts.size() > kDeepestInclude) throw Failure("{} includes itself", name);
     const fs::path beside = scripts.empty() ? fs::path(name) : scripts.back().parent_path() / name;
-    const fs::path file = fs::is_regular_file(beside) ? beside : fs::path(RIBBON_SHARED_SCRIPTS) / (name + ".play");
+    const fs::path file = fs::is_regular_file(beside) ? beside : ProjectFolder() / "tests/journeys/include" / (name + ".play");
     RunScript(file, [](const Answer& answer) {
         if (answer["ok"] == false) throw Failure("{}", answer["error"].get<std::string>());
     });

@@ -25,7 +25,7 @@ RichText RichText::Plain(const QString& text, qreal size) {
 }
 
 RichText RichText::Parse(const QString& tagged, qreal size) {
-    static const QRegularExpression kTag(R"(<color="?(#?\w+)"?>|<size=(\d{1,3}(?:\.\d+)?)(%?)>|</(color|size)>)");
+    static const QRegularExpression kTag(R"(<color=(#?\w+)>|<size=(\d{1,3}(?:\.\d+)?)(%?)>|</(color|size)>)");
     RichText rich;
     std::vector<QColor> colors{QColor()};
     std::vector<qreal> sizes{size};
