@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "game/race/LevelConfig.h"
+#include "game/race/LevelPieceData.h"
+
+namespace ribbon {
+
+class InCreaseSpeedRoadBox;
+class ItemCoinMachine;
+class ParticleEffect;
+
+/// One track, built for one race. It answers the questions that cars, rivals and cameras have about the road, and
+/// readies the props. It knows nothing of laps: distances are metres from the start of the first piece.
+class LevelMapControl : public Component {
+public:
+    using Component::Component;
+
+    // What the track's builder fills in
+
+    bool isMapBoss = false;
+    LevelConfig levelConfig;
+    std::vector<LevelPieceData> levelPieceDatas; ///< in driving order; a gap between two counts as road
+    std::vector<Node*> startPos;                 ///< the six places of the grid, on the road's surface
+    Node* trsFinish = nullptr;
+    std::vector<Node*> listObjLapOne; ///< shown on the first lap only
+    std::vector<Node*> listObjLapTwo; ///< shown from the second lap on
+    std::vector<ParticleEffect*> parFinishFires;
+    std::vector<InCreaseSpeedRoadBox*> inCreaseSpeedRoadBoxes;
+    ItemCoinMachine* itemCoinMachine = nullptr;
+
+    /// Measures the two lengths below, once the pieces and the finish are there.
+    void CalculateLenghtMap();
+    float lenghtMap = 0;
+    float lenghtFinish = 0;
+
+    // The road
+
+    /// The nearest place; of two that are equally near, the one on the earlier piece.
+    RoadProjectData Project(Vec3 position) const;
+
+    float GetCurrentLenght(int index, double percent) const;
+    float GetCurrentLenght(Vec3 position) const;
+    float GetLengthPerPiece(int indexPiece, double percent) const;
+    float GetDistanceVsFinish(float distance) const { return lenghtFinish - distance; }
+
+    /// The piece after that one, if there is one.
+    const LevelPieceData* GetLevelPiece(int index) const;
+
+    /// The place `distance` beyond the end of a piece, whose end is at `pos`. Past the last piece it runs straight on.
+    SplineSample GetLookAtTargetPointOver(float distance, int indexLevelPiece, Vec3 pos) const;
+
+    struct Target {
+        Vec3 position;
+        Vec3 forward;
+    };
+    /// A steering target `distance` ahead, moved by `localPos` in the road's frame there. It never leaves the piece:
+    /// past its end it runs straight on.
+    Target GetPosWithNextDistance(int indexPiece, double percent, float distance, Vec3 localPos) const;
+
+    /// The place `distance` behind another, at most as far back as the start of the piece before.
+    RoadProjectData GetRoadDataBack(const RoadProjectData& from, float distance) const;
+
+    // The props
+
+    /// Draws the speed pads and the lucky coin for a new race, and shows what belongs to the first lap.
+    void Init();
+    /// Shows what belongs to that lap. Every lap but the first draws the speed pads again.
+    void ActiveLap(int lap);
+    void PlayParFinish();
+
+private:
+    void InitIncreaseSpeed();
+    void CheckInitCoinMachine();
+};
+
+} // namespace ribbon

@@ -1,0 +1,51 @@
+#include "engine/math/Random.h"
+#include "engine/particles/ParticleEffect.h"
+#include "game/race/LevelMapControl.h"
+#include "game/race/props/InCreaseSpeedRoadBox.h"
+#include "game/race/props/ItemCoinMachine.h"
+
+namespace ribbon {
+namespace {
+
+constexpr int kFewestPads = 3;
+constexpr float kCoinChance = 0.65f;
+
+/// Half of them, a half going to the even number.
+int PadsToShow(int pads) {
+    return std::max(int(std::nearbyint(pads * 0.5)), std::min(pads, kFewestPads));
+}
+
+} // namespace
+
+void LevelMapControl::Init() {
+    InitIncreaseSpeed();
+    CheckInitCoinMachine();
+    if (levelConfig.lapsNumber != 1) ActiveLap(1);
+}
+
+void LevelMapControl::ActiveLap(int lap) {
+    for (Node* object : listObjLapOne) object->SetActive(lap == 1);
+    for (Node* object : listObjLapTwo) object->SetActive(lap != 1);
+    if (lap != 1) InitIncreaseSpeed();
+}
+
+void LevelMapControl::PlayParFinish() {
+    for (ParticleEffect* firework : parFinishFires) firework->Play();
+}
+
+void LevelMapControl::InitIncreaseSpeed() {
+    std::vector<InCreaseSpeedRoadBox*> candidates = inCreaseSpeedRoadBoxes;
+    const int shown = PadsToShow(int(candidates.size()));
+    for (int i = 0; i < shown; ++i) {
+        const auto drawn = candidates.begin() + Rng().Range(0, int(candidates.size()));
+        (*drawn)->Init(true);
+        candidates.erase(drawn);
+    }
+    for (InCreaseSpeedRoadBox* pad : candidates) pad->Init(false);
+}
+
+void LevelMapControl::CheckInitCoinMachine() {
+    if (itemCoinMachine) itemCoinMachine->GetNode().SetActive(Rng().Chance(kCoinChance));
+}
+
+} // namespace ribbon

@@ -1,0 +1,33 @@
+#include "game/race/props/ItemCoinMachine.h"
+
+#include "engine/animation/NodeAnimator.h"
+#include "engine/physics/Collider.h"
+
+namespace ribbon {
+namespace {
+
+constexpr float kRewardSeconds = 0.4f;
+const Vec3 kLeap{0, 7, 45}; ///< metres: far enough ahead to stay in view of a car at speed
+
+} // namespace
+
+ItemCoinMachine::ItemCoinMachine(Node& node, Collider& collider, Node& coin)
+    : Component(node), collider(collider), anim(coin.Add<NodeAnimator>()) {
+    anim.AddState("CoinReward", kRewardSeconds)
+        .Pose([&coin, rest = coin.LocalPosition()](float progress) {
+            coin.SetLocalPosition(rest + kLeap * progress);
+            coin.SetLocalScale(Vec3(1 - 0.95f * progress * progress));
+        })
+        .OnEnd([this] { OnDone(); });
+}
+
+void ItemCoinMachine::GetCoin() {
+    anim.Play("CoinReward");
+    collider.SetEnabled(false);
+}
+
+void ItemCoinMachine::OnDone() {
+    GetNode().SetActive(false);
+}
+
+} // namespace ribbon
