@@ -13,6 +13,12 @@
 #include "game/data/DataUserManager.h"
 #include "game/data/DataWheelManager.h"
 #include "game/data/GameplayDataManager.h"
+#include "game/features/dailyreward/DataDailyRWManager.h"
+#include "game/features/luckymachine/DataLuckyMachine.h"
+#include "game/features/masterpass/DataMasterPass.h"
+#include "game/features/quests/DataDailyQuestManager.h"
+#include "game/features/shop/DailyDealManager.h"
+#include "game/features/specialdeals/DataSpecialDealManager.h"
 #include "game/ui/UIPrefabsManager.h"
 
 namespace ribbon {
@@ -24,6 +30,7 @@ constexpr FloatRange rangeInitCarSkin{32, 56};
 constexpr FloatRange rangeInitCarNeon{56, 67};
 constexpr FloatRange rangeInitCarWheel{67, 77};
 constexpr FloatRange rangeInitMap{77, 82};
+constexpr FloatRange rangeInitMasterPass{82, 88};
 constexpr FloatRange rangeInitUiPrefab{88, 94};
 constexpr FloatRange rangeInitScenes{94, 98};
 
@@ -37,6 +44,11 @@ void InitRecords() {
     DataLevelManager::Instance().InitLevel();
     DataUserManager::Instance().Init();
     GameplayDataManager::Instance().Init();
+    DataDailyRWManager::Instance().Init();
+    DataDailyQuestManager::Instance().Init();
+    DailyDealManager::Instance().Init();
+    DataSpecialDealManager::Instance().Init();
+    DataLuckyMachine::Instance().Init();
     DataUserManager::Instance().InitConfig();
 }
 
@@ -47,6 +59,8 @@ void DataInitManager::Awake() {
     AddAll<CarDataBaseManager, CarSkinDatabaseManager, DataNeonManager, DataWheelManager, DataMapManager,
            UIPrefabsManager>(GetNode());
     AddAll<DataLevelManager, DataUserManager, DataNameUserManager, GameplayDataManager>(GetNode());
+    AddAll<DataMasterPass, DataDailyRWManager, DataDailyQuestManager, DailyDealManager, DataSpecialDealManager,
+           DataLuckyMachine>(GetNode());
 }
 
 void DataInitManager::Start() {
@@ -71,6 +85,7 @@ Routine DataInitManager::InitDataIE() {
     co_await RunStage(InitDataState::dataneon, rangeInitCarNeon, &DataNeonManager::InitData);
     co_await RunStage(InitDataState::datawheel, rangeInitCarWheel, &DataWheelManager::InitData);
     co_await RunStage(InitDataState::map, rangeInitMap, &DataMapManager::InitData);
+    co_await RunStage(InitDataState::dataMasterPass, rangeInitMasterPass, &DataMasterPass::Init);
     co_await RunStage(InitDataState::uiPrefabs, rangeInitUiPrefab, &UIPrefabsManager::Init);
 
     initDataState = InitDataState::scenes;

@@ -14,6 +14,13 @@ Asset ReadAsset(std::string_view kind, int mapId) {
     return Content().Read(fmt::format("Data/Map/{}/{}", kind, mapId)).As<Asset>();
 }
 
+MapUIConfig ReadUIConfig(int mapId) {
+    auto config = ReadAsset<MapUIConfig>("MapUIConfig", mapId);
+    std::ranges::transform(ReadAsset<MapData>("MapData", mapId).listMap, config.listSprDemoMap.begin(),
+                           [](const std::string& track) { return "picture:preview/" + track; });
+    return config;
+}
+
 template <class List>
 const typename List::value_type* FindTheme(const List& list, MapType type) {
     const auto found = std::ranges::find(list, type, &ConfigIdType::mapType);
@@ -39,7 +46,7 @@ DataMapManager::DataMapManager(Node& node)
 
 Routine DataMapManager::InitData() {
     mapUIConfig.clear();
-    for (const ConfigIdType& map : listConfigMapId) mapUIConfig.push_back(ReadAsset<MapUIConfig>("MapUIConfig", map.idMap));
+    for (const ConfigIdType& map : listConfigMapId) mapUIConfig.push_back(ReadUIConfig(map.idMap));
     co_await Seconds(0.01f);
 
     const std::optional<DataMapUser> stored = FindRecord<DataMapUser>(kKey);

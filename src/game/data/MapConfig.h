@@ -70,12 +70,17 @@ struct MapBossInfo : ConfigIdType {
 /// How the menus present a map.
 struct MapUIConfig : ConfigIdType {
     std::string nameMap = "NameMap";
-    std::string sprMapDefault;                             ///< picture source of its card
-    std::array<std::string, kStagesPerMap> listSprDemoMap; ///< picture sources of its stages
+    int cardStage = 0; ///< the index of the stage that its card shows
+    /// Picture sources of its stages. They are not authored but follow the map's tracks.
+    std::array<std::string, kStagesPerMap> listSprDemoMap;
+
+    /// The picture source of its card.
+    const std::string& SprMapDefault() const { return listSprDemoMap[cardStage]; }
 
     void Describe(Fields& fields) {
         ConfigIdType::Describe(fields);
-        fields("nameMap", nameMap)("sprMapDefault", sprMapDefault)("listSprDemoMap", listSprDemoMap);
+        fields("nameMap", nameMap)("cardStage", cardStage);
+        fields.Check(cardStage >= 0 && cardStage < kStagesPerMap, "has no such stage for its card");
     }
 };
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/data/PreferenceStore.h"
-#include "engine/time/DateTime.h"
+#include "game/core/Countdown.h"
 #include "game/data/Counting.h"
 
 namespace ribbon {
@@ -77,10 +77,7 @@ int EnergySystem::GetSecondsUntilFull() const {
 }
 
 std::string EnergySystem::GetUnlimitedPassTimeRemaining() const {
-    const int minutes = RoundUp(std::max(0.0, unlimitedPassUntilUnixTime - Now()) / 60);
-    if (minutes < 60) return fmt::format("{0}M", minutes);
-    if (minutes % 60 == 0) return fmt::format("{0}H", minutes / 60);
-    return fmt::format("{0}H {1}M", minutes / 60, minutes % 60);
+    return MinutesText(RoundUp(std::max(0.0, unlimitedPassUntilUnixTime - Now()) / 60));
 }
 
 bool EnergySystem::TrySpendEnergy(int amount) {

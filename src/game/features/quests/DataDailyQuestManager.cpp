@@ -1,0 +1,110 @@
+#include "game/features/quests/DataDailyQuestManager.h"
+
+#include "engine/data/Resources.h"
+#include "engine/data/StoredRecord.h"
+#include "game/data/Counting.h"
+#include "game/data/DataLevelManager.h"
+#include "game/data/DataUserManager.h"
+
+namespace ribbon {
+namespace {
+
+constexpr const char* kKey = "DatUserQuest";
+constexpr const char* kBadgeKey = "NotiQuest";
+
+} // namespace
+
+void DataItemQuest::Describe(Fields& fields) {
+    fields.Required("typeQuest", typeQuest).Required("nameQuest", nameQuest);
+    fields.Required("pointReward", pointReward).Required("target", target);
+    fields.Check(!target.empty() && target.front() > 0 && std::ranges::is_sorted(target), "needs rising targets");
+}
+
+void DataQuest::Describe(Fields& fields) {
+    fields("TypeQuest", typeQuest)("CurValue", curValue)("IsCollected", isCollected)("CountTargetDone",
+                                                                                     countTargetDone);
+}
+
+void DataUserDailyQuest::Describe(Fields& fields) {
+    fields("TotalPoint", totalPoint)("LastDate", lastDate)("DicData", dicData)("ListPointRewarded", listPointRewarded);
+}
+
+void DataDailyQuestManager::Init() {
+    for (const std::string& path : Content().List("Data/Quest/DataItem")) {
+        const auto item = Content().Read(path).As<DataItemQuest>();
+        dicQuestItem[item.typeQuest] = item;
+    }
+
+    DataUserDailyQuest newDay;
+    newDay.lastDate = DateTime::Today();
+    dataUser = FindRecord(kKey, newDay).value_or(newDay);
+    if (dataUser.lastDate < newDay.lastDate) dataUser = newDay;
+    RepairData();
+    SaveData();
+    notiInfoQuest = NotificationInfo::Load(kBadgeKey);
+}
+
+void DataDailyQuestManager::RepairData() {
+    KeepAtLeast(dataUser.totalPoint, 0);
+    for (const auto& [quest, item] : dicQuestItem) {
+        DataQuest& progress = dataUser.dicData[quest];
+        progress.typeQuest = quest;
+        KeepAtLeast(progress.curValue, 0);
+        KeepWithin(progress.countTargetDone, 0, item.Tiers());
+        if (progress.countTargetDone == item.Tiers()) progress.isCollected = true;
+    }
+}
+
+void DataDailyQuestManager::AddValueQuest(Quest quest, float value) {
+    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockQuest) return;
+    DataQuest& progress = dataUser.dicData.at(quest);
+    AddSaturating(progress.curValue, static_cast<int64_t>(value));
+    if (!progress.isCollected) SaveData();
+}
+
+int DataDailyQuestManager::CurrentTarget(Quest quest) const {
+    const DataQuest& progress = dataUser.dicData.at(quest);
+    const std::vector<int>& targets = dicQuestItem.at(quest).target;
+    return progress.isCollected ? targets.back() : targets.at(progress.countTargetDone);
+}
+
+bool DataDailyQuestManager::CanClaim(Quest quest) const {
+    const DataQuest& progress = dataUser.dicData.at(quest);
+    return !progress.isCollected && progress.curValue >= CurrentTarget(quest);
+}
+
+bool DataDailyQuestManager::CheckQuest() const {
+    return std::ranges::any_of(dicQuestItem, [this](const auto& item) { return CanClaim(item.first); });
+}
+
+bool DataDailyQuestManager::ClaimTier(Quest quest) {
+    if (!CanClaim(quest)) return false;
+    const DataItemQuest& item = dicQuestItem.at(quest);
+    DataQuest& progress = dataUser.dicData.at(quest);
+    progress.isCollected = ++progress.countTargetDone >= item.Tiers();
+    AddSaturating(dataUser.totalPoint, item.pointReward);
+    SaveData();
+    return true;
+}
+
+bool DataDailyQuestManager::IsMilestoneClaimed(int point) const {
+    return std::ranges::count(dataUser.listPointRewarded, point) > 0;
+}
+
+bool DataDailyQuestManager::ClaimMilestone(int point) {
+    if (dataUser.totalPoint < point || IsMilestoneClaimed(point)) return false;
+    dataUser.listPointRewarded.push_back(point);
+    SaveData();
+    return true;
+}
+
+void DataDailyQuestManager::SaveData() const {
+    SaveRecord(kKey, dataUser);
+    Prefs().Flush();
+}
+
+void DataDailyQuestManager::SaveNotiInfoQuest() const {
+    notiInfoQuest.Save(kBadgeKey);
+}
+
+} // namespace ribbon

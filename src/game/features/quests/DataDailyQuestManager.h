@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/core/SingletonAbstract.h"
+#include "game/data/NotificationInfo.h"
+#include "game/features/quests/Quest.h"
+
+namespace ribbon {
+
+/// One quest as it is authored.
+struct DataItemQuest {
+    Quest typeQuest = Quest::Nitro;
+    std::string nameQuest;   ///< {0} stands for the tier's target
+    int pointReward = 0;     ///< for each tier
+    std::vector<int> target; ///< of each tier: rising thresholds of the one counter
+
+    int Tiers() const { return static_cast<int>(target.size()); }
+    void Describe(Fields& fields);
+};
+
+/// Today's progress on one quest.
+struct DataQuest {
+    Quest typeQuest = Quest::Nitro;
+    int curValue = 0;
+    bool isCollected = false; ///< every tier has been claimed
+    int countTargetDone = 0;  ///< tiers claimed
+
+    void Describe(Fields& fields);
+};
+
+struct DataUserDailyQuest {
+    int totalPoint = 0;
+    DateTime lastDate; ///< the midnight that began the quest day
+    std::map<Quest, DataQuest> dicData;
+    std::vector<int> listPointRewarded; ///< the milestones claimed
+
+    void Describe(Fields& fields);
+};
+
+/// The day's ten quests. Progress is reported from all over the game; claimed tiers earn points toward the milestones.
+/// A new day begins only at start-up, so nothing vanishes under a player who races past midnight.
+class DataDailyQuestManager : public SingletonAbstract<DataDailyQuestManager> {
+public:
+    using SingletonAbstract::SingletonAbstract;
+
+    void Init();
+
+    /// Dropped while the player's level has not opened the quests.
+    void AddValueQuest(Quest quest, float value);
+
+    /// The target of the tier being worked on, or of the last once all are claimed.
+    int CurrentTarget(Quest quest) const;
+    bool CanClaim(Quest quest) const;
+    /// Whether any quest has a tier to claim.
+    bool CheckQuest() const;
+    /// Takes the points of a tier that has been reached. False, with nothing changed, otherwise.
+    bool ClaimTier(Quest quest);
+
+    bool IsMilestoneClaimed(int point) const;
+    /// Marks a milestone that has been reached, once. On true the caller pays its rewards.
+    bool ClaimMilestone(int point);
+
+    void SaveData() const;
+    void SaveNotiInfoQuest() const;
+
+    std::map<Quest, DataItemQuest> dicQuestItem;
+    DataUserDailyQuest dataUser;
+    NotificationInfo notiInfoQuest;
+
+private:
+    /// Gives every quest an entry that can be used.
+    void RepairData();
+};
+
+} // namespace ribbon
