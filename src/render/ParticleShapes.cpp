@@ -68,7 +68,7 @@ Mesh Bubble() {
 Mesh Build(ParticleShape shape) {
     switch (shape) {
         case ParticleShape::Glow: return Round(10, {{0, 1, 0.7f}, {0.2f, 0.55f}, {0.5f, 0}});
-        case ParticleShape::Puff: return Round(12, {{0}, {0.42f}, {0.52f, 0}}, {1, 0.96f, 0.86f, 0.98f, 0.94f, 0.85f});
+        case ParticleShape::Puff: return Round(15, {{0, 1, 0.12f}, {0.43f}, {0.51f, 0}}, {1, 0.97f, 0.87f});
         case ParticleShape::Streak: return Round(4, {{0, 1, 0.6f}, {0.5f, 0.35f}});
         case ParticleShape::Star: return Round(8, {{0, 1, 1}, {0.5f, 0.8f}}, {1, 0.26f});
         case ParticleShape::Burst: return Round(18, {{0, 1, 1}, {0.25f, 1, 0.7f}, {0.5f}}, {1, 0.4f, 0.7f, 0.42f, 0.85f, 0.36f});

@@ -28,7 +28,10 @@ Color SkyColor(const Environment& sky, Vec3 direction) {
     }
     if (sky.disc.radius > 0) {
         const float nearness = std::max(0.f, glm::dot(glm::normalize(direction), Normalized(sky.disc.direction)));
-        color = Lerp(color, sky.disc.halo.WithAlpha(1), std::pow(nearness, 24.f) * sky.disc.halo.a * 0.5f);
+        // Screened over the sky, for a warm halo mixed into blue would only grey it.
+        const Vec3 light = sky.disc.halo.Rgb() * (std::pow(nearness, 30.f) * sky.disc.halo.a * 0.6f);
+        const Vec3 lit = 1.f - (1.f - color.Rgb()) * (1.f - light);
+        color = {lit.r, lit.g, lit.b, 1};
     }
     return sky.fog ? Lerp(sky.fogColor, color, glm::smoothstep(0.f, kHazeHeight, elevation)) : color;
 }
@@ -105,7 +108,7 @@ void AddDisc(Mesh& mesh, const Environment& sky) {
         const float out = static_cast<float>(ring) / kRings;
         const Vec2 point = OnCircle(step, kSteps) * (disc.radius * 0.98f + out * out * (4 + disc.radius * 0.4f));
         const Color color = disc.halo.WithAlpha(disc.halo.a * (1 - out));
-        return Vertex{.position = patch.At(point), .color = hazed(color, point)};
+        return Vertex{.position = patch.At(point), .color = hazed(color, point), .glow = 0.5f};
     });
 
     const auto face = [&](Vec2 point) {
