@@ -1,0 +1,132 @@
+#include "game/services/ads/MaxMediation.h"
+
+#include "engine/core/Log.h"
+#include "game/services/FirebaseEvent.h"
+#include "game/services/Platform.h"
+#include "game/services/ads/AdsControl.h"
+
+namespace ribbon {
+namespace {
+
+using platform::AdFormat;
+using platform::MediatedAd;
+
+platform::AdMediation& Sdk() {
+    return Platform().mediation;
+}
+
+void Note(AdFormat format, std::string_view what) {
+    if (format == AdFormat::interstitial) Log::Debug("Interstitial {}", what);
+    if (format == AdFormat::rewarded) Log::Debug("Rewarded ad {}", what);
+}
+
+} // namespace
+
+void MaxMediation::Awake() {
+    Sdk().loaded.Connect(*this, [this](const MediatedAd& ad) { OnLoaded(ad); });
+    Sdk().loadFailed.Connect(*this, [this](AdFormat format, const std::string& code) { OnLoadFailed(format, code); });
+    Sdk().displayed.Connect(*this, [](const MediatedAd& ad) { Note(ad.format, "displayed"); });
+    Sdk().clicked.Connect(*this, [](const MediatedAd& ad) { Note(ad.format, "clicked"); });
+    Sdk().paid.Connect(*this, [this](const MediatedAd& ad) { OnPaid(ad); });
+    Sdk().rewarded.Connect(*this, [this](const MediatedAd&) { ads.OnRewardEarned(); });
+    Sdk().hidden.Connect(*this, [this](const MediatedAd& ad) {
+        Note(ad.format, "dismissed");
+        OnEnded(ad.format, true);
+    });
+    Sdk().displayFailed.Connect(*this, [this](AdFormat format, const std::string& code) {
+        Note(format, "failed to display with error code: " + code);
+        OnEnded(format, false);
+    });
+}
+
+void MaxMediation::Init() {
+    if (state == SdkState::NotStarted) StartSdk();
+}
+
+void MaxMediation::ReInit() {
+    if (!IsStartingOrReady(state)) StartSdk();
+}
+
+void MaxMediation::StartSdk() {
+    state = SdkState::Starting;
+    const std::string& fetchedKey = ads.Config().maxSDKKey;
+    Sdk().Initialize(fetchedKey.empty() ? Platform().adSdkKey : fetchedKey, Guard([this](bool succeeded) {
+                         state = succeeded ? SdkState::Ready : SdkState::Failed;
+                         if (succeeded) PrepareUnits();
+                         AdsControl::ManagerExistingPrivacySettings();
+                     }));
+}
+
+void MaxMediation::PrepareUnits() {
+    if (!IsSideBySide() || ads.Config().typeOpenAds == 0) Load(AdFormat::appopen);
+    Load(AdFormat::interstitial);
+    Load(AdFormat::rewarded);
+    if (ads.BannerType() != 0) return;
+    Sdk().CreateBanner(UnitOf(AdFormat::banner));
+    Sdk().SetBannerExtra("adaptive_baner", "true");
+    Sdk().SetBannerShown(isShowingBanner);
+    hasBanner = true;
+}
+
+void MaxMediation::Load(AdFormat format) {
+    if (state == SdkState::Ready) Sdk().Load(format, UnitOf(format));
+}
+
+bool MaxMediation::IsReady(AdFormat format) const {
+    return stocks.contains(format) && Sdk().IsReady(format, stocks.at(format).unitId);
+}
+
+double MaxMediation::Value(AdFormat format) const {
+    return stocks.at(format).revenue * 1000;
+}
+
+void MaxMediation::Show(AdFormat format) {
+    Sdk().Show(format, stocks.at(format).unitId);
+}
+
+void MaxMediation::SetBannerShown(bool shown) {
+    if (std::exchange(isShowingBanner, shown) != shown && hasBanner) Sdk().SetBannerShown(shown);
+}
+
+bool MaxMediation::IsSideBySide() const {
+    return ads.Config().typeMediation == DataAdsMediationConfig::kSideBySide;
+}
+
+const std::string& MaxMediation::UnitOf(AdFormat format) const {
+    const DataAdsMediationConfig& config = ads.Config();
+    switch (format) {
+        case AdFormat::interstitial: return config.idFA;
+        case AdFormat::rewarded: return config.idRW;
+        case AdFormat::appopen: return config.idOpenAds;
+        default: return config.idBN;
+    }
+}
+
+void MaxMediation::OnLoaded(const MediatedAd& ad) {
+    Note(ad.format, "loaded");
+    Stock& stock = stocks[ad.format];
+    stock.unitId = ad.unitId;
+    stock.revenue = ad.revenue;
+    // App-open ads are seldom needed, so their waits only ever grow.
+    if (ad.format != AdFormat::appopen) stock.retries.Reset();
+    onLoaded(ad.format);
+}
+
+void MaxMediation::OnLoadFailed(AdFormat format, const std::string& code) {
+    Note(format, "failed to load with error code: " + code);
+    if (format != AdFormat::banner) stocks[format].retries.Retry(*this, [this, format] { Load(format); });
+}
+
+void MaxMediation::OnEnded(AdFormat format, bool wasShown) {
+    Load(format);
+    ads.OnAdEnded(format, wasShown);
+}
+
+void MaxMediation::OnPaid(const MediatedAd& ad) const {
+    constexpr auto kSource = AdRevenueSourceAdjust::applovin_max_sdk;
+    const bool namesNetwork = !IsSideBySide() && ad.format != AdFormat::appopen;
+    FirebaseEvent::LogEventAdsImpresstion(kSource, ad.unitId, ad.formatName, ad.revenue,
+                                          namesNetwork ? ad.networkName : NameOf(kSource));
+}
+
+} // namespace ribbon
