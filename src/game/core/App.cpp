@@ -7,6 +7,8 @@
 #include "game/core/GameScene.h"
 #include "game/core/LogoLoading.h"
 #include "game/core/SPLManager.h"
+#include "game/services/Platform.h"
+#include "game/services/ServiceSetUp.h"
 
 namespace ribbon {
 namespace {
@@ -16,13 +18,15 @@ void BuildLogoScene(Scene& scene) {
 }
 
 void BuildLoadingScene(Scene& scene) {
+    AddServices(scene);
     auto& loader = scene.Add<DataInitManager>("DataInitManager");
     scene.AddScreen<SPLManager>(loader).SetActive(true);
 }
 
 } // namespace
 
-App::App(EngineSettings settings) : engine(std::move(settings)) {
+App::App(EngineSettings settings, const platform::Provider& services) : engine(std::move(settings)) {
+    Scenes().Kept().Add<PlatformHost>("Platform", services);
     Scenes().Kept().Add<EventManager>("EventManager");
 
     art::RegisterEffectPictures();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "platform/local/LocalServices.h"
 
 namespace ribbon {
 
@@ -14,7 +15,7 @@ inline constexpr const char* Game = "Game";
 /// The whole game without a window: the engine, the phone's services and the scenes. Its first frame shows the logo.
 class App {
 public:
-    explicit App(EngineSettings settings);
+    explicit App(EngineSettings settings, const platform::Provider& services = platform::LocalServices());
 
     Engine& GetEngine() { return engine; }
 

@@ -19,6 +19,7 @@
 #include "game/features/quests/DataDailyQuestManager.h"
 #include "game/features/shop/DailyDealManager.h"
 #include "game/features/specialdeals/DataSpecialDealManager.h"
+#include "game/services/RemoteConfigController.h"
 #include "game/ui/UIPrefabsManager.h"
 
 namespace ribbon {
@@ -95,6 +96,8 @@ Routine DataInitManager::InitDataIE() {
         currentValueBar = rangeInitScenes.Lerp(load.Progress());
         co_await NextFrame();
     }
+
+    while (!RemoteConfigController::Instance().IsInit()) co_await NextFrame();
 
     initDataState = InitDataState::finish;
     currentValueBar = 100;

@@ -6,6 +6,7 @@
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/energy/EnergySystem.h"
+#include "game/services/ImmersiveManager.h"
 #include "game/ui/UIManager.h"
 
 namespace ribbon {
@@ -13,6 +14,7 @@ namespace ribbon {
 void BuildGameScene(Scene& scene) {
     scene.Add<DataModeGameController>("DataModeGameController");
     scene.Add<EnergySystem>("Energy").GetNode().Add<EnergyManager>();
+    scene.Add<ImmersiveManager>("ImmersiveManager");
     scene.Add<UIManager>("UIManager");
     Node& world = scene.Add<Stage>("World").GetNode();
     world.AddChild("Camera").Add<Camera>();

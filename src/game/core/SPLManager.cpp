@@ -5,6 +5,8 @@
 #include "engine/data/Resources.h"
 #include "engine/math/Random.h"
 #include "game/core/DataInitManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/FirebaseCtrl.h"
 #include "game/ui/ScreenLayer.h"
 
 namespace ribbon {
@@ -24,6 +26,7 @@ SPLManager::SPLManager(const DataInitManager& loader)
 void SPLManager::Start() {
     KeepAcrossLoads();
     Run(RotateTips());
+    AdsManager::Instance().Init();
     ShowProgress();
 }
 
@@ -52,7 +55,14 @@ void SPLManager::ShowProgress() {
 
 void SPLManager::Finish() {
     isInit = true;
-    Animate(FadeTo(*this, 0, 0.3f)).OnComplete([this] { Destroy(); });
+    // The placement rules were first read before the remote configuration had come.
+    AdsManager::Instance().Init();
+    Animate(FadeTo(*this, 0, 0.3f)).OnComplete([this] {
+        Destroy();
+        AdsManager::Instance().ShowOpenAds(AddButton::openAds);
+        FirebaseCtrl::Instance().LogEventActionUser(ActionScreen::return_home);
+        FirebaseCtrl::Instance().LogTrackingSession();
+    });
 }
 
 } // namespace ribbon

@@ -18,6 +18,7 @@ enum : int {
     Goods, ///< icons on their way to the top bar
     Mask,  ///< the input mask
     FirstLaunch,
+    Ads, ///< the overlay behind a full-screen ad, and the notice that there is none
     Loading,
     Logo,
 };
