@@ -24,13 +24,13 @@ void ExplainFatal(QtMsgType type, const QMessageLogContext& context, const QStri
     std::_Exit(EXIT_FAILURE);
 }
 
-int Play(char* program, const std::string& dataFolder) {
+int Play(char* program, const std::string& dataFolder, platform::LocalOptions services) {
     defaultHandler = qInstallMessageHandler(ExplainFatal);
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     shell::ChooseGraphics();
 
     // The game comes first: a folder that cannot be used should say so whether or not there is a display.
-    App app({.dataFolder = dataFolder, .seed = std::random_device()()});
+    App app({.dataFolder = dataFolder, .seed = std::random_device()()}, platform::LocalServices(services));
     int argumentCount = 1;
     const QGuiApplication application(argumentCount, &program);
     shell::RequireGraphics();
@@ -54,10 +54,12 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->capture_default_str()
         ->check([](const std::string& folder) { return folder.empty() ? "must name a folder" : ""; });
+    platform::LocalOptions services;
+    options.add_flag("--from-notification", services.openedFromNotification, "Start as if a reminder had been tapped");
     CLI11_PARSE(options, argc, argv);
 
     try {
-        return Play(argv[0], dataFolder);
+        return Play(argv[0], dataFolder, services);
     } catch (const std::exception& error) {
         fmt::print(stderr, "nitro-ribbon: {}\n", error.what());
         return EXIT_FAILURE;

@@ -4,6 +4,8 @@
 #include "game/core/ItemRandom.h"
 #include "game/data/Counting.h"
 #include "game/features/energy/EnergyManager.h"
+#include "game/features/luckymachine/DataLuckyMachine.h"
+#include "game/services/RemoteConfigController.h"
 
 namespace ribbon {
 namespace {
@@ -43,7 +45,15 @@ void DataUserManager::Init() {
     notiInfoGarage = NotificationInfo::Load(kGarageBadgeKey);
 }
 
-void DataUserManager::InitConfig() {}
+void DataUserManager::InitConfig() {
+    const RemoteValues& remote = RemoteConfigController::Instance().values;
+    ReadJson(remote.levelUnlock, levelUnlock);
+    DataLuckyMachine::Instance().SetConfigLuckyMachine(remote.configLuckyMachine, remote.configEventLuckyMachine);
+    ReadJson(remote.configTesting, configTesting);
+    isShowMasterPass = remote.isShowMasterPass != 0;
+    isShowAdsWhenDie = remote.isShowAdsWhenDie != 0;
+    isShowMiniNitro = remote.isShowMiniNitro != 0;
+}
 
 void DataUserManager::Change(Goods kind, int& balance, int64_t amount, bool isUpdateUI, bool isSaveData) {
     AddSaturating(balance, amount);

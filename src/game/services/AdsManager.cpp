@@ -4,6 +4,8 @@
 #include "engine/data/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/App.h"
+#include "game/data/DataLevelManager.h"
+#include "game/features/quests/DataDailyQuestManager.h"
 #include "game/services/FirebaseCtrl.h"
 #include "game/services/RemoteConfigController.h"
 #include "game/services/ads/AdsControl.h"
@@ -15,7 +17,7 @@ namespace {
 constexpr float kNoticeSeconds = 0.5f;
 
 int PlayerLevel() {
-    return Prefs().GetInt("Level", 1);
+    return DataLevelManager::Instance().level;
 }
 
 } // namespace
@@ -63,6 +65,7 @@ void AdsManager::ShowReward(const Object& owner, Action action) {
     if (ads.IsShowingAds()) return;
     if (!ads.CheckRW()) return ActiveBlockAds();
     ads.ShowReward([lifetime = owner.GetLifetime(), action = std::move(action)] {
+        DataDailyQuestManager::Instance().AddValueQuest(Quest::RewardAds, 1);
         if (*lifetime && action) action();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/data/PreferenceStore.h"
 #include "engine/time/DateTime.h"
+#include "game/data/DataMapManager.h"
 #include "game/services/Platform.h"
 #include "platform/Analytics.h"
 
@@ -112,11 +113,13 @@ void FirebaseCtrl::LogEventOpenChest(ModeGame mode, int step) {
 }
 
 void FirebaseCtrl::LogEventAds(Ads_type type, AdPosRw position) {
-    Send("ad_status", {{"ad_type", static_cast<int>(type)}, {"ad_position", NameOf(position)}, {"rewards_count", GetCountRW()}});
+    Send("ad_status",
+         {{"ad_type", static_cast<int>(type)}, {"ad_position", NameOf(position)}, {"rewards_count", GetCountRW()}});
 }
 
 void FirebaseCtrl::LogEventAds(Ads_type type, AddButton placement) {
-    SendBare("ad_status", {{"ad_type", static_cast<int>(type)}, {"ad_position", NameOf(placement)}, {"inters_count", GetCountFA()}});
+    SendBare("ad_status",
+             {{"ad_type", static_cast<int>(type)}, {"ad_position", NameOf(placement)}, {"inters_count", GetCountFA()}});
 }
 
 void FirebaseCtrl::LogEventShowAdsCar() {
@@ -159,6 +162,10 @@ ActionInLevel FirebaseCtrl::GetActionInLevel(int pos, bool isBoss) {
 }
 
 void FirebaseCtrl::LogProperties() {
+    // The first events of a start may come before the maps have loaded.
+    if (DataMapManager* maps = DataMapManager::Find(); maps && maps->IsLoaded(maps->dataUser.currentMapType)) {
+        Platform().analytics.SetUserProperty("level", std::to_string(maps->GetLevelCurrentMap()));
+    }
     Platform().analytics.SetUserProperty("daily_active", std::to_string(GetDay()));
 }
 
