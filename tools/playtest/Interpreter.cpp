@@ -71,6 +71,11 @@ std::optional<Answer> Interpreter::Run(std::string_view line) {
     }
 }
 
+void Interpreter::Require(std::string_view line) {
+    const std::optional<Answer> answer = Run(line);
+    if (answer && answer->at("ok") == false) throw Failure("{}: {}", line, answer->at("error").get<std::string>());
+}
+
 Answer Interpreter::Dispatch(Arguments arguments) {
     if (Arguments after = arguments; after.Word() == "include") {
         Include(after.Word());

@@ -15,6 +15,8 @@ public:
     /// The answer with its "ok", or nothing for a line without a command. What the game itself throws passes through,
     /// since it cannot go on after that.
     std::optional<Answer> Run(std::string_view line);
+    /// Runs a line that must succeed, and throws a Failure otherwise.
+    void Require(std::string_view line);
     /// Runs a file until a command fails, hands on every answer, and says whether all went well.
     bool RunScript(const std::filesystem::path& file, const std::function<void(const Answer&)>& report);
 

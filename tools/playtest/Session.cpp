@@ -18,7 +18,8 @@ Session::Session(SessionSettings given)
     StartHeadless();
     if (settings.dataFolder.empty()) settings.dataFolder = temporaryFolder.emplace().path().toStdString();
     idleStore.emplace(settings.dataFolder);
-    window.emplace(settings.size, Resources::DefaultFolder());
+    if (settings.contentFolder.empty()) settings.contentFolder = Resources::DefaultFolder();
+    window.emplace(settings.size, settings.contentFolder);
     window->GetPresenter().SetNotch(settings.notch);
 }
 
@@ -28,7 +29,7 @@ void Session::Launch() {
     if (app) return;
     idleStore.reset();
     const auto wallClock = [this] { return wallClockAtStart + Time(); };
-    app.emplace(EngineSettings{.dataFolder = settings.dataFolder, .seed = settings.seed + launches++, .wallClock = wallClock});
+    app.emplace(EngineSettings{.contentFolder = settings.contentFolder, .dataFolder = settings.dataFolder, .seed = settings.seed + launches++, .wallClock = wallClock});
     Step();
 }
 
@@ -46,6 +47,7 @@ void Session::Step(int count) {
         ++frames;
         if (!app->GetEngine().IsSuspended()) window->RunFrame(1.0 / kFrameRate);
         if (frames % kFramesBetweenAudits == 0) WarnOfWidgetsWithoutItems();
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -11,6 +11,7 @@
 namespace ribbon::playtest {
 
 struct SessionSettings {
+    std::string contentFolder; ///< empty: the one beside the program
     std::string dataFolder; ///< empty: a temporary one
     uint64_t seed = 1;
     DateTime now{2030, 1, 15, 12};
@@ -55,6 +56,9 @@ public:
     OffscreenWindow& Window() { return *window; }
     /// For the tool's own choices, which must not disturb the game's.
     Random& Dice() { return dice; }
+
+    /// Runs after every frame, for those who measure.
+    std::function<void()> afterFrame;
 
 private:
     SessionSettings settings;

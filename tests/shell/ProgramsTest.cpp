@@ -1,0 +1,117 @@
+// The game and the playtest tool as programs, started the way a player or a script would start them.
+
+#include <gmock/gmock.h>
+
+#include <QProcess>
+#include <filesystem>
+
+#include "engine/data/Resources.h"
+#include "playtest/Headless.h"
+#include "shell/views/ViewEngine.h"
+#include "support/Harness.h"
+
+namespace ribbon {
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+    int status; ///< -1 after a crash
+    std::string output, log;
+};
+
+Outcome Start(const char* program, const QStringList& arguments, const std::string& input = "") {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start((std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).c_str(), arguments);
+    process.write(input.c_str());
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+TEST(Programs, TheGameExplainsWhyItCannotStart) {
+    const TemporaryFolder folder;
+    const QString path = folder.Path().c_str();
+    folder.Write("file", "");
+    const PreferenceStore otherGame(folder.Path() + "/taken");
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"--turbo"}, "--turbo"},
+        {{"--data", path + "/file"}, "cannot be used"},
+        {{"--data", path + "/taken"}, "already running"},
+        {{"--data", path + "/free"}, "needs a display"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Outcome outcome = Start("nitro-ribbon", arguments);
+        EXPECT_GT(outcome.status, 0) << message;
+        EXPECT_THAT(outcome.log, HasSubstr(message));
+    }
+    EXPECT_THAT(Start("nitro-ribbon", {"--help"}).output, HasSubstr("--data"));
+}
+
+TEST(Programs, PlaytestAnswersEveryLineAndOnlyAScriptEndsAtAFailure) {
+    const std::pair<const char*, bool> lines[] = {
+        {R"(merge Record {"cars":[{"level":2}]})", true},
+        {"set Number 5", true},
+        {"expect member Record cars/0/level >= 2", true},
+        {"expect member Record cars/0/level > 2", false},
+        {"expect stored Number != 5", false},
+        {"expect stored Number < 6", true},
+        {"expect stored Missing null", true},
+        {"expect event Nothing", false},
+        {"fly", false},
+        {"wait", false},
+        {"wait -1", false},
+        {"wait 1 2", false},
+        {"set Number 6", false},
+        {"tap Nowhere/btnNone", false},
+        {"expect hidden SPLManager/txtTypo", false},
+        {"until Nowhere 0.1", false},
+    };
+    std::string script;
+    for (const auto& [line, succeeds] : lines) script += line + std::string("\n# a comment\n");
+
+    const Outcome piped = Start("playtest", {}, script);
+    EXPECT_EQ(piped.status, 0);
+    std::istringstream answers(piped.output);
+    for (std::string answer; const auto& [line, succeeds] : lines) {
+        std::getline(answers, answer);
+        EXPECT_TRUE(answer.starts_with(succeeds ? R"({"ok":true)" : R"({"ok":false,"error":)")) << line << answer;
+    }
+
+    const Outcome scripted = Start("playtest", {"/dev/stdin"}, script);
+    EXPECT_EQ(scripted.status, 1);
+    EXPECT_EQ(std::ranges::count(scripted.output, '\n'), 4);
+}
+
+TEST(Programs, OneSeedAndClockGiveTheSameAnswersStoreAndPictures) {
+    const auto play = [](const char* seed) {
+        const TemporaryFolder folder;
+        const std::string shot = "shot " + folder.Path();
+        const std::string script = "wait 2.5\nui\n" + shot + "/a.png\nwait 4\nmonkey 0\nui\nstate\n" + shot + "/b.png\n";
+        const Outcome outcome = Start("playtest", {"--data", folder.Path().c_str(), "--seed", seed}, script);
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr(R"("ok":false)")));
+        const std::hash<std::string> hash;
+        return std::tuple(outcome.output, PreferenceStore(folder.Path()).All(), folder.Read("analytics.jsonl"),
+                          hash(folder.Read("a.png")), hash(folder.Read("b.png")));
+    };
+    EXPECT_EQ(play("7"), play("7"));
+}
+
+TEST(Views, EveryFileCompiles) {
+    playtest::StartHeadless();
+    shell::ViewEngine engine(Resources::DefaultFolder().c_str());
+    std::set<QString> names;
+    for (const QString& file : engine.Files()) {
+        EXPECT_NO_THROW(engine.LoadFile(file));
+        const QString name = file.section('/', -1);
+        EXPECT_TRUE(names.insert(name).second) << "two views are called " << name.toStdString();
+    }
+    EXPECT_THAT(playtest::TakeWarnings(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace ribbon

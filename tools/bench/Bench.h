@@ -1,0 +1,40 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+/// Defines a benchmark, and the CPU milliseconds that one turn of its loop may take; 0 for one that only reports
+/// figures of its own. A third argument fixes the number of turns. Each benchmark runs in a process of its own.
+///
+///     RIBBON_BENCH(PrepareRace, 100) {
+///         for (auto _ : state) ...
+///     }
+#define RIBBON_BENCH(Name, ...)                                                                                  \
+    static void Bench##Name(benchmark::State& state);                                                            \
+    [[maybe_unused]] static const bool kBench##Name = ::ribbon::bench::Register(#Name, Bench##Name, __VA_ARGS__); \
+    static void Bench##Name(benchmark::State& state)
+
+namespace ribbon::bench {
+
+struct Budget {
+    enum class Kind { AtMost, AtLeast };
+
+    double limit = 0;
+    std::string unit = "CPU-ms";
+    Kind kind = Kind::AtMost;
+};
+
+bool Register(const char* name, void (*run)(benchmark::State&), double budgetMs, int turns = 0);
+/// Prints another figure beside its budget when the benchmark ends. Of several with one name the last stands.
+void Report(const std::string& name, double figure, const Budget& budget);
+
+/// Of the whole process, every thread included.
+double CpuMilliseconds();
+double PeakMebibytes();
+
+/// The whole of a benchmark's body for a frame of the real game with its views: plays the lines of a playtest script,
+/// then runs and draws a frame each turn, as the window would. It also reports the process's memory.
+void DrawFrames(benchmark::State& state, const std::string& script);
+
+} // namespace ribbon::bench

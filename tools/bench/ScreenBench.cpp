@@ -1,0 +1,120 @@
+// The game with its views: launching, opening screens and drawing frames.
+
+#include <fstream>
+
+#include "bench/Bench.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/Canvas.h"
+#include "playtest/Interpreter.h"
+#include "playtest/Project.h"
+#include "playtest/Session.h"
+
+namespace ribbon::bench {
+namespace {
+
+using playtest::Interpreter;
+using playtest::Session;
+
+constexpr double kFrameBudget = 27; // CPU milliseconds
+constexpr double kOpeningBudget = 100;
+const Budget kMemoryBudget{250, "MiB"};
+constexpr int kWarmUpFrames = 3;
+constexpr int kDrawsOfAScreen = 8;
+
+/// Makes a session draw as the window does, without the finish of a still.
+void DrawAsInPlay(Session& session) {
+    session.Window().GetPresenter().Views().World().alwaysAntialias = false;
+    session.Launch();
+    session.Window().Draw();
+}
+
+std::set<std::string> ShownScreens() {
+    std::set<std::string> names;
+    for (const Screen* screen : Ui().Screens()) {
+        if (screen->IsActive()) names.insert(screen->Name());
+    }
+    return names;
+}
+
+/// Plays a script of the gallery. The frame in which a screen appears is drawn and timed, and so is each that it shoots.
+void TimeScreens(const std::filesystem::path& script, std::map<std::string, double>& openings) {
+    Session session;
+    session.Window().GetPresenter().Views().World().alwaysAntialias = false;
+    std::set<std::string> before;
+    double frameBegan = 0;
+    session.afterFrame = [&] {
+        const std::set<std::string> now = ShownScreens();
+        if (!std::ranges::includes(before, now)) session.Window().Draw();
+        // What appears during start-up belongs to the launch.
+        const bool launching = before.empty() || before.contains("LogoLoading") || before.contains("SPLManager");
+        for (const std::string& name : now) {
+            if (launching || before.contains(name)) continue;
+            openings[name] = std::max(openings[name], CpuMilliseconds() - frameBegan);
+        }
+        before = now;
+        frameBegan = CpuMilliseconds();
+    };
+
+    Interpreter interpreter(session, false);
+    std::ifstream lines(script);
+    for (std::string line; std::getline(lines, line); frameBegan = CpuMilliseconds()) {
+        if (!line.starts_with("shot ")) {
+            interpreter.Require(line);
+            continue;
+        }
+        session.Window().Draw();
+        const double began = CpuMilliseconds();
+        for (int i = 0; i < kDrawsOfAScreen; ++i) session.Window().Draw();
+        const std::string name = std::filesystem::path(line.substr(line.find(' ') + 1)).stem();
+        Report("draw " + name, (CpuMilliseconds() - began) / kDrawsOfAScreen, {kFrameBudget});
+    }
+}
+
+} // namespace
+
+void DrawFrames(benchmark::State& state, const std::string& script) {
+    Session session;
+    Interpreter interpreter(session, false);
+    for (const std::string_view line : Split(script, '\n')) interpreter.Require(line);
+    DrawAsInPlay(session);
+    session.afterFrame = [&] { session.Window().Draw(); };
+    session.Step(kWarmUpFrames);
+    for (auto _ : state) session.Step();
+    Report("memory", PeakMebibytes(), kMemoryBudget);
+}
+
+// From the start of the process until the loading screen has gone, as a player would wait: a frame lasts as long as
+// its work, or until the next is due.
+RIBBON_BENCH(Launch, 0, 1) {
+    double seconds = 0;
+    for (auto _ : state) {
+        Session session;
+        DrawAsInPlay(session);
+        double last = CpuMilliseconds();
+        seconds = last / 1000;
+        double frame = 0;
+        while (ShownScreens().contains("LogoLoading") || ShownScreens().contains("SPLManager")) {
+            session.Window().RunFrame(frame);
+            session.Window().Draw();
+            const double now = CpuMilliseconds();
+            frame = std::max((now - std::exchange(last, now)) / 1000, 1.0 / Engine::Current().targetFrameRate);
+            seconds += frame;
+        }
+    }
+    Report("until the first screen", seconds, {4.5, "s"});
+    Report("memory", PeakMebibytes(), kMemoryBudget);
+}
+
+RIBBON_BENCH(Screens, 0, 1) {
+    std::map<std::string, double> openings;
+    for (auto _ : state) {
+        for (const auto& script : playtest::ProjectFiles("tools/gallery/screens", ".play")) TimeScreens(script, openings);
+    }
+    for (const auto& [name, milliseconds] : openings) Report("open " + name, milliseconds, {kOpeningBudget});
+}
+
+RIBBON_BENCH(LoadingFrame, kFrameBudget, 60) {
+    DrawFrames(state, "until SPLManager\nuntil hidden LogoLoading");
+}
+
+} // namespace ribbon::bench
