@@ -65,10 +65,10 @@ TEST(Programs, PlaytestAnswersEveryLineAndOnlyAScriptEndsAtAFailure) {
         {"fly", false},
         {"wait", false},
         {"wait -1", false},
-        {"wait 1 2", false},
+        {"wait 0.1 2", false},
         {"set Number 6", false},
         {"tap Nowhere/btnNone", false},
-        {"expect hidden SPLManager/txtTypo", false},
+        {"expect hidden LogoLoading/imgTypo", false},
         {"until Nowhere 0.1", false},
     };
     std::string script;
@@ -106,6 +106,8 @@ TEST(Views, EveryFileCompiles) {
     shell::ViewEngine engine(Resources::DefaultFolder().c_str());
     std::set<QString> names;
     for (const QString& file : engine.Files()) {
+        // A singleton can only be compiled for the files that use it.
+        if (file.endsWith("/Theme.qml")) continue;
         EXPECT_NO_THROW(engine.LoadFile(file));
         const QString name = file.section('/', -1);
         EXPECT_TRUE(names.insert(name).second) << "two views are called " << name.toStdString();
