@@ -1,5 +1,6 @@
 import QtQuick
 import Ribbon
+import Kit // for its Animator, which the one of QtQuick would hide
 
 // An ImmersiveMainGame: a native ad that slides in from the side and out again.
 Widget {

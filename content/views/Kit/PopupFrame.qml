@@ -1,4 +1,5 @@
 import QtQuick
+import Kit // for its Animator, which the one of QtQuick would hide
 
 // A whole popup: the shade, a panel that overshoots into place, its title and its close button. Children go on the panel.
 Item {

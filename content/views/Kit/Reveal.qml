@@ -1,4 +1,5 @@
 import QtQuick
+import Kit // for its Animator, which the one of QtQuick would hide
 
 // Brings what is in it on stage as an animator enters, and off again as it leaves.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kit // for its Animator, which the one of QtQuick would hide
 
 // Darkens what lies beneath a popup.
 Rectangle {

@@ -43,5 +43,5 @@ QtObject {
     function span(t: real, from: real, to: real): real { return clamp01((t - from) / (to - from)) }
     function outCubic(t: real): real { return 1 - Math.pow(1 - t, 3) }
     function outBack(t: real): real { return 1 + 2.70158 * Math.pow(t - 1, 3) + 1.70158 * Math.pow(t - 1, 2) }
-    function alpha(base: color, opacity: real): color { return Qt.rgba(base.r, base.g, base.b, opacity) }
+    function alpha(base, opacity: real): color { return Qt.alpha(base, opacity) }
 }

@@ -21,6 +21,7 @@ QFont FontOf(OutlinedText::Face face, qreal size) {
     QFont font(title ? "Roboto" : "Roboto Condensed");
     font.setWeight(title ? QFont::Black : QFont::Bold);
     font.setItalic(title);
+    if (title) font.setStyleName("Black Italic");
     font.setPixelSize(std::max(1, qRound(size)));
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
