@@ -1,0 +1,70 @@
+#include "art/cars/CarSkin.h"
+
+#include "art/TexturePainter.h"
+#include "art/cars/SkinLayer.h"
+#include "engine/data/Resources.h"
+
+namespace ribbon::art {
+namespace {
+
+constexpr int kWidth = 512;
+constexpr int kHeight = 256;
+constexpr Vec2 kAlongRange{-0.16f, 1.16f};
+constexpr float kMargin = 0.012f; ///< of the texture's height, kept round each area against bleeding
+
+/// The strip of the texture that an area takes, as its first and last v.
+Vec2 StripOf(SkinArea area) {
+    constexpr std::array kEdges{0.f, 0.375f, 0.6875f, 0.9375f, 1.f};
+    return {kEdges[int(area)], kEdges[int(area) + 1]};
+}
+
+struct SkinDescription {
+    Color color;
+    Color accent = Color::Hex(0x20232c); ///< of wings, mirrors and other kit
+    float reflectivity = 0.22f;
+    float metallic = 0.35f;
+    Color emissive{0, 0, 0, 1};
+    std::vector<SkinLayer> layers;
+
+    void Describe(Fields& fields) {
+        fields.Required("color", color)("accent", accent)("reflectivity", reflectivity)("metallic", metallic);
+        fields("emissive", emissive)("layers", layers);
+    }
+};
+
+Texture PaintSkin(const SkinDescription& skin) {
+    TexturePainter painter(kWidth, kHeight, skin.color);
+    painter.Rect({0, StripOf(SkinArea::Accent)[0]}, {1, 1}, skin.accent);
+    for (const SkinLayer& layer : skin.layers) {
+        for (const SkinArea area : layer.areas) {
+            const Vec2 strip = StripOf(area);
+            const auto colorAt = [&](Vec2 uv) {
+                const float across = InverseLerp(strip[0] + kMargin, strip[1] - kMargin, uv.y);
+                return layer.ColorAt({Lerp(kAlongRange[0], kAlongRange[1], uv.x), across}, area);
+            };
+            painter.Shade(colorAt, {0, strip[0]}, {1, strip[1]});
+        }
+    }
+    return painter.Finish(false);
+}
+
+} // namespace
+
+Vec2 SkinCoordinates(SkinArea area, Vec2 place) {
+    const Vec2 strip = StripOf(area);
+    if (area == SkinArea::Accent) return {0.5f, strip[1] - kMargin};
+    return {InverseLerp(kAlongRange[0], kAlongRange[1], place.x), Lerp(strip[0] + kMargin, strip[1] - kMargin, place.y)};
+}
+
+std::shared_ptr<const Material> LoadSkin(const std::string& path) {
+    return Content().Cached<Material>(path, [&] {
+        const auto skin = Content().Read(path).As<SkinDescription>();
+        return Material{.shading = Shading::Glossy,
+                        .emissive = skin.emissive,
+                        .texture = std::make_shared<const Texture>(PaintSkin(skin)),
+                        .reflectivity = skin.reflectivity,
+                        .metallic = skin.metallic};
+    });
+}
+
+} // namespace ribbon::art
