@@ -55,7 +55,7 @@ private:
             case Landmark::Nose: return offset + Vec3(0, hull.Sill(hull.Nose()), hull.Nose());
             case Landmark::Tail: return offset + Vec3(0, hull.Sill(hull.Tail()), hull.Tail());
             case Landmark::Bonnet: return onTop(shape.axles.z[0]);
-            case Landmark::Boot: return onTop(hull.Tail());
+            case Landmark::Boot: return offset + Vec3(0, hull.Top(0, hull.Tail() + 0.2f), hull.Tail());
             case Landmark::Cockpit: return onTop(cabin.base[0]);
             case Landmark::CabinBack: return onTop(cabin.base[1]);
             case Landmark::Roof: return offset + Vec3(0, cabin.height, (cabin.roof[0] + cabin.roof[1]) / 2);

@@ -28,8 +28,8 @@ struct Decal {
     void Describe(Fields& fields);
 };
 
-/// Nose and Tail are the lower edges of the ends. Bonnet (over the front axle), Boot (at the tail) and Cockpit (behind
-/// the windscreen) measure heights from the top of the hull. Mirror and Sill lie on the right flank.
+/// Nose and Tail are the lower edges of the ends. Boot is the top of the tail. Bonnet (over the front axle), Cockpit
+/// and CabinBack measure heights from the hull below the solid. Mirror and Sill lie on the right flank.
 RIBBON_ENUM(Landmark, Ground, Nose, Tail, Bonnet, Boot, Cockpit, Roof, RoofBack, CabinBack, Mirror, Sill, Turret);
 
 /// What the game wants to find again: the back end of an exhaust, the front end of a gun.
