@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "game/cars/CarBody.h"
+
+namespace ribbon {
+
+/// Shows one car at its node, put together from pooled parts: a slot of the race, or a stand in a showroom.
+class CarRender : public Component {
+public:
+    explicit CarRender(Node& node);
+
+    /// Gives back the parts of the car shown so far and shows this one. Neon 0 is none.
+    void RenderCar(int indexBody, int indexWheel, int level, int skin, int neon);
+    /// Gives back the parts and shows nothing.
+    void Clear();
+
+    Node& parentBody;
+    std::array<Node*, 4> parentWheel{};        ///< moved to the body's wheel anchors
+    std::array<Node*, 4> parrentWheelRender{}; ///< below those, for whoever drives the car to spin and steer
+
+    Ref<CarBody> objBody;
+    std::array<Ref<Node>, 4> objWheel;
+    Ref<Node> neonObj;
+
+    /// A new car is in place, whose parts its driver must take over.
+    Signal<> assembled;
+};
+
+} // namespace ribbon

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "game/core/SingletonAbstract.h"
+
+namespace ribbon {
+
+class Camera;
+
+/// The way into the preview scene, for screens that show off a car. The scene is loaded beside the game on demand.
+class RenderCar : public SingletonAbstract<RenderCar> {
+public:
+    static constexpr const char* kSceneName = "RenderCar";
+
+    using SingletonAbstract::SingletonAbstract;
+
+    /// Shows a car at once, or as soon as the scene has loaded; of several asked for meanwhile, the last.
+    void CarRender(int idCar, int idWheel, int idSkin, int level);
+    void RemoveCarRender();
+
+    /// A car stands on the turntable: hand this camera to a viewport.
+    Signal<Camera&> shown;
+
+private:
+    struct Request {
+        int idCar, idWheel, idSkin, level;
+    };
+
+    void LateAwake() override;
+    Routine LoadAndShow();
+    void Show();
+
+    Request request{};
+    bool sceneWanted = false; ///< loaded or on its way in, and not on its way out
+    bool loading = false;
+    TaskHandle load;
+};
+
+} // namespace ribbon
