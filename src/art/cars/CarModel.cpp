@@ -111,7 +111,8 @@ private:
 
     void Paint(Vertex& vertex, const Panels::Triangle& triangle) const {
         const Vec3 point = vertex.position;
-        const SkinArea area = triangle.coat.area.value_or(std::abs(triangle.Facing().x) > 0.75f ? SkinArea::Side : SkinArea::Top);
+        const SkinArea area =
+            triangle.coat.area.value_or(std::abs(triangle.Facing().x) > 0.75f ? SkinArea::Side : SkinArea::Top);
         const float belt = hull.Belt(point.z);
         // The ends are folded up into the plane of the top, so that a pattern runs on over them.
         const float z = point.z + (area == SkinArea::Top ? std::copysign(std::max(belt - point.y, 0.f), point.z) : 0);
@@ -133,7 +134,7 @@ private:
             vertex.color = vertex.color.Shaded(Lerp(0.45f, 1.7f, rise));
         };
         const auto mesh = [](Mesh built) { return std::make_shared<const Mesh>(std::move(built)); };
-        return {{mesh(panels.Weld({Finish::Paint, Finish::Accent}, paint)), nullptr},
+        return {{mesh(panels.Weld({Finish::Paint, Finish::Accent}, paint)), Glossy("primer", 0.2f, 0)},
                 {mesh(panels.Weld({Finish::Trim, Finish::Lamp, Finish::Glow}, light)), Glossy("trim", 0.06f, 0.5f)},
                 {mesh(panels.Weld({Finish::Metal, Finish::Glass}, tint)), Glossy("brightwork", 0.45f, 0.65f)}};
     }

@@ -11,7 +11,7 @@ namespace ribbon::art {
 /// One car at one transform level, ready to be drawn, with the places where things are attached to it. Its origin is on
 /// the ground under its middle.
 struct CarModel {
-    /// Of every list of surfaces here, the one that takes the skin. It has no material of its own.
+    /// Of every list of surfaces here, the one that takes the skin. It comes in white.
     static constexpr int kPaintSurface = 0;
 
     struct Wheel {

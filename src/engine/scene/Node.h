@@ -38,6 +38,7 @@ public:
 
     /// Switches the node off now and destroys it at the end of the frame.
     void Destroy();
+    bool IsDoomed() const { return doomed; }
     /// Lets the node outlive its scene.
     void KeepAcrossLoads();
 

@@ -2,6 +2,7 @@
 
 #include "art/EffectPictures.h"
 #include "engine/scene/SceneManager.h"
+#include "game/cars/CarStudio.h"
 #include "game/core/DataInitManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameScene.h"
@@ -30,6 +31,7 @@ App::App(EngineSettings settings, const platform::Provider& services) : engine(s
     Scenes().Kept().Add<EventManager>("EventManager");
 
     art::RegisterEffectPictures();
+    RegisterCarPictures();
 
     Scenes().Define(SceneName::Logo, BuildLogoScene);
     Scenes().Define(SceneName::Loading, BuildLoadingScene);

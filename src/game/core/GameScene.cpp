@@ -3,6 +3,9 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Stage.h"
 #include "engine/scene/Scene.h"
+#include "game/cars/DataBaseObject.h"
+#include "game/cars/PoolObjectManager.h"
+#include "game/cars/RenderCar.h"
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/energy/EnergySystem.h"
@@ -15,6 +18,9 @@ void BuildGameScene(Scene& scene) {
     scene.Add<DataModeGameController>("DataModeGameController");
     scene.Add<EnergySystem>("Energy").GetNode().Add<EnergyManager>();
     scene.Add<ImmersiveManager>("ImmersiveManager");
+    scene.Add<DataBaseObject>("DataBaseObject");
+    scene.Add<PoolObjectManager>("PoolObjectManager");
+    scene.Add<RenderCar>("RenderCar");
     scene.Add<UIManager>("UIManager");
     Node& world = scene.Add<Stage>("World").GetNode();
     world.AddChild("Camera").Add<Camera>();
