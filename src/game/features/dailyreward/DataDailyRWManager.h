@@ -21,6 +21,8 @@ struct DataDailyReward {
 class DataDailyRWManager : public SingletonAbstract<DataDailyRWManager> {
 public:
     static constexpr int kDays = 7;
+    /// The car that the last cell gives.
+    static constexpr int idCarRW = 11;
 
     using SingletonAbstract::SingletonAbstract;
 
