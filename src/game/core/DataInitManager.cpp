@@ -80,6 +80,10 @@ void DataInitManager::Init() {
     sequence = Run(InitDataIE());
 }
 
+void DataInitManager::SetCard(int value) {
+    for (const Goods kind : kCardKinds) DataUserManager::Instance().AddCard(kind, value);
+}
+
 Routine DataInitManager::InitDataIE() {
     co_await RunStage(InitDataState::datacar, rangeInitCar, &CarDataBaseManager::InitData);
     co_await RunStage(InitDataState::dataskin, rangeInitCarSkin, &CarSkinDatabaseManager::InitData);

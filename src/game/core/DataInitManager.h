@@ -31,6 +31,8 @@ public:
 
     /// Runs the stages from the beginning.
     void Init();
+    /// For development: so many more cards of each kind.
+    static void SetCard(int value);
 
     /// The progress, 0 to 100.
     float CurrentValueBar() const { return currentValueBar; }

@@ -1,5 +1,7 @@
 #include "game/data/DataLevelManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/Resources.h"
 #include "engine/data/StoredRecord.h"
 #include "engine/math/Random.h"
@@ -10,9 +12,11 @@ namespace {
 
 constexpr const char* kLevelKey = "Level";
 constexpr const char* kKartStageKey = "LevelSuperKart";
+constexpr const char* kRotationKey = "data_map";
+constexpr const char* kRotationFolder = "Data/Environment/Normal";
 
-ListMapInEnvironment ReadTracks(std::string_view mode) {
-    return Content().Read("Data/Environment/" + std::string(mode) + "/0").As<ListMapInEnvironment>();
+ListMapInEnvironment ReadTracks(std::string_view mode, int index = 0) {
+    return Content().Read(fmt::format("Data/Environment/{}/{}", mode, index)).As<ListMapInEnvironment>();
 }
 
 } // namespace
@@ -46,6 +50,33 @@ int DataLevelManager::GetIndexMapSuperKart() const {
 
 void DataLevelManager::SaveLevelSuperKart() const {
     Prefs().SetInt(kKartStageKey, levelSuperKart);
+}
+
+Routine DataLevelManager::Init() {
+    dicEnvironment.clear();
+    const int count = static_cast<int>(Content().List(kRotationFolder).size());
+    for (int index = 0; index < count; ++index) {
+        co_await NextFrame();
+        dicEnvironment[index] = ReadTracks("Normal", index);
+    }
+    levelStart = dicEnvironment.at(0).levelMapControls;
+    co_await Seconds(0.1f);
+
+    const std::optional<DataMap> stored = FindRecord<DataMap>(kRotationKey);
+    dataMap = stored.value_or(DataMap::Fresh());
+    if (stored && dataMap.dicIndexMap.empty()) {
+        for (int index = 0; index < count; ++index) dataMap.dicIndexMap[index] = 0;
+    }
+    SaveData();
+    InitLevel();
+}
+
+float DataLevelManager::GetProcessLoad() const {
+    return dicEnvironment.size() == Content().List(kRotationFolder).size() ? 1.f : 0.f;
+}
+
+void DataLevelManager::SaveData() const {
+    SaveRecord(kRotationKey, dataMap);
 }
 
 } // namespace ribbon

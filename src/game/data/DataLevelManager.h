@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/data/Json.h"
 #include "game/core/SingletonAbstract.h"
+#include "game/data/DataMap.h"
 
 namespace ribbon {
 
@@ -36,6 +36,20 @@ public:
     std::map<int, ListMapInEnvironment> dicEnvironmentSuperKart; ///< races use the list under 0
     ListMapInEnvironment mapDestroyTank;
     std::string mapTryCar; ///< resource path of the test drive's track
+
+    // The rotation of tracks, which the loader leaves unloaded in favour of the campaign
+
+    /// Loads the rotation's track lists and record, and then the level.
+    Routine Init();
+    /// 0 until every list has been read, and then 1.
+    float GetProcessLoad() const;
+    /// Whether the player is still within the fixed opening tracks.
+    bool CheckStartMap() const { return std::ssize(levelStart) >= level; }
+    void SaveData() const;
+
+    DataMap dataMap;
+    std::map<int, ListMapInEnvironment> dicEnvironment;
+    std::vector<std::string> levelStart;
 };
 
 } // namespace ribbon

@@ -49,16 +49,13 @@ Routine DataMapManager::InitData() {
     for (const ConfigIdType& map : listConfigMapId) mapUIConfig.push_back(ReadUIConfig(map.idMap));
     co_await Seconds(0.01f);
 
-    const std::optional<DataMapUser> stored = FindRecord<DataMapUser>(kKey);
-    dataUser = stored.value_or(DataMapUser());
-    RepairData();
-
+    const bool wasStored = ReadProgress();
     const auto beaten = std::ranges::count_if(dataUser.data, [](const auto& map) { return map.second.isDoneBoss; });
     if (beaten == dataUser.openedMapId + 1 && NextMap()) {
         co_await OpenMap(*NextMap());
     } else {
         co_await LoadDataMap(dataUser.currentMapType);
-        if (!stored) SaveData();
+        if (!wasStored) SaveData();
     }
     Log::Debug("Init Done");
 }
@@ -67,11 +64,14 @@ float DataMapManager::GetProcessLoad() const {
     return static_cast<float>(mapUIConfig.size()) / static_cast<float>(listConfigMapId.size());
 }
 
-void DataMapManager::RepairData() {
+bool DataMapManager::ReadProgress() {
     const DataMapUser defaults;
+    const std::optional<DataMapUser> stored = FindRecord<DataMapUser>(kKey);
+    dataUser = stored.value_or(defaults);
     if (!FindTheme(listConfigMapId, dataUser.currentMapType)) dataUser.currentMapType = defaults.currentMapType;
     if (!FindMap(dataUser.openedMapId)) dataUser.openedMapId = defaults.openedMapId;
     for (auto& [type, map] : dataUser.data) map.Repair();
+    return stored.has_value();
 }
 
 Routine DataMapManager::LoadDataMap(MapType type, Action onLoadDone) {
@@ -80,16 +80,21 @@ Routine DataMapManager::LoadDataMap(MapType type, Action onLoadDone) {
 
 Routine DataMapManager::LoadDataMap(int mapId, Action onLoadDone) {
     Log::Debug("Start Load MapID: {}", mapId);
+    const MapType type = LoadAssets(mapId);
+    co_await Seconds(0.05f);
+    dataUser.data.try_emplace(type);
+    Log::Debug("End Load MapID: {}", mapId);
+    if (onLoadDone) onLoadDone();
+}
+
+MapType DataMapManager::LoadAssets(int mapId) {
     const auto map = ReadAsset<MapData>("MapData", mapId);
     if (!IsLoaded(map.mapType)) {
         dataConfig.push_back(map);
         rewardConfig.push_back(ReadAsset<MapRewardConfig>("RewardConfig", mapId));
         bossInfoConfig.push_back(ReadAsset<MapBossInfo>("BossInfo", mapId));
     }
-    co_await Seconds(0.05f);
-    dataUser.data.try_emplace(map.mapType);
-    Log::Debug("End Load MapID: {}", mapId);
-    if (onLoadDone) onLoadDone();
+    return map.mapType;
 }
 
 bool DataMapManager::IsLoaded(MapType type) const {
@@ -166,18 +171,6 @@ void DataMapManager::SetNewMap() {
         lastMapBeaten();
         SaveData();
     }
-}
-
-void DataMapManager::SetCurrentMapType() {
-    const MapType opened = GetMapConfigUserOpened().mapType;
-    if (IsLoaded(opened)) dataUser.currentMapType = opened;
-    SaveData();
-}
-
-void DataMapManager::ResetData() {
-    dataUser = {};
-    for (const MapData& map : dataConfig) dataUser.data.try_emplace(map.mapType);
-    SaveData();
 }
 
 void DataMapManager::SaveData() const {

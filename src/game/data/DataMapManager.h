@@ -51,10 +51,22 @@ public:
     void SetRewarded(int index, int star);
     /// After the first win over a boss: opens the next map, which becomes current a moment later.
     void SetNewMap();
-    /// Makes the newest opened map the current one.
-    void SetCurrentMapType();
-    void ResetData();
     void SaveData() const;
+
+    // For development: these work on whichever maps are loaded
+
+    /// A start-up that loads every map at once.
+    Routine Init();
+    /// Opens the next map, or any other after the last. Saves.
+    void SetOpenedMapId();
+    /// Makes the newest opened map the current one. Saves.
+    void SetCurrentMapType();
+    /// Forgets all progress. Saves.
+    void ResetData();
+    /// Gives every map a new record.
+    void AddDataUser();
+    /// Gives a record to every map that has none.
+    void UpdateDataUserWhenNewMap();
 
     // What is authored
 
@@ -80,7 +92,10 @@ public:
     Signal<> lastMapBeaten;
 
 private:
-    void RepairData();
+    /// Replaces `dataUser`. False when nothing readable was stored.
+    bool ReadProgress();
+    /// Returns the theme of the map.
+    MapType LoadAssets(int mapId);
     const ConfigIdType* FindMap(int mapId) const;
     const ConfigIdType* NextMap() const;
     Routine OpenMap(ConfigIdType map);

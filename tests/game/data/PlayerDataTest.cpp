@@ -153,6 +153,17 @@ TEST_F(PlayerData, TheCampaignOpensStageByStageToItsEnd) {
     EXPECT_EQ(Maps().GetLevelUnlockItem(), 36);
 }
 
+TEST_F(PlayerData, TheOtherStartUpsLoadTheRotationAndEveryMap) {
+    Maps().SetOpenedMapIndex(4);
+    Maps().Run(Maps().Init());
+    Maps().Run(DataLevelManager::Instance().Init());
+    RunFor(0.2);
+    EXPECT_EQ(Maps().dataUser.data.size(), Maps().listConfigMapId.size());
+    EXPECT_EQ(Maps().GetLevelUnlockItem(), 5);
+    EXPECT_THAT(Prefs().GetString("data_map"),
+                testing::EndsWith(R"("ListEnvi":[0,2,3,4,5,7,8,9,11],"CurrentEnvi":0,"CountLevel":1})"));
+}
+
 TEST_F(PlayerData, AStartMovesOnFromAMapThatIsFinished) {
     Maps().GetCurrentMapDataUser().isDoneBoss = true;
     Maps().SaveData();
