@@ -15,7 +15,7 @@ std::vector<Vec2> Plan(const CabinShape& shape, Vec2 ends, float width) {
     const float length = front - back;
     const float bow = std::min(shape.bow, length * 0.3f);
     const float rearBow = bow * 0.55f;
-    const float rearPillar = length * (shape.style == CabinStyle::Coupe ? 0.17f : 0.09f);
+    const float rearPillar = length * (shape.style == CabinStyle::Coupe ? 0.13f : 0.08f);
     const float middle = Lerp(back + rearBow + rearPillar, front - bow, shape.style == CabinStyle::Van ? 0.6f : 0.4f);
     return {{0, back},
             {width * 0.45f, back + rearBow * 0.25f},
@@ -59,7 +59,7 @@ Panels BuildCabin(const CabinShape& shape, const Hull& hull) {
     const std::vector<Vec2> base = Plan(shape, shape.base, shape.width[0]);
     const std::vector<Vec2> top = Plan(shape, shape.roof, shape.width[1]);
     const Vec2 summit(0, (shape.roof[0] + shape.roof[1]) / 2);
-    const float dome = shape.style == CabinStyle::Canopy ? 0.12f : 0.085f;
+    const float dome = shape.style == CabinStyle::Canopy ? 0.12f : 0.07f;
     const float eaves = shape.height - dome;
 
     std::vector<Panels::Section> sections;

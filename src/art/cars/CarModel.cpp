@@ -79,7 +79,7 @@ private:
             const Vec3 ahead = turn * kForward;
             if (solid.outlet == Outlet::Muzzle) muzzle = place + ahead * solid.size.z / 2.f;
 
-            const bool hasTwin = place.x != 0 || !solid.path.empty();
+            const bool hasTwin = place.x != 0 || std::ranges::any_of(solid.path, [](Vec3 p) { return p.x != 0; });
             for (const Vec3 side : {Vec3(1), Vec3(-1, 1, 1)}) {
                 if (side.x < 0 && !hasTwin) break;
                 target.Add(piece, Compose(Vec3(0), kNoRotation, side) * Compose(place, turn));
@@ -135,8 +135,8 @@ private:
         };
         const auto mesh = [](Mesh built) { return std::make_shared<const Mesh>(std::move(built)); };
         return {{mesh(panels.Weld({Finish::Paint, Finish::Accent}, paint)), Glossy("primer", 0.2f, 0)},
-                {mesh(panels.Weld({Finish::Trim, Finish::Lamp, Finish::Glow}, light)), Glossy("trim", 0.06f, 0.5f)},
-                {mesh(panels.Weld({Finish::Metal, Finish::Glass}, tint)), Glossy("brightwork", 0.45f, 0.65f)}};
+                {mesh(panels.Weld({Finish::Trim, Finish::Lamp, Finish::Glow}, light)), Glossy("trim", 0.05f, 0.8f)},
+                {mesh(panels.Weld({Finish::Metal, Finish::Glass}, tint)), Glossy("brightwork", 0.42f, 0.5f)}};
     }
 
     const CarShape& shape;

@@ -8,8 +8,8 @@ namespace ribbon::art {
 
 /// From where a decal is laid on the hull, and what its `at` means there. Front and Rear: shares of the end's half
 /// width and height. Side: z, and a share of the height. Bonnet and Boot, from above: a share of the half width, and
-/// metres from that end.
-RIBBON_ENUM(View, Front, Rear, Side, Bonnet, Boot);
+/// metres from that end. Brow is placed like Bonnet but laid on from ahead and above, for lamps on a sloping nose.
+RIBBON_ENUM(View, Front, Rear, Side, Bonnet, Boot, Brow);
 
 /// A flat shape that follows the hull.
 struct Decal {

@@ -16,7 +16,7 @@ struct HullShape {
     float scallop = 0.04f;      ///< depth of the hollow along the doors
     Vec2 bow{0.25f, 0.12f};     ///< how far the corners are swept back
     Vec2 rake{0.1f, 0};         ///< how far the top of an end leans in, for each metre of height
-    Vec2 lift{0, 0.1f};         ///< how far the lower edge rises
+    Vec2 lift{0, 0.15f};         ///< how far the lower edge rises
     bool arches = true;         ///< without them the wheels stand free
     Coat archCoat = Coat::Of(Finish::Paint, SkinArea::Side);
 
@@ -44,7 +44,7 @@ struct Axles {
     Vec2 z{1.3f, -1.3f};
     Vec2 radius{0.37f, 0.37f};
     Vec2 width{0.32f, 0.36f};
-    float track = 0.98f; ///< from the centre line to the outer face of a tyre
+    float track = 1.01f; ///< from the centre line to the outer face of a tyre
 
     void Describe(Fields& fields) { fields("z", z)("radius", radius)("width", width)("track", track); }
 };

@@ -8,7 +8,7 @@ namespace ribbon::art {
 namespace {
 
 constexpr int kWidth = 512;
-constexpr int kHeight = 256;
+constexpr int kHeight = 384;
 constexpr Vec2 kAlongRange{-0.16f, 1.16f};
 constexpr float kMargin = 0.012f; ///< of the texture's height, kept round each area against bleeding
 
@@ -21,8 +21,8 @@ Vec2 StripOf(SkinArea area) {
 struct SkinDescription {
     Color color;
     Color accent = Color::Hex(0x20232c); ///< of wings, mirrors and other kit
-    float reflectivity = 0.22f;
-    float metallic = 0.35f;
+    float reflectivity = 0.27f;
+    float metallic = 0.5f;
     Color emissive{0, 0, 0, 1};
     std::vector<SkinLayer> layers;
 
@@ -42,7 +42,9 @@ Texture PaintSkin(const SkinDescription& skin) {
                 const float across = InverseLerp(strip[0] + kMargin, strip[1] - kMargin, uv.y);
                 return layer.ColorAt({Lerp(kAlongRange[0], kAlongRange[1], uv.x), across}, area);
             };
-            painter.Shade(colorAt, {0, strip[0]}, {1, strip[1]});
+            // Most layers are narrow stripes, which need only their own rows.
+            const auto row = [&](float across) { return std::clamp(glm::mix(strip[0] + kMargin, strip[1] - kMargin, across), strip[0], strip[1]); };
+            painter.Shade(colorAt, {0, row(layer.across[0] - 0.1f)}, {1, row(layer.across[1] + 0.1f)});
         }
     }
     return painter.Finish(false);

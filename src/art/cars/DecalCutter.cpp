@@ -5,15 +5,19 @@ namespace {
 
 constexpr float kLayerGap = 0.004f; ///< metres
 
+constexpr Vec3 kTowardBrowViewer{0, 0.74f, 0.673f};
+
 using Polygon = std::vector<Panels::Corner>;
 
 Vec2 Flatten(View view, Vec3 point) {
     if (view == View::Side) return {point.z, point.y};
+    if (view == View::Brow) return {point.x, point.y * kTowardBrowViewer.z - point.z * kTowardBrowViewer.y};
     return {point.x, view == View::Front || view == View::Rear ? point.y : point.z};
 }
 
 Vec3 TowardViewer(View view) {
     if (view == View::Side) return kRight;
+    if (view == View::Brow) return kTowardBrowViewer;
     return view == View::Front ? kForward : view == View::Rear ? -kForward : kUp;
 }
 
@@ -63,6 +67,7 @@ Vec2 DecalCutter::Centre(const Decal& decal) const {
         case View::Front: return {at.x * hull.HalfWidth(hull.Nose()), height(hull.Nose())};
         case View::Rear: return {at.x * hull.HalfWidth(hull.Tail()), height(hull.Tail())};
         case View::Bonnet: return fromAbove(hull.Nose() - at.y);
+        case View::Brow: return Flatten(View::Brow, hull.TopPoint(fromAbove(hull.Nose() - at.y)));
         case View::Boot: return fromAbove(hull.Tail() + at.y);
         default: return {at.x, height(at.x)};
     }
@@ -86,7 +91,8 @@ void DecalCutter::Cut(View view, const std::vector<Vec2>& outline, const Coat& c
     const Vec3 toViewer = TowardViewer(view);
     const float lift = kLayerGap * float(patch.layer);
     // Seen from an end, the slopes of the far wheel arches face the viewer too.
-    const float nearestAllowed = (view == View::Front ? hull.Nose() : -hull.Tail()) - 0.7f;
+    const float end = toViewer.z > 0 ? hull.Nose() : hull.Tail();
+    const float reach = view == View::Brow ? 1.2f : 0.7f;
 
     for (const Panels::Triangle& triangle : skin.Triangles()) {
         const auto& [a, b, c] = triangle.corners;
@@ -94,7 +100,8 @@ void DecalCutter::Cut(View view, const std::vector<Vec2>& outline, const Coat& c
         const Vec2 min = glm::max(glm::min(glm::min(flat[0], flat[1]), flat[2]), patch.min);
         const Vec2 max = glm::min(glm::max(glm::max(flat[0], flat[1]), flat[2]), patch.max);
         if (min.x >= max.x || min.y >= max.y || glm::dot(triangle.Facing(), toViewer) < 0.12f) continue;
-        if (toViewer.z != 0 && a.position.z * toViewer.z < nearestAllowed) continue;
+        if (toViewer.z != 0 && std::abs(a.position.z - end) > reach) continue;
+        if (toViewer.y > 0 && triangle.coat.area == SkinArea::Side) continue;
 
         Polygon piece{a, b, c};
         for (size_t i = 0; i < outline.size(); ++i) piece = Clip(piece, view, outline[i], outline[(i + 1) % outline.size()]);

@@ -36,8 +36,8 @@ Vec2 Hull::Station(float z) const {
 }
 
 float Hull::Sill(float z) const {
-    return shape.sill + shape.lift[0] * InverseLerp(axles.z[0] + 0.3f, Nose(), z) +
-           shape.lift[1] * InverseLerp(axles.z[1] - 0.3f, Tail(), z);
+    return shape.sill + shape.lift[0] * InverseLerp(axles.z[0] + ArchRadius(0), Nose(), z) +
+           shape.lift[1] * InverseLerp(axles.z[1] - ArchRadius(1), Tail(), z);
 }
 
 float Hull::Top(float x, float z) const {
@@ -83,8 +83,8 @@ std::vector<Vec2> Hull::Outline(float z) const {
     float hollow = shape.scallop;
     for (int axle = 0; shape.arches && axle < 2; ++axle) {
         const float reach = std::abs(z - axles.z[axle]);
-        const float swell = axles.radius[axle] + ArchRadius(axle) + 0.12f - 0.5f * reach * reach;
-        shoulder = SoftMax(shoulder, swell, 0.1f);
+        const float swell = axles.radius[axle] + ArchRadius(axle) + 0.115f - 0.42f * reach * reach;
+        shoulder = SoftMax(shoulder, swell, 0.16f);
         hollow *= glm::smoothstep(0.45f, 0.95f, reach);
     }
     const float height = shoulder - sill;
@@ -121,7 +121,7 @@ Panels::Section Hull::Place(const std::vector<Vec2>& outline, float z) const {
     const float inward = end == 0 ? -1 : 1;
     // The bend dies away before the arch, which must stay round its wheel.
     const float archEdge = axles.z[end] - inward * (shape.arches ? ArchRadius(end) : -0.5f);
-    const float weight = InverseLerp(archEdge, tip, z);
+    const float weight = std::pow(InverseLerp(archEdge, tip, z), 1.15f);
     const float room = std::abs(tip - archEdge) * 0.85f;
     Panels::Section section;
     for (const Vec2 point : outline) {
@@ -179,7 +179,7 @@ Panels Hull::BuildUnderside(float flare) const {
 void Hull::AddArchLip(Panels& panels, int axle, float flare) const {
     constexpr int kSteps = 10;
     const float radius = ArchRadius(axle);
-    const float dip = std::asin((shape.sill - axles.radius[axle]) / radius);
+    const float dip = std::asin((shape.sill + 0.04f - axles.radius[axle]) / radius);
     std::vector<Panels::Section> sections;
     for (int step = 0; step <= kSteps; ++step) {
         const float angle = Lerp(dip, kPi - dip, float(step) / kSteps);
@@ -187,8 +187,8 @@ void Hull::AddArchLip(Panels& panels, int axle, float flare) const {
         const Vec3 hub(0, axles.radius[axle], axles.z[axle]);
         const float flank = HalfWidth(hub.z + outward.z * radius);
         const auto point = [&](float x, float r) { return hub + outward * r + kRight * (flank + x); };
-        sections.push_back({point(-0.09f, radius), point(0.025f + flare, radius), point(0.025f + flare, radius + 0.04f),
-                            point(-0.06f, radius + kLipWidth + 0.02f + flare * 0.3f)});
+        sections.push_back({point(-0.09f, radius), point(0.025f + flare, radius), point(0.025f + flare, radius + 0.06f),
+                            point(-0.1f, radius + kLipWidth + 0.02f + flare * 0.4f)});
     }
     panels.Loft(sections, [&](int, int j) { return j == 0 ? Coat{} : shape.archCoat; });
 }

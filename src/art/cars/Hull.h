@@ -19,6 +19,8 @@ public:
     float Sill(float z) const;
     /// The height of the upper surface.
     float Top(float x, float z) const;
+    /// Where the upper surface over (x, z) ends up once the ends have been bent.
+    Vec3 TopPoint(Vec2 place) const { return Place({{place.x, Top(place.x, place.y)}}, place.y).front(); }
 
     Panels BuildSkin() const;
     /// The floor, the wheel wells, and lips round the arches that stand out by `flare`.

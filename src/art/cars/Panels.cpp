@@ -1,6 +1,5 @@
 #include "art/cars/Panels.h"
 
-#include <cstring>
 #include <unordered_map>
 
 namespace ribbon::art {

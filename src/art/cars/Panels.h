@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 
 #include "art/cars/Coat.h"
 #include "engine/graphics/Mesh.h"

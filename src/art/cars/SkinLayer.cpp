@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kCarLength = 4.2f;  ///< metres, of the car that patterns are sized for
 constexpr float kFlankHeight = 0.65f;
-constexpr float kEdgeSoftness = 0.012f;
+constexpr float kEdgeSoftness = 0.009f;
 constexpr int kNoiseCells = 256; ///< enough that the noise never repeats on a car
 
 /// The coverage of a place that lies `depth` metres inside an edge.

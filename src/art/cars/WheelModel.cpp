@@ -25,7 +25,7 @@ struct WheelDescription {
     Coat lip;
     Coat hub;
     Coat dish{Finish::Trim, Color::Hex(0x0d0e13)};
-    Coat band{Finish::Trim, Color::Hex(0x2b2d35)}; ///< round the wall of the tyre
+    Coat band{Finish::Trim, Color::Hex(0x353843)}; ///< round the wall of the tyre
     std::vector<Spokes> spokes;
 
     void Describe(Fields& fields) {
@@ -61,7 +61,7 @@ void AddSpoke(Panels& panels, const Spokes& spokes, float degrees, float rimRadi
 }
 
 Mesh BuildWheel(const WheelDescription& wheel) {
-    const Coat rubber{Finish::Trim, Color::Hex(0x1d1f26)};
+    const Coat rubber{Finish::Trim, Color::Hex(0x262830)};
     const float rim = wheel.rimRadius;
     const float wall = Lerp(rim, kWheelRadius, 0.4f);
     Panels panels;

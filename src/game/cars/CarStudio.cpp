@@ -14,12 +14,12 @@ namespace {
 using Arguments = std::span<const std::string_view>;
 
 constexpr float kFieldOfView = 26;
-constexpr Vec2 kHeroAngle{-38, 15};
+constexpr Vec2 kHeroAngle{-40, 16};
 
 /// The cars that model the skins and the neon.
 constexpr int kSkinModel = 5;
 constexpr int kNeonModel = 16;
-constexpr int kNeonModelSkin = 28;
+constexpr int kNeonModelSkin = 14;
 
 int NumberAt(Arguments arguments, size_t index, int fallback = 0) {
     return index < arguments.size() ? ParseNumber<int>(arguments[index]).value_or(fallback) : fallback;
@@ -49,7 +49,7 @@ void Frame(Camera& camera, const Node& set, float aspect, float fill) {
     eye.SetPosition(eye.Rotation() * Vec3((low + high) / 2.f, -std::max(distance.x, distance.y)));
 }
 
-Camera& Photograph(Node& set, Vec2 angle, float aspect, float fill = 0.94f) {
+Camera& Photograph(Node& set, Vec2 angle, float aspect, float fill = 0.92f) {
     Camera& camera = SetUpCarStudio(set, angle);
     Frame(camera, set, aspect, fill);
     return camera;
@@ -71,7 +71,7 @@ Camera& CarPicture(Node& set, Arguments arguments, float aspect) {
 
 Camera& SkinPicture(Node& set, Arguments arguments, float aspect) {
     StandCar(set, kSkinModel, 0, NumberAt(arguments, 0), 0);
-    return Photograph(set, {-42, 30}, aspect);
+    return Photograph(set, {-48, 26}, aspect);
 }
 
 Camera& WheelPicture(Node& set, Arguments arguments, float aspect) {
@@ -82,7 +82,7 @@ Camera& WheelPicture(Node& set, Arguments arguments, float aspect) {
 Camera& NeonPicture(Node& set, Arguments arguments, float aspect) {
     StandCar(set, kNeonModel, 0, kNeonModelSkin, 0);
     if (const int id = NumberAt(arguments, 0); id != 0) AddCarNeon(set, fmt::format("Art/Neon/{}", id));
-    return Photograph(set, {-42, 22}, aspect, 0.88f);
+    return Photograph(set, {-42, 22}, aspect, 0.82f);
 }
 
 } // namespace
