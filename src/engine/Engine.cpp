@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/data/Resources.h"
 #include "engine/graphics/PictureStudio.h"
@@ -18,12 +19,14 @@ namespace ribbon {
 
 struct Engine::Services {
     explicit Services(const EngineSettings& settings)
-        : random(settings.seed), resources(settings.contentFolder), prefs(settings.dataFolder) {}
+        : random(settings.seed), resources(settings.contentFolder), prefs(settings.dataFolder),
+          audio(settings.audio) {}
 
     FrameClock clock;
     Random random;
     Resources resources;
     PreferenceStore prefs;
+    AudioSystem audio;
     Pointer pointer;
     Canvas canvas;
     PictureStudio pictures;
@@ -90,6 +93,7 @@ void Engine::Tick(double seconds) {
     s.scheduler.Advance();
     s.updates.LateUpdate();
 
+    s.audio.EndFrame();
     s.scenes.EndFrame();
     s.scheduler.EndFrame();
     s.pointer.EndFrame();
@@ -98,6 +102,7 @@ void Engine::Tick(double seconds) {
 
 void Engine::SetSuspended(bool value) {
     if (std::exchange(suspended, value) == value) return;
+    Audio().SetPaused(suspended);
     if (suspended) SetFocused(false);
     Updates().Broadcast([value](Behaviour& behaviour) { behaviour.OnApplicationPause(value); });
     if (!suspended) return SetFocused(true);
@@ -116,6 +121,7 @@ FrameClock& Clock() { return current->clock; }
 Random& Rng() { return current->random; }
 Resources& Content() { return current->resources; }
 PreferenceStore& Prefs() { return current->prefs; }
+AudioSystem& Audio() { return current->audio; }
 Pointer& Input() { return current->pointer; }
 Canvas& Ui() { return current->canvas; }
 PictureStudio& Pictures() { return current->pictures; }

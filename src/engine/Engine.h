@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
+
 namespace ribbon {
 
 /// All that the engine takes from outside. The same settings and the same inputs give the same run.
@@ -13,6 +15,7 @@ struct EngineSettings {
     std::string dataFolder;            ///< empty: nothing is written to the disk
     uint64_t seed = 0;                 ///< of the one random source of the rules
     std::function<double()> wallClock; ///< seconds since the Unix epoch; empty: the system's
+    AudioOutput audio = AudioOutput::None;
 };
 
 /// Owns the engine's services and runs the frame. There is one at a time, and while it lives its services are reached

@@ -30,7 +30,8 @@ int Play(char* program, const std::string& dataFolder, platform::LocalOptions se
     shell::ChooseGraphics();
 
     // The game comes first: a folder that cannot be used should say so whether or not there is a display.
-    App app({.dataFolder = dataFolder, .seed = std::random_device()()}, platform::LocalServices(services));
+    App app({.dataFolder = dataFolder, .seed = std::random_device()(), .audio = AudioOutput::Speakers},
+            platform::LocalServices(services));
     int argumentCount = 1;
     const QGuiApplication application(argumentCount, &program);
     shell::RequireGraphics();
