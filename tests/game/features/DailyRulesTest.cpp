@@ -181,6 +181,10 @@ TEST_F(DailyRules, AQuestCountsWholeUnitsAndACollectedOneCountsUnsaved) {
     Quests().AddValueQuest(Quest::Nitro, 1);
     EXPECT_EQ(storedRace(), 9);
 
+    Quests().dataUser.dicData.at(Quest::CrashEnemy).curValue = std::numeric_limits<int>::max();
+    Quests().AddValueQuest(Quest::CrashEnemy, 1);
+    EXPECT_EQ(Quests().dataUser.dicData.at(Quest::CrashEnemy).curValue, std::numeric_limits<int>::max());
+
     Quests().dataUser.dicData.erase(Quest::MiniNitro);
     Quests().AddValueQuest(Quest::MiniNitro, 1);
     EXPECT_FALSE(Quests().dataUser.dicData.contains(Quest::MiniNitro)) << "a kind that the day lacks is not added";
@@ -321,6 +325,26 @@ TEST_F(DailyRules, ACoinIsNeverAFourth) {
     EXPECT_EQ(DataLuckyMachine::Instance().numberCoinLuckyMachine, 3);
 }
 
+TEST_F(DailyRules, ARunningGameKeepsItsDayPastMidnight) {
+    DataLevelManager::Instance().level = 3;
+    Quests().AddValueQuest(Quest::Race, 1);
+    DataDailyRWManager::Instance().ClaimToday();
+    DailyDealManager::Instance().Collect(0);
+
+    SetNow(DateTime(2029, 12, 29, 10));
+    RunFor(2);
+    EXPECT_EQ(Quests().dataUser.dicData.at(Quest::Race).curValue, 1);
+    EXPECT_TRUE(DataDailyRWManager::Instance().ClaimToday().empty());
+    EXPECT_TRUE(DailyDealManager::Instance().IsTaken(0));
+    EXPECT_EQ(Deals().GetSpecialDealName(), SpecialDealName::deal1);
+
+    Load();
+    EXPECT_EQ(Quests().dataUser.dicData.at(Quest::Race).curValue, 0);
+    EXPECT_FALSE(DataDailyRWManager::Instance().ClaimToday().empty());
+    EXPECT_FALSE(DailyDealManager::Instance().IsTaken(0));
+    EXPECT_EQ(Deals().GetSpecialDealName(), SpecialDealName::deal2);
+}
+
 // Values that these managers correct as they read them, without writing them back until their next change.
 TEST_F(DailyRules, UnusableValuesGetTheirDefaultsAndTheRestIsKept) {
     using Value = PreferenceStore::Value;
@@ -353,6 +377,12 @@ TEST_F(DailyRules, UnusableValuesGetTheirDefaultsAndTheRestIsKept) {
          }},
         {"DataMasterPass", R"({"Season":3,"StartDate":"spring","EndDate":null,"IsCycleActive":true})",
          [] { return Pass().dataUser.season == 3 && Pass().HasTimeMasterPass(); }},
+        {"DataMasterPass", R"({"CurrentLevel":2,"ListItemFreeRewarded":[99,1,-5]})",
+         [] {
+             Pass().SaveData();
+             return Pass().GetFreeCanReceive().size() == 1 && !Pass().Claim(1, PassTrack::Free) &&
+                    FindRecord<DataUserMasterPass>("DataMasterPass")->listItemFreeRewarded == std::vector{99, 1, -5};
+         }},
     };
     DataLuckyMachine::Instance().numberCoinLuckyMachine = 2;
     DataLuckyMachine::Instance().countSpinLuckyMachine = 1;
