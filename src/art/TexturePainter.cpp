@@ -109,7 +109,7 @@ Texture TexturePainter::Finish(bool repeats) const {
     texture.pixels.reserve(pixels.size() * 4);
     for (const Color& pixel : pixels) {
         for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) {
-            texture.pixels.push_back(uint8_t(Clamp01(channel) * 255 + 0.5f));
+            texture.pixels.push_back(uint8_t(std::lrint(Clamp01(channel) * 255)));
         }
     }
     return texture;

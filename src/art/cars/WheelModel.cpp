@@ -77,12 +77,13 @@ void AddTread(Panels& panels, const Coat& rubber) {
     const float foot = kWheelRadius - kTreadDepth;
     const auto wave = [&](float x, float shift, bool isFlat) {
         Panels::Section ring;
+        // A block rises, runs along its top and falls within the first 72 % of its pitch; the rest is groove.
+        constexpr std::array kShape{0.f, 0.04f, 0.68f, 0.72f}; ///< of the pitch
         for (int i = 0; i <= kPoints; ++i) {
-            const int k = i % kPoints;
-            // Each block takes two of its four points on top, and its groove the other two.
-            const float degrees = float(k / 4) * kPitch + (k % 4 == 1 || k % 4 == 2 ? kPitch * 0.68f : 0.f) +
-                                  (k % 4 >= 2 ? kPitch * 0.04f : 0.f) + shift;
-            ring.push_back(Polar(x, isFlat || k % 4 == 0 || k % 4 == 3 ? foot : top, degrees));
+            const int block = (i % kPoints) / 4;
+            const int corner = i % 4;
+            const float degrees = (float(block) + kShape[corner]) * kPitch + shift;
+            ring.push_back(Polar(x, isFlat || corner == 0 || corner == 3 ? foot : top, degrees));
         }
         return ring;
     };
