@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 
 #include "engine/data/Resources.h"
@@ -79,9 +80,13 @@ void PhotographKit(const QString& out) {
 void PhotographIcons(const QString& out) {
     playtest::Session session;
     ContactSheet sheet(12);
-    for (const QFileInfo& file : QDir((Resources::DefaultFolder() + "/icons").c_str()).entryInfoList({"*.svg"})) {
-        sheet.Add(file.baseName(), Draw(session, file.baseName(), {128, 128}));
+    const QDir icons((Resources::DefaultFolder() + "/icons").c_str());
+    QStringList names;
+    for (QDirIterator file(icons.path(), {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        names.append(icons.relativeFilePath(file.next()).chopped(4));
     }
+    names.sort();
+    for (const QString& name : names) sheet.Add(name, Draw(session, name, {128, 128}));
     sheet.Save(out + "/icons.png");
 }
 
