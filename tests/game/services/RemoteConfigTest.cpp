@@ -184,5 +184,39 @@ TEST_F(RemoteConfig, TheLoadingScreenReadsThePlacementRulesTwiceAndEndsWithAnApp
     EXPECT_EQ(events.back(), "Tracking_Session");
 }
 
+TEST_F(RemoteConfig, NoValueHoweverBadStopsTheStart) {
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    const std::string huge = R"({"StructAds":{"gameplay_win":{"IsShow":true}},"x":")" + std::string(2 << 20, 'x') + "\"}";
+    const std::string values[] = {
+        "",
+        "null",
+        "[",
+        "1e999",
+        "-99999999999999999999",
+        R"("text")",
+        "[1, 2, 3]",
+        R"({"TypeMediation": "one", "IdFA": 5, "ListIDAddValueFA": {"Id": 1}, "StructAds": [], "IsShow": "yes",
+            "LevelUnlockQuest": 1e40, "TimeDelayLoad": -1e30, "ConfigBanner": {"LevelUnlock": null}})",
+        deep,
+        huge,
+    };
+    for (const std::string& value : values) {
+        Renew();
+        for (const char* key : {"my_mediation", "ads_config", "countMapChangeEnvironment", "ads_config_native",
+                                "banner_collab", "value_super_impression_ads", "value_impress_ads", "banner_type",
+                                "ConfigLuckyMachine", "isShowMasterPass", "isShowAdsWhenDie", "ConfigEventLuckyMachine",
+                                "isShowMiniNitro", "ConfigTesting", "LevelUnlock"}) {
+            sdk.remote.server[key] = value;
+        }
+        Launch();
+        sdk.mediation.FinishInit();
+        sdk.network.FinishInit();
+        RunFor(1);
+        AdsManager::Instance().ShowForceAds(AddButton::gameplay_win);
+        AdsManager::Instance().ShowBanner();
+        EXPECT_TRUE(Scenes().Find(SceneName::Game)) << value.substr(0, 40);
+    }
+}
+
 } // namespace
 } // namespace ribbon
