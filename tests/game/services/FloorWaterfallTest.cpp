@@ -179,16 +179,15 @@ TEST_F(Waterfall, PaidImpressionsNameTheWinningNetworkExceptForAppOpenAds) {
 
     sdk.network.banner->paid({200, "USD"});
 
-    const auto impressions = sdk.reports.Events("ad_impression");
-    ASSERT_EQ(std::ssize(impressions), 3);
-    EXPECT_EQ(DescribeParameters(impressions[0]->parameters),
-              "ad_platform=applovin_max_sdk:s ad_unit_name=open:s ad_format=appopen:s value=0.003:d currency=USD:s "
-              "ad_source=applovin_max_sdk:s");
-    EXPECT_EQ(DescribeParameters(impressions[1]->parameters),
-              "ad_platform=applovin_max_sdk:s ad_unit_name=fa:s ad_format=interstitial:s value=0.004:d "
-              "currency=USD:s ad_source=bidder:s");
-    EXPECT_EQ(DescribeParameters(impressions[2]->parameters),
-              "ad_platform=admob_sdk:s ad_unit_name=:s ad_format=banner:s value=0.0002:d currency=USD:s ad_source=:s");
+    EXPECT_EQ(sdk.reports.ParametersOf("ad_impression"),
+              (std::vector<std::string>{
+                  "ad_platform=applovin_max_sdk:s ad_unit_name=open:s ad_format=appopen:s value=0.003:d "
+                  "currency=USD:s ad_source=applovin_max_sdk:s",
+                  "ad_platform=applovin_max_sdk:s ad_unit_name=fa:s ad_format=interstitial:s value=0.004:d "
+                  "currency=USD:s ad_source=bidder:s",
+                  "ad_platform=admob_sdk:s ad_unit_name=:s ad_format=banner:s value=0.0002:d currency=USD:s "
+                  "ad_source=:s",
+              }));
 }
 
 } // namespace

@@ -48,11 +48,9 @@ TEST_F(NativeAds, EveryHolderIsFetchedAtTheStartAndAgainAWhileAfterEachOfItsImpr
 
 TEST_F(NativeAds, APaidNativeImpressionIsReportedAsImmersive) {
     Holder(NativePlace::selectMap).paid(5000);
-    const auto impressions = sdk.reports.Events("ad_impression");
-    ASSERT_EQ(impressions.size(), 1u);
-    EXPECT_EQ(DescribeParameters(impressions[0]->parameters),
-              "ad_platform=tradplus_sdk:s ad_unit_name=:s ad_format=immersive:s value=0.005:d currency=USD:s "
-              "ad_source=tradplus_sdk:s");
+    EXPECT_EQ(sdk.reports.ParametersOf("ad_impression"),
+              std::vector<std::string>{"ad_platform=tradplus_sdk:s ad_unit_name=:s ad_format=immersive:s value=0.005:d "
+                                       "currency=USD:s ad_source=tradplus_sdk:s"});
 }
 
 TEST_F(NativeAds, WhatOpensOverTheGarageHidesItsAd) {

@@ -186,7 +186,8 @@ TEST_F(RemoteConfig, TheLoadingScreenReadsThePlacementRulesTwiceAndEndsWithAnApp
 
 TEST_F(RemoteConfig, NoValueHoweverBadStopsTheStart) {
     const std::string deep = std::string(5000, '[') + std::string(5000, ']');
-    const std::string huge = R"({"StructAds":{"gameplay_win":{"IsShow":true}},"x":")" + std::string(2 << 20, 'x') + "\"}";
+    const std::string huge =
+        R"({"StructAds":{"gameplay_win":{"IsShow":true}},"x":")" + std::string(2 << 20, 'x') + "\"}";
     const std::string values[] = {
         "",
         "null",

@@ -159,6 +159,12 @@ std::vector<const ScriptedReports::Line*> ScriptedReports::Events(std::string_vi
     return found;
 }
 
+std::vector<std::string> ScriptedReports::ParametersOf(std::string_view name) const {
+    std::vector<std::string> parameters;
+    for (const Line* event : Events(name)) parameters.push_back(DescribeParameters(event->parameters));
+    return parameters;
+}
+
 std::vector<std::string> ScriptedReports::EventNames() const {
     std::vector<std::string> names;
     for (const Line& line : lines) {

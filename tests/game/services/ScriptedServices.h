@@ -161,6 +161,8 @@ public:
     void TrackAdRevenue(const platform::AdRevenue& record) override { revenues.push_back(record); }
 
     std::vector<const Line*> Events(std::string_view name) const;
+    /// The parameters of every event of that name, as `DescribeParameters` gives them.
+    std::vector<std::string> ParametersOf(std::string_view name) const;
     std::vector<std::string> EventNames() const;
 
     std::vector<Line> lines;

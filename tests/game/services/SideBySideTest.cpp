@@ -261,14 +261,13 @@ TEST_F(SideBySide, EveryPaidImpressionIsReportedWithItsSource) {
     Ads().ShowFAAds();
     sdk.network.Held(AdFormat::interstitial)->paid({3000, "USD"});
 
-    const auto impressions = sdk.reports.Events("ad_impression");
-    ASSERT_EQ(std::ssize(impressions), 2);
-    EXPECT_EQ(DescribeParameters(impressions[0]->parameters),
-              "ad_platform=applovin_max_sdk:s ad_unit_name=fa:s ad_format=interstitial:s value=0.002:d currency=USD:s "
-              "ad_source=applovin_max_sdk:s");
-    EXPECT_EQ(DescribeParameters(impressions[1]->parameters),
-              "ad_platform=admob_sdk:s ad_unit_name=:s ad_format=interstitial:s value=0.003:d currency=USD:s "
-              "ad_source=admob_sdk:s");
+    EXPECT_EQ(sdk.reports.ParametersOf("ad_impression"),
+              (std::vector<std::string>{
+                  "ad_platform=applovin_max_sdk:s ad_unit_name=fa:s ad_format=interstitial:s value=0.002:d "
+                  "currency=USD:s ad_source=applovin_max_sdk:s",
+                  "ad_platform=admob_sdk:s ad_unit_name=:s ad_format=interstitial:s value=0.003:d currency=USD:s "
+                  "ad_source=admob_sdk:s",
+              }));
 }
 
 } // namespace
