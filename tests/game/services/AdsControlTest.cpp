@@ -1,4 +1,3 @@
-#include "game/data/DataLevelManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RemoteConfigController.h"
 #include "game/services/ScriptedServices.h"

@@ -1,4 +1,3 @@
-#include "engine/ui/Canvas.h"
 #include "game/data/DataLevelManager.h"
 #include "game/features/quests/DataDailyQuestManager.h"
 #include "game/services/AdsManager.h"
@@ -102,6 +101,7 @@ TEST_F(Gate, ARequestThatPassesRestartsTheClockEvenWithNoAdToShow) {
     Ads().ShowForceAds(AddButton::mainmenu_Shop_off);
     EXPECT_EQ(Requests(), requests + 1) << "the request is reported";
     EXPECT_EQ(Shown(AdFormat::interstitial), 1);
+    EXPECT_EQ(std::ssize(sdk.reports.Events("show_FA_ads")), 1) << "and no showing";
 
     sdk.mediation.Fill(AdFormat::interstitial, 0.004);
     RunFor(29.8);

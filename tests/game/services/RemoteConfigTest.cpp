@@ -1,6 +1,5 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "game/data/DataLevelManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseEvent.h"
