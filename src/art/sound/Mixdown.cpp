@@ -90,17 +90,22 @@ AudioClip Mixdown::ToClip(std::string name, const Finish& finish) const {
     const float offsets[2] = {float(sums[0] / double(std::max<int64_t>(frames, 1))),
                               float(sums[1] / double(std::max<int64_t>(frames, 1)))};
     const float softness = finish.drive > 0 ? 1 / finish.drive : 0;
-    for (int64_t i = 0; i < frames; ++i) {
-        float gain = finish.gain;
-        if (i < in) gain *= float(i) / float(in);
-        if (frames - 1 - i < out) gain *= float(frames - 1 - i) / float(out);
-        for (int c = 0; c < channels; ++c) {
-            float sample = (Frame(i)[c] - offsets[c]) * gain;
-            if (finish.drive > 0) sample = Saturate(sample * finish.drive) * softness;
-            const float scaled = std::clamp(sample, -1.f, 1.f) * 32767;
-            clip.samples[size_t(i * channels + c)] = int16_t(scaled + (scaled < 0 ? -0.5f : 0.5f));
+    const auto convert = [&](int64_t from, int64_t to, auto gainAt) {
+        for (int64_t i = from; i < to; ++i) {
+            const float gain = gainAt(i);
+            for (int c = 0; c < channels; ++c) {
+                float sample = (Frame(i)[c] - offsets[c]) * gain;
+                if (finish.drive > 0) sample = Saturate(sample * finish.drive) * softness;
+                const float scaled = std::clamp(sample, -1.f, 1.f) * 32767;
+                clip.samples[size_t(i * channels + c)] = int16_t(scaled + std::copysign(0.5f, scaled));
+            }
         }
-    }
+    };
+    // The fades apart, so that the long middle is one plain loop.
+    const int64_t middle = std::min(in, frames), last = std::max(middle, frames - out);
+    convert(0, middle, [&](int64_t i) { return finish.gain * float(i) / float(in); });
+    convert(middle, last, [&](int64_t) { return finish.gain; });
+    convert(last, frames, [&](int64_t i) { return finish.gain * float(frames - 1 - i) / float(out); });
     return clip;
 }
 

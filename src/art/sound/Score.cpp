@@ -168,6 +168,31 @@ private:
     int stepsABar = 16;
 };
 
+/// Adds all that one instrument plays to a bus.
+void PlayInstrument(const ScoreReader& reader, size_t which, float stepSeconds, float swing, Mixdown& bus) {
+    const Instrument& instrument = reader.instruments[which];
+    const bool stereo = std::ranges::any_of(
+        instrument.voices, [](const Voice& voice) { return voice.pan != 0 || (voice.unison > 1 && voice.spread > 0); });
+    // A piece plays the same hit or note many times, and each sounds alike: it is made once.
+    std::map<std::tuple<std::vector<int>, int, float>, Mixdown> made;
+    for (const Event& event : reader.events) {
+        if (event.instrument != which) continue;
+        auto [sound, isNew] = made.try_emplace({event.notes, event.hold, event.velocity}, stereo ? 2 : 1, 0);
+        if (isNew) {
+            Note note{.hold = instrument.drums ? -1 : float(event.hold) * stepSeconds, .gain = event.velocity};
+            const std::vector<int> pitches = event.notes.empty() ? std::vector{0} : event.notes;
+            sound->second.Resize(int64_t(std::ceil(VoicesLength(instrument.voices, note) * kSampleRate)) + 1);
+            for (const int pitch : pitches) {
+                note.frequency = pitch > 0 ? NoteFrequency(float(pitch)) : 0;
+                PlayVoices(instrument.voices, note, sound->second, 0);
+            }
+        }
+        const float late = event.step % 2 == 1 ? swing * stepSeconds : 0;
+        const auto at = std::lround((float(event.step) * stepSeconds + late) * kSampleRate);
+        bus.Mix(sound->second, at, instrument.gain, instrument.pan, true);
+    }
+}
+
 } // namespace
 
 AudioClip BuildMusic(const Json& score, std::string name) {
@@ -178,40 +203,23 @@ AudioClip BuildMusic(const Json& score, std::string name) {
     const float swing = std::clamp(score.Get("swing", 0.f), 0.f, 0.5f); // share of a step that every other is late
     const auto frames = int64_t(std::lround(float(reader.totalSteps) * stepSeconds * kSampleRate));
 
+    // Instruments that share an echo pass through it together: one pass over the piece serves them all.
+    std::vector<std::optional<EchoSettings>> echoes{std::nullopt};
+    for (const Instrument& instrument : reader.instruments) {
+        if (std::ranges::find(echoes, instrument.echo) == echoes.end()) echoes.push_back(instrument.echo);
+    }
     Mixdown piece(2, frames);
-    Mixdown own(2, 0); // of an instrument with an echo
-    for (size_t which = 0; which < reader.instruments.size(); ++which) {
-        const Instrument& instrument = reader.instruments[which];
-        if (instrument.echo) {
-            own.Resize(0);
-            own.Resize(frames);
+    Mixdown shared(2, 0);
+    for (const std::optional<EchoSettings>& echo : echoes) {
+        if (echo) shared.Resize(frames);
+        for (size_t which = 0; which < reader.instruments.size(); ++which) {
+            if (reader.instruments[which].echo == echo)
+                PlayInstrument(reader, which, stepSeconds, swing, echo ? shared : piece);
         }
-        Mixdown& bus = instrument.echo ? own : piece;
-        // A piece plays the same hit or note many times, and each sounds alike: it is made once.
-        std::map<std::tuple<std::vector<int>, int, float>, Mixdown> made;
-        const bool stereo = std::ranges::any_of(instrument.voices, [](const Voice& voice) {
-            return voice.pan != 0 || (voice.unison > 1 && voice.spread > 0);
-        });
-        for (const Event& event : reader.events) {
-            if (event.instrument != which) continue;
-            auto [sound, isNew] = made.try_emplace({event.notes, event.hold, event.velocity}, stereo ? 2 : 1, 0);
-            if (isNew) {
-                Note note{.hold = instrument.drums ? -1 : float(event.hold) * stepSeconds, .gain = event.velocity};
-                const std::vector<int> pitches = event.notes.empty() ? std::vector{0} : event.notes;
-                sound->second.Resize(int64_t(std::ceil(VoicesLength(instrument.voices, note) * kSampleRate)) + 1);
-                for (const int pitch : pitches) {
-                    note.frequency = pitch > 0 ? NoteFrequency(float(pitch)) : 0;
-                    PlayVoices(instrument.voices, note, sound->second, 0);
-                }
-            }
-            const float late = event.step % 2 == 1 ? swing * stepSeconds : 0;
-            const auto at = std::lround((float(event.step) * stepSeconds + late) * kSampleRate);
-            bus.Mix(sound->second, at, instrument.gain, instrument.pan, true);
-        }
-        if (instrument.echo) {
-            own.AddEcho(*instrument.echo, true);
-            piece.Mix(own, 0, 1, 0);
-        }
+        if (!echo) continue;
+        shared.AddEcho(*echo, true);
+        piece.Mix(shared, 0, 1, 0);
+        shared.Resize(0);
     }
     return piece.ToClip(std::move(name), {.gain = DecibelsToGain(Ranged(score, "gain", 0, -60, 24)),
                                           .drive = score.Has("drive") ? Ranged(score, "drive", 1, 1, 10) : 0});

@@ -40,16 +40,16 @@ private:
 RIBBON_ENUM(Wave, sine, triangle, saw, square, noise, pink, firing);
 
 /// What lies past the whole number, 0 to 1, even below 0: cheaper than std::floor on every processor.
-inline double Fraction(double turns) {
-    const double fraction = turns - double(int64_t(turns));
+inline float Fraction(float turns) {
+    const float fraction = turns - float(int32_t(turns));
     return fraction < 0 ? fraction + 1 : fraction;
 }
 
 /// A sine of a phase in turns, good to a few parts in a million and much cheaper than std::sin.
-inline float SineOfTurns(double turns) {
-    double x = Fraction(turns);
-    if (x >= 0.5) x -= 1;
-    float a = float(x * 2 * kPi); // -pi to pi
+inline float SineOfTurns(float turns) {
+    float x = Fraction(turns);
+    if (x >= 0.5f) x -= 1;
+    float a = x * 2 * kPi; // -pi to pi
     if (a > kPi / 2) a = kPi - a;
     if (a < -kPi / 2) a = -kPi - a;
     const float a2 = a * a;
@@ -157,11 +157,10 @@ private:
     float s1 = 0, s2 = 0;
 };
 
-/// Soft saturation: near straight for small signals, rounding off towards ±1.
+/// Soft saturation: straight for small signals, bending smoothly to ±1, which it reaches at ±1.5.
 inline float Saturate(float x) {
-    if (x > 3) return 1;
-    if (x < -3) return -1;
-    return x * (27 + x * x) / (27 + 9 * x * x);
+    x = std::clamp(x, -1.5f, 1.5f);
+    return x - (4.f / 27) * x * x * x;
 }
 
 /// Repeats that fade and darken, added to the dry sound.
@@ -173,6 +172,7 @@ struct EchoSettings {
 
     /// Seconds until the repeats have faded by 60 dB.
     float Tail() const;
+    bool operator==(const EchoSettings&) const = default;
 };
 
 class Echo {
@@ -217,35 +217,56 @@ inline float SmoothStep(float t, float dt) {
     return 0;
 }
 
+/// One sample of a waveform at `p` turns into its cycle, `step` turns a sample.
+template <Wave kWave>
+float ShapeOf(float p, float step, float width) {
+    if constexpr (kWave == Wave::sine) return SineOfTurns(p);
+    if constexpr (kWave == Wave::triangle) return 1 - 4 * std::abs((p < 0.75f ? p + 0.25f : p - 0.75f) - 0.5f);
+    if constexpr (kWave == Wave::saw) return 2 * p - 1 - SmoothStep(p, step);
+    if constexpr (kWave == Wave::square) {
+        const float fall = p < width ? p + 1 - width : p - width; // turns since it fell
+        // A narrow pulse is otherwise off centre.
+        return (p < width ? 1 : -1) + SmoothStep(p, step) - SmoothStep(fall, step) - (2 * width - 1);
+    }
+    return 0;
+}
+
 inline float Oscillator::Shape(float p, float step) const {
     switch (wave) {
-        case Wave::sine: return SineOfTurns(p);
-        case Wave::triangle: return 1 - 4 * std::abs((p < 0.75f ? p + 0.25f : p - 0.75f) - 0.5f);
-        case Wave::saw: return 2 * p - 1 - SmoothStep(p, step);
-        case Wave::square: {
-            const float fall = p < width ? p + 1 - width : p - width; // turns since it fell
-            // A narrow pulse is otherwise off centre.
-            return (p < width ? 1 : -1) + SmoothStep(p, step) - SmoothStep(fall, step) - (2 * width - 1);
-        }
+        case Wave::sine: return ShapeOf<Wave::sine>(p, step, width);
+        case Wave::triangle: return ShapeOf<Wave::triangle>(p, step, width);
+        case Wave::saw: return ShapeOf<Wave::saw>(p, step, width);
+        case Wave::square: return ShapeOf<Wave::square>(p, step, width);
         default: return 0;
     }
 }
 
 inline float Oscillator::Next(float step, float offset) {
-    const float value = Shape(offset == 0 ? phase : float(Fraction(double(phase) + offset)), step);
+    const float value = Shape(offset == 0 ? phase : Fraction(phase + offset), step);
     phase += step;
     if (phase >= 1) phase -= 1;
     return value;
 }
 
-inline void Oscillator::Run(float from, float change, const float* offsets, int count, float* samples) {
+template <Wave kWave>
+void RunShape(float phase, float width, float from, float change, const float* offsets, int count, float* samples) {
     for (int j = 0; j < count; ++j) {
         const auto n = float(j);
         const float turns = phase + n * from + change * (n * (n - 1) / 2);
-        samples[j] = Shape(float(Fraction(double(turns) + offsets[j])), from + change * n);
+        samples[j] = ShapeOf<kWave>(Fraction(turns + offsets[j]), from + change * n, width);
+    }
+}
+
+inline void Oscillator::Run(float from, float change, const float* offsets, int count, float* samples) {
+    switch (wave) { // once a block, not once a sample
+        case Wave::sine: RunShape<Wave::sine>(phase, width, from, change, offsets, count, samples); break;
+        case Wave::triangle: RunShape<Wave::triangle>(phase, width, from, change, offsets, count, samples); break;
+        case Wave::saw: RunShape<Wave::saw>(phase, width, from, change, offsets, count, samples); break;
+        case Wave::square: RunShape<Wave::square>(phase, width, from, change, offsets, count, samples); break;
+        default: break;
     }
     const auto n = float(count);
-    phase = float(Fraction(double(phase + n * from + change * (n * (n - 1) / 2))));
+    phase = Fraction(phase + n * from + change * (n * (n - 1) / 2));
 }
 
 inline float Filter::Process(float x) {

@@ -184,7 +184,7 @@ Mixdown RenderVoice(const Voice& voice, const Note& note, float loop) {
     const float reference = voice.frequency.First();
     const auto pitchAt = [&](float t) { // Hz
         float semitones = voice.transpose + note.transpose + voice.bend.At(t, length);
-        if (voice.vibratoDepth > 0) semitones += voice.vibratoDepth * SineOfTurns(double(vibratoRate) * t);
+        if (voice.vibratoDepth > 0) semitones += voice.vibratoDepth * SineOfTurns(vibratoRate * t);
         return (note.frequency > 0 ? note.frequency : voice.frequency.At(t, length)) * std::exp2(semitones / 12);
     };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "art/sound/Mixdown.h"
 #include "engine/data/Json.h"
