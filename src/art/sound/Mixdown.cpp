@@ -20,8 +20,8 @@ void Mixdown::Mix(const Mixdown& source, int64_t at, float gain, float pan, bool
         if (to >= frames && !wrap) break;
         to %= frames;
         const int64_t count = std::min(source.Frames() - from, frames - to);
-        const float* in = source.Frame(from);
-        float* out = Frame(to);
+        const float* __restrict in = source.Frame(from); // never the same buffer, which lets the loops run wide
+        float* __restrict out = Frame(to);
         if (channels == 1 && source.channels == 1) {
             for (int64_t i = 0; i < count; ++i) out[i] += gain * in[i];
         } else if (channels == 1) {

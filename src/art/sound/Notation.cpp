@@ -1,5 +1,7 @@
 #include "art/sound/Notation.h"
 
+#include <algorithm>
+
 #include "engine/core/Strings.h"
 
 namespace ribbon::art {

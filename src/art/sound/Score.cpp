@@ -171,25 +171,31 @@ private:
 /// Adds all that one instrument plays to a bus.
 void PlayInstrument(const ScoreReader& reader, size_t which, float stepSeconds, float swing, Mixdown& bus) {
     const Instrument& instrument = reader.instruments[which];
+    const std::vector<Voice>& voices = instrument.voices;
+    // One voice played as it is can go to the bus as it renders, its level set as it is added.
+    const bool alone = voices.size() == 1 && voices[0].repeat.count == 1 && voices[0].at == 0 && voices[0].pan == 0;
     const bool stereo = std::ranges::any_of(
-        instrument.voices, [](const Voice& voice) { return voice.pan != 0 || (voice.unison > 1 && voice.spread > 0); });
+        voices, [](const Voice& voice) { return voice.pan != 0 || (voice.unison > 1 && voice.spread > 0); });
     // A piece plays the same hit or note many times, and each sounds alike: it is made once.
     std::map<std::tuple<std::vector<int>, int, float>, Mixdown> made;
     for (const Event& event : reader.events) {
         if (event.instrument != which) continue;
-        auto [sound, isNew] = made.try_emplace({event.notes, event.hold, event.velocity}, stereo ? 2 : 1, 0);
+        const float velocity = alone ? 1 : event.velocity;
+        auto [sound, isNew] = made.try_emplace({event.notes, event.hold, velocity}, stereo ? 2 : 1, 0);
         if (isNew) {
-            Note note{.hold = instrument.drums ? -1 : float(event.hold) * stepSeconds, .gain = event.velocity};
-            const std::vector<int> pitches = event.notes.empty() ? std::vector{0} : event.notes;
-            sound->second.Resize(int64_t(std::ceil(VoicesLength(instrument.voices, note) * kSampleRate)) + 1);
-            for (const int pitch : pitches) {
-                note.frequency = pitch > 0 ? NoteFrequency(float(pitch)) : 0;
-                PlayVoices(instrument.voices, note, sound->second, 0);
+            Note note{.hold = instrument.drums ? -1 : float(event.hold) * stepSeconds, .gain = velocity};
+            for (const int pitch : event.notes) note.frequencies.push_back(NoteFrequency(float(pitch)));
+            if (alone) {
+                sound->second = RenderVoice(voices[0], note);
+            } else {
+                sound->second.Resize(int64_t(std::ceil(VoicesLength(voices, note) * kSampleRate)) + 1);
+                PlayVoices(voices, note, sound->second, 0);
             }
         }
         const float late = event.step % 2 == 1 ? swing * stepSeconds : 0;
         const auto at = std::lround((float(event.step) * stepSeconds + late) * kSampleRate);
-        bus.Mix(sound->second, at, instrument.gain, instrument.pan, true);
+        const float gain = instrument.gain * (alone ? voices[0].gain * event.velocity : 1);
+        bus.Mix(sound->second, at, gain, instrument.pan, true);
     }
 }
 

@@ -45,15 +45,18 @@ inline float Fraction(float turns) {
     return fraction < 0 ? fraction + 1 : fraction;
 }
 
-/// A sine of a phase in turns, good to a few parts in a million and much cheaper than std::sin.
-inline float SineOfTurns(float turns) {
-    float x = Fraction(turns);
-    if (x >= 0.5f) x -= 1;
-    float a = x * 2 * kPi; // -pi to pi
-    if (a > kPi / 2) a = kPi - a;
-    if (a < -kPi / 2) a = -kPi - a;
+/// A sine of a phase from 0 to 1 turn, good to two parts in ten thousand (harmonics 75 dB down) and much cheaper
+/// than std::sin.
+inline float SineOfPhase(float phase) {
+    float a = (phase < 0.5f ? phase : phase - 1) * 2 * kPi; // -pi to pi
+    a = a > kPi / 2 ? kPi - a : a < -kPi / 2 ? -kPi - a : a;
     const float a2 = a * a;
-    return a * (1 + a2 * (-1.f / 6 + a2 * (1.f / 120 + a2 * (-1.f / 5040 + a2 * (1.f / 362880)))));
+    return a * (1 + a2 * (-1.f / 6 + a2 * (1.f / 120 + a2 * (-1.f / 5040))));
+}
+
+/// A sine of any number of turns.
+inline float SineOfTurns(float turns) {
+    return SineOfPhase(Fraction(turns));
 }
 
 /// One waveform at a changing frequency. Saw and square are smoothed at their steps so that high notes and sweeps do
@@ -64,7 +67,8 @@ public:
 
     /// The next sample at `step` turns a sample (frequency / sample rate), with `offset` turns of phase modulation.
     float Next(float step, float offset = 0);
-    /// Fills `count` samples while the step moves from `from` by `change` a sample, each with its phase modulation.
+    /// Fills `count` samples while the step moves from `from` by `change` a sample, each with its phase modulation
+    /// from `offsets` unless that is null.
     /// Every phase is worked out from the block's start, so that no sample waits on the one before.
     void Run(float from, float change, const float* offsets, int count, float* samples);
 
@@ -220,7 +224,7 @@ inline float SmoothStep(float t, float dt) {
 /// One sample of a waveform at `p` turns into its cycle, `step` turns a sample.
 template <Wave kWave>
 float ShapeOf(float p, float step, float width) {
-    if constexpr (kWave == Wave::sine) return SineOfTurns(p);
+    if constexpr (kWave == Wave::sine) return SineOfPhase(p);
     if constexpr (kWave == Wave::triangle) return 1 - 4 * std::abs((p < 0.75f ? p + 0.25f : p - 0.75f) - 0.5f);
     if constexpr (kWave == Wave::saw) return 2 * p - 1 - SmoothStep(p, step);
     if constexpr (kWave == Wave::square) {
@@ -248,12 +252,23 @@ inline float Oscillator::Next(float step, float offset) {
     return value;
 }
 
-template <Wave kWave>
+template <Wave kWave, bool kModulated>
 void RunShape(float phase, float width, float from, float change, const float* offsets, int count, float* samples) {
     for (int j = 0; j < count; ++j) {
         const auto n = float(j);
         const float turns = phase + n * from + change * (n * (n - 1) / 2);
-        samples[j] = ShapeOf<kWave>(Fraction(turns + offsets[j]), from + change * n, width);
+        // Unmodulated, the phase only grows, and needs no care below zero.
+        const float p = kModulated ? Fraction(turns + offsets[j]) : turns - float(int32_t(turns));
+        samples[j] = ShapeOf<kWave>(p, from + change * n, width);
+    }
+}
+
+template <Wave kWave>
+void RunShape(float phase, float width, float from, float change, const float* offsets, int count, float* samples) {
+    if (offsets) {
+        RunShape<kWave, true>(phase, width, from, change, offsets, count, samples);
+    } else {
+        RunShape<kWave, false>(phase, width, from, change, offsets, count, samples);
     }
 }
 

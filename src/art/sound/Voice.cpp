@@ -185,7 +185,8 @@ Mixdown RenderVoice(const Voice& voice, const Note& note, float loop) {
     const auto pitchAt = [&](float t) { // Hz
         float semitones = voice.transpose + note.transpose + voice.bend.At(t, length);
         if (voice.vibratoDepth > 0) semitones += voice.vibratoDepth * SineOfTurns(vibratoRate * t);
-        return (note.frequency > 0 ? note.frequency : voice.frequency.At(t, length)) * std::exp2(semitones / 12);
+        const float base = note.frequencies.empty() ? voice.frequency.At(t, length) : note.frequencies[0];
+        return base * std::exp2(semitones / 12);
     };
 
     // In a loop every oscillator is nudged to make whole turns, so that its end meets its start.
@@ -205,19 +206,24 @@ Mixdown RenderVoice(const Voice& voice, const Note& note, float loop) {
         return ratio * std::max<double>(multiple, std::round(turns / multiple) * multiple) / turns;
     };
 
+    // Each note of a chord has its copies, at its pitch's ratio to the first.
     Random random(voice.seed);
     std::vector<Oscillator> oscillators;
     std::vector<double> ratios;
     std::vector<std::array<float, 2>> sides; // of each copy, left and right
-    for (int i = 0; i < copies; ++i) {
-        const float share = copies > 1 ? float(i) / float(copies - 1) : 0.5f;
-        ratios.push_back(wholeTurns(std::exp2((share - 0.5) * voice.detune / 1200), 1));
-        const float angle = (voice.spread * (2 * share - 1) + 1) * kPi / 4;
-        const float level = 1 / std::sqrt(float(copies));
-        sides.push_back(channels == 1 ? std::array{level, level}
-                                      : std::array{level * std::sqrt(2.f) * std::cos(angle),
-                                                   level * std::sqrt(2.f) * std::sin(angle)});
-        oscillators.emplace_back(voice.wave, voice.width, copies > 1 ? float(random.Unit()) : 0.f);
+    const size_t notes = isOscillator ? std::max<size_t>(1, note.frequencies.size()) : 1;
+    for (size_t n = 0; n < notes; ++n) {
+        const double interval = note.frequencies.empty() ? 1 : note.frequencies[n] / note.frequencies[0];
+        for (int i = 0; i < copies; ++i) {
+            const float share = copies > 1 ? float(i) / float(copies - 1) : 0.5f;
+            ratios.push_back(wholeTurns(interval * std::exp2((share - 0.5) * voice.detune / 1200), 1));
+            const float angle = (voice.spread * (2 * share - 1) + 1) * kPi / 4;
+            const float level = 1 / std::sqrt(float(copies));
+            sides.push_back(channels == 1 ? std::array{level, level}
+                                          : std::array{level * std::sqrt(2.f) * std::cos(angle),
+                                                       level * std::sqrt(2.f) * std::sin(angle)});
+            oscillators.emplace_back(voice.wave, voice.width, copies > 1 ? float(random.Unit()) : 0.f);
+        }
     }
     Oscillator modulator(Wave::sine, 0.5f, 0);
     const double modulatorRatio = voice.fmRatio > 0 ? wholeTurns(voice.fmRatio, 1) : 0;
@@ -259,19 +265,19 @@ Mixdown RenderVoice(const Voice& voice, const Note& note, float loop) {
         } else if (voice.wave == Wave::firing) {
             for (int j = 0; j < count; ++j) block[0][j] = firing.Next((step + stepChange * j) * firingRatio);
         } else {
-            float offsets[kBlock] = {};
+            float offsets[kBlock];
             if (modulatorRatio > 0) {
                 for (int j = 0; j < count; ++j) {
                     const float swing = index + (nextIndex - index) * float(j) / kBlock; // radians
                     offsets[j] = swing / (2 * kPi) * modulator.Next(float((step + stepChange * j) * modulatorRatio));
                 }
             }
-            for (int c = 0; c < copies; ++c) {
+            for (size_t c = 0; c < oscillators.size(); ++c) {
                 Oscillator oscillator = oscillators[c];
                 const auto from = float(step * ratios[c]), change = float(stepChange * ratios[c]);
                 const auto [left, right] = sides[c];
                 float samples[kBlock];
-                oscillator.Run(from, change, offsets, count, samples);
+                oscillator.Run(from, change, modulatorRatio > 0 ? offsets : nullptr, count, samples);
                 for (int j = 0; j < count; ++j) {
                     block[0][j] += samples[j] * left;
                     block[1][j] += samples[j] * right;

@@ -80,7 +80,9 @@ struct Voice {
 
 /// What a voice is asked to play.
 struct Note {
-    float frequency = 0; ///< Hz; 0 keeps the voice's own pitch
+    /// Hz; none keeps the voice's own pitch. A chord's notes sound through one filter and envelope, which costs
+    /// far less than a voice each and sounds alike.
+    std::vector<float> frequencies;
     float hold = -1;     ///< seconds; below 0 keeps the voice's own
     float transpose = 0; ///< semitones
     float gain = 1;
