@@ -29,8 +29,9 @@ struct Profile {
 
 Profile ProfileOf(const TrackPiece& piece, float x) {
     const float length = piece.GroundLength();
-    Profile profile{piece.rise * (1 - std::cos(kPi * x)) / 2 + piece.crest * std::pow(std::sin(kPi * x), 2.f),
-                    piece.rise * kPi / (2 * length) * std::sin(kPi * x) + piece.crest * kPi / length * std::sin(2 * kPi * x)};
+    Profile profile{
+        piece.rise * (1 - std::cos(kPi * x)) / 2 + piece.crest * std::pow(std::sin(kPi * x), 2.f),
+        piece.rise * kPi / (2 * length) * std::sin(kPi * x) + piece.crest * kPi / length * std::sin(2 * kPi * x)};
     const float steepest = glm::radians(piece.angle);
     if (piece.kind == PieceKind::ramp) {
         profile.height -= length / steepest * std::log(std::cos(steepest * x));
@@ -51,7 +52,7 @@ Vec3 UprightAcross(Vec3 forward) {
 
 RoadLayout::RoadLayout(const TrackFile& track) : width(track.width), closed(track.laps > 1) {
     Lay(track);
-    if (closed) Close();
+    if (closed) Close(track.path);
     Lean(track);
 }
 
@@ -61,8 +62,11 @@ void RoadLayout::Lay(const TrackFile& track) {
     bool broken = true;
     firstRows.clear();
     const auto addRow = [&](int piece, Vec3 position, Vec3 forward, float bend) {
-        rows.push_back({.position = position, .forward = Normalized(forward, HeadingOf(yaw)), .heading = HeadingOf(yaw),
-                        .bend = bend, .piece = piece});
+        rows.push_back({.position = position,
+                        .forward = Normalized(forward, HeadingOf(yaw)),
+                        .heading = HeadingOf(yaw),
+                        .bend = bend,
+                        .piece = piece});
     };
 
     for (int i = 0; i < std::ssize(track.pieces); ++i) {
@@ -143,15 +147,15 @@ void RoadLayout::Measure() {
     pieceStarts.push_back(Length());
 }
 
-void RoadLayout::Close() {
-    if (segments.size() != 1) throw ContentError("a circuit cannot have gaps, for laps would then break at them");
+void RoadLayout::Close(const std::string& path) {
     const Vec3 miss = rows.front().position - rows.back().position;
-    const float turn = glm::degrees(std::acos(std::clamp(glm::dot(rows.front().heading, rows.back().heading), -1.f, 1.f)));
+    const float turn =
+        glm::degrees(std::acos(std::clamp(glm::dot(rows.front().heading, rows.back().heading), -1.f, 1.f)));
     if (glm::length(miss) > kClosingSlack || turn > 2) {
-        throw ContentError(fmt::format("a track of several laps must end where it begins; it ends {:.1f} m away, "
-                                       "at ({:.1f}, {:.1f}, {:.1f}), turned {:.1f} degrees",
-                                       glm::length(miss), rows.back().position.x, rows.back().position.y,
-                                       rows.back().position.z, turn));
+        throw ContentError(fmt::format(
+            "{}: a track of several laps must end where it begins; it ends {:.1f} m away, "
+            "at ({:.1f}, {:.1f}, {:.1f}), turned {:.1f} degrees",
+            path, glm::length(miss), rows.back().position.x, rows.back().position.y, rows.back().position.z, turn));
     }
     for (RoadRow& row : rows) row.position += miss * (row.distance / Length());
     rows.back().position = rows.front().position;

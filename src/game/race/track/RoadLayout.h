@@ -11,10 +11,10 @@ struct RoadRow {
     Vec3 forward{0, 0, 1};
     Vec3 up{0, 1, 0};
     Vec3 heading{0, 0, 1}; ///< the way it runs over the ground; in a loop, the way the loop runs
-    float distance = 0; ///< metres from the start of the road, the gaps counted as their straight lines
-    float bend = 0;     ///< 1 / metres of the radius, above zero where the road turns right
-    float bank = 0;     ///< degrees of lean, above zero down to the right
-    int piece = 0;      ///< of the track file
+    float distance = 0;    ///< metres from the start of the road, the gaps counted as their straight lines
+    float bend = 0;        ///< 1 / metres of the radius, above zero where the road turns right
+    float bank = 0;        ///< degrees of lean, above zero down to the right
+    int piece = 0;         ///< of the track file
     bool inLoop = false;
 
     Vec3 Right() const { return glm::cross(up, forward); }
@@ -58,7 +58,7 @@ private:
     void Lay(const TrackFile& track);
     void Measure();
     void Lean(const TrackFile& track);
-    void Close();
+    void Close(const std::string& path);
 
     std::vector<RoadRow> rows;
     std::vector<RoadSegment> segments;

@@ -8,20 +8,20 @@ namespace {
 
 using art::MeshBuilder;
 
-constexpr float kKerbFrom = 1.0f;     ///< metres beyond the half-width: the kerb's inner edge
-constexpr float kKerbTo = 2.1f;       ///< and its outer edge, where the gutter begins
+constexpr float kKerbFrom = 1.0f; ///< metres beyond the half-width: the kerb's inner edge
+constexpr float kKerbTo = 2.1f;   ///< and its outer edge, where the gutter begins
 constexpr float kEdgeLine[] = {0.25f, 0.5f};
 constexpr float kDashHalfWidth = 0.13f;
-constexpr float kDashEvery = 10;      ///< metres
+constexpr float kDashEvery = 10; ///< metres
 constexpr float kDashLength = 4;
 constexpr float kKerbBend = 1 / 400.f; ///< 1 / metres: a bend this tight or tighter gets kerbs
-constexpr float kDeckDepth = 1.4f;    ///< metres below the surface of the roadway's underside
-constexpr float kRaised = 1.2f;       ///< metres above the land beyond which the roadway shows its underside
-constexpr float kPierEvery = 15;      ///< rows
-constexpr float kPierFrom = 3.5f;     ///< metres above the land
-constexpr float kRailHeight = 3;      ///< metres, from half a metre below the surface
-constexpr float kTunnelDusk = 0.55f;  ///< of the daylight, deep inside a tunnel
-constexpr float kTunnelDimming = 14;  ///< metres over which a portal darkens the road
+constexpr float kDeckDepth = 1.4f;     ///< metres below the surface of the roadway's underside
+constexpr float kRaised = 1.2f;        ///< metres above the land beyond which the roadway shows its underside
+constexpr float kPierEvery = 15;       ///< rows
+constexpr float kPierFrom = 3.5f;      ///< metres above the land
+constexpr float kRailHeight = 3;       ///< metres, from half a metre below the surface
+constexpr float kTunnelDusk = 0.55f;   ///< of the daylight, deep inside a tunnel
+constexpr float kTunnelDimming = 14;   ///< metres over which a portal darkens the road
 
 RIBBON_ENUM(Band, gutter, kerb, asphalt, edgeLine, dash);
 
@@ -84,16 +84,17 @@ void AddSurface(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
         const bool odd = (first + ring) % 2 == 1;
         Color color = paint.asphalt;
         switch (BandAt((columns[column] + columns[column + 1]) / 2, width, paint.lanes)) {
-        case Band::gutter: color = paint.shoulder.Shaded(0.8f); break;
-        case Band::kerb:
-            color = ramp ? (odd ? paint.grid[1] : Color::Hex(0xffd21f))
-                         : inBend ? paint.kerbs[odd] : paint.shoulder.Shaded(odd ? 0.88f : 1);
-            break;
-        case Band::edgeLine: color = paint.markings; break;
-        case Band::dash:
-            color = std::fmod(row.distance, kDashEvery) < kDashLength ? paint.markings : paint.asphalt;
-            break;
-        case Band::asphalt: break;
+            case Band::gutter: color = paint.shoulder.Shaded(0.8f); break;
+            case Band::kerb:
+                color = ramp     ? (odd ? paint.grid[1] : Color::Hex(0xffd21f))
+                        : inBend ? paint.kerbs[odd]
+                                 : paint.shoulder.Shaded(odd ? 0.88f : 1);
+                break;
+            case Band::edgeLine: color = paint.markings; break;
+            case Band::dash:
+                color = std::fmod(row.distance, kDashEvery) < kDashLength ? paint.markings : paint.asphalt;
+                break;
+            case Band::asphalt: break;
         }
         return color.Shaded(DaylightAt(art, row.distance));
     };
@@ -105,8 +106,8 @@ void AddBarrier(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
     const ThemeBarrier& look = art.theme.barrier;
     const float edge = art.layout.Width() + kShoulder;
     const float h = look.height;
-    const std::vector<Vec2> profile{{kBarrierDepth, -0.05f}, {0.74f, 0.3f}, {0.56f, 0.55f}, {0.52f, h},
-                                    {0.28f, h},             {0.24f, 0.55f}, {0.05f, 0.3f}, {0, -0.05f}};
+    const std::vector<Vec2> profile{{kBarrierDepth, -0.05f}, {0.74f, 0.3f}, {0.56f, 0.55f}, {0.52f, h}, {0.28f, h},
+                                    {0.24f, 0.55f},          {0.05f, 0.3f}, {0, -0.05f}};
     const int stripeFace = 4; // the inner face of its upper half, which the drivers see
     const std::vector<RoadRow>& rows = art.layout.Rows();
     std::vector<MeshBuilder::Ring> rings;
@@ -134,7 +135,8 @@ void AddDeck(art::SurfaceBatch& batch, const TrackArt& art, int first, int last)
     std::vector<bool> raised;
     for (int i = first; i <= last; ++i) {
         const RoadRow& row = rows[i];
-        const float bottom = row.inLoop ? -kDeckDepth : std::clamp(kGroundLevel - 0.15f - row.position.y, -kDeckDepth, -0.2f);
+        const float bottom =
+            row.inLoop ? -kDeckDepth : std::clamp(kGroundLevel - 0.15f - row.position.y, -kDeckDepth, -0.2f);
         rings.push_back({Across(row, -outside, -0.05f), Across(row, -outside, bottom), Across(row, outside, bottom),
                          Across(row, outside, -0.05f)});
         raised.push_back(row.inLoop || row.position.y - kGroundLevel > kRaised);
@@ -167,7 +169,9 @@ void AddVerges(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& pl
             shown.push_back(!row.inLoop && row.position.y - kGroundLevel < 1 &&
                             plan.Distance(RoadPlan::Plan(far), plan.Edge() + 2, {own - 60, own + 60}) > plan.Edge());
         }
-        const auto colorAt = [&](int ring, int) { return shown[ring] && shown[ring + 1] ? ground.verge : Color{0, 0, 0, 0}; };
+        const auto colorAt = [&](int ring, int) {
+            return shown[ring] && shown[ring + 1] ? ground.verge : Color{0, 0, 0, 0};
+        };
         batch.For(ThemeMaterial(ground.vergePattern, true)).Flat().Loft(rings, {.closed = false, .colorAt = colorAt});
     }
 }
@@ -247,7 +251,8 @@ std::vector<RailBox> RailsOf(const RoadLayout& layout) {
             const Quat rotation = LookRotation(chord, up);
             const Vec3 middle = (from.position + to.position) / 2.f + up * (kRailHeight / 2 - 0.5f);
             for (const float side : {-1.f, 1.f}) {
-                rails.push_back({middle + rotation * kRight * (side * across), rotation,
+                rails.push_back({middle + rotation * kRight * (side * across),
+                                 rotation,
                                  {kRailThickness, kRailHeight, glm::length(chord) + 0.3f}});
             }
         }

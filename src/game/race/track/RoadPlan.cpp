@@ -66,8 +66,8 @@ bool RoadPlan::IsFree(Vec2 place, float radius, float margin) const {
         }
     });
     return free && std::ranges::none_of(strips, [&](const Strip& strip) {
-        return DistanceToStretch(place, strip.from, strip.to) < strip.halfWidth + radius;
-    });
+               return DistanceToStretch(place, strip.from, strip.to) < strip.halfWidth + radius;
+           });
 }
 
 void RoadPlan::Take(Vec2 place, float radius) {

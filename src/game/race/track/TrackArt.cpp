@@ -11,7 +11,8 @@ constexpr int kRowsPerRun = 60; ///< about 120 m of road, drawn or left out toge
 
 ThemeSky SkyOf(const TrackTheme& theme, const TrackFile& file) {
     const auto sky = theme.skies.find(file.sky);
-    if (sky == theme.skies.end()) throw ContentError(fmt::format("{}: Themes/{} has no sky \"{}\"", file.path, file.theme, file.sky));
+    if (sky == theme.skies.end())
+        throw ContentError(fmt::format("{}: Themes/{} has no sky \"{}\"", file.path, file.theme, file.sky));
     return sky->second;
 }
 
@@ -23,8 +24,8 @@ uint64_t SeedOf(const std::string& text) {
 
 } // namespace
 
-TrackArt::TrackArt(const std::string& path)
-    : file(TrackFile::Read(path)),
+TrackArt::TrackArt(TrackFile trackFile)
+    : file(std::move(trackFile)),
       theme(Content().Read("Themes/" + file.theme).As<TrackTheme>()),
       sky(SkyOf(theme, file)),
       layout(file) {
@@ -57,7 +58,7 @@ TrackArt::TrackArt(const std::string& path)
 }
 
 std::shared_ptr<const TrackArt> LoadTrackArt(const std::string& path) {
-    return Content().Cached<TrackArt>(path, [&] { return TrackArt(path); });
+    return Content().Cached<TrackArt>(path, [&] { return TrackArt(TrackFile::Read(path)); });
 }
 
 TrackDraft::TrackDraft(TrackArt& art) : art(art), plan(art.layout), random(SeedOf(art.file.path)) {

@@ -48,23 +48,23 @@ struct TrackArt {
     ThemeSky sky;
     RoadLayout layout;
 
-    std::vector<ArtChunk> chunks; ///< along the road
-    ArtChunk land;                ///< the ground and the water, seen from everywhere
-    ArtChunk skyline;             ///< drawn round the camera, wherever it is
+    std::vector<ArtChunk> chunks;                           ///< along the road
+    ArtChunk land;                                          ///< the ground and the water, seen from everywhere
+    ArtChunk skyline;                                       ///< drawn round the camera, wherever it is
     std::vector<std::shared_ptr<const Mesh>> roadColliders; ///< one for each stretch of road, in world space
     std::vector<RailBox> rails;
-    std::vector<PlacedModel> movers;    ///< models with moving parts, and those that come and go with the laps
-    std::vector<TrackThing> things;     ///< pads, checkpoints, the coin
+    std::vector<PlacedModel> movers; ///< models with moving parts, and those that come and go with the laps
+    std::vector<TrackThing> things;  ///< pads, checkpoints, the coin
     std::vector<std::pair<float, float>> tunnels; ///< metres along the road
     std::vector<std::pair<float, float>> bridges;
-    Vec3 middle{0};                     ///< of the whole road, over the ground
-    float finish = 0;                   ///< metres along the road of the finish line
-    float grid = 0;                     ///< of the front row
+    Vec3 middle{0};   ///< of the whole road, over the ground
+    float finish = 0; ///< metres along the road of the finish line
+    float grid = 0;   ///< of the front row
 
-    explicit TrackArt(const std::string& path);
+    explicit TrackArt(TrackFile file);
 };
 
-/// The art of a track, built on first use.
+/// The art of a track file, built on first use.
 std::shared_ptr<const TrackArt> LoadTrackArt(const std::string& path);
 
 } // namespace ribbon

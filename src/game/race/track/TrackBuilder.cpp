@@ -14,14 +14,14 @@
 namespace ribbon {
 namespace {
 
-constexpr float kAfterFinish = 20;    ///< metres past the line of the checkpoint that a lap begins with
-constexpr float kTriggerDepth = 4;    ///< metres along the road: a car at top speed cannot step over it in one go
-constexpr float kTriggerHeight = 8;   ///< metres
-constexpr float kGridRow = 9;         ///< metres between the rows of the grid
-constexpr float kGridColumn = 2.6f;   ///< metres to either side of the middle
-constexpr float kGridStagger = 3;     ///< metres by which the right column stands back
-constexpr float kCoinHeight = 1.4f;   ///< metres above the road
-const Vec3 kPadSize{3.2f, 2, 5};      ///< metres of its trigger
+constexpr float kAfterFinish = 20;  ///< metres past the line of the checkpoint that a lap begins with
+constexpr float kTriggerDepth = 4;  ///< metres along the road: a car at top speed cannot step over it in one go
+constexpr float kTriggerHeight = 8; ///< metres
+constexpr float kGridRow = 9;       ///< metres between the rows of the grid
+constexpr float kGridColumn = 2.6f; ///< metres to either side of the middle
+constexpr float kGridStagger = 3;   ///< metres by which the right column stands back
+constexpr float kCoinHeight = 1.4f; ///< metres above the road
+const Vec3 kPadSize{3.2f, 2, 5};    ///< metres of its trigger
 
 /// Keeps a node under the camera, for what lies so far off that it never seems to move.
 class FollowsCamera : public Component {
@@ -38,7 +38,8 @@ private:
 };
 
 /// A node on the road's surface at a distance, `offset` metres to the right of its middle.
-Node& OnRoad(Node& parent, std::string name, const RoadLayout& layout, float distance, float offset = 0, float height = 0) {
+Node& OnRoad(Node& parent, std::string name, const RoadLayout& layout, float distance, float offset = 0,
+             float height = 0) {
     const SplineSample at = layout.At(distance);
     return parent.AddChild(std::move(name), at.TransformPoint({offset, height, 0}), LookRotation(at.forward, at.up));
 }
@@ -63,7 +64,8 @@ void AddPhysics(Node& track, const TrackArt& art) {
     Node& rails = track.AddChild("Rails");
     rails.layer = RaceLayer::Rail;
     for (const RailBox& rail : art.rails) {
-        rails.Add<Collider>(ColliderSettings{.shape = RailShape{rail.size}, .center = rail.center, .rotation = rail.rotation});
+        rails.Add<Collider>(
+            ColliderSettings{.shape = RailShape{rail.size}, .center = rail.center, .rotation = rail.rotation});
     }
     Node& land = track.AddChild("Land", {art.middle.x, kGroundLevel - 1, art.middle.z});
     land.layer = RaceLayer::OffRoad;
@@ -123,9 +125,11 @@ void AddCheckpoints(LevelMapControl& map, const TrackArt& art) {
     std::ranges::sort(checkpoints, {}, &TrackThing::at);
     Node& parent = map.GetNode().AddChild("Checkpoints");
     int number = 1;
-    for (const TrackThing* checkpoint : checkpoints) AddCheckpoint(parent, art, checkpoint->at, checkpoint->respawn, number++, checkpoint->at);
+    for (const TrackThing* checkpoint : checkpoints)
+        AddCheckpoint(parent, art, checkpoint->at, checkpoint->respawn, number++, checkpoint->at);
     // A lap is counted at the line; from that same moment a wrecked car must come back beyond it, never before it.
-    if (art.file.laps > 1) AddCheckpoint(parent, art, art.finish + kAfterFinish, SpawnObjectType::fixed_position, 0, art.finish);
+    if (art.file.laps > 1)
+        AddCheckpoint(parent, art, art.finish + kAfterFinish, SpawnObjectType::fixed_position, 0, art.finish);
 }
 
 void AddFinish(LevelMapControl& map, const TrackArt& art) {
@@ -145,16 +149,19 @@ void AddGrid(LevelMapControl& map, const TrackArt& art) {
     for (int slot = 0; slot < 6; ++slot) {
         const float side = slot % 2 == 0 ? -1.f : 1.f;
         const float back = float(slot / 2) * kGridRow + (side > 0 ? kGridStagger : 0);
-        map.startPos.push_back(&OnRoad(grid, fmt::format("Grid_{}", slot), art.layout, art.grid - back, side * kGridColumn));
+        map.startPos.push_back(
+            &OnRoad(grid, fmt::format("Grid_{}", slot), art.layout, art.grid - back, side * kGridColumn));
     }
 }
 
 } // namespace
 
 LevelMapControl& BuildTrack(Node& parent, const std::string& path) {
-    const std::shared_ptr<const TrackArt> shared = LoadTrackArt(path);
-    const TrackArt& art = *shared;
-    LevelMapControl& map = parent.AddChild(path).Add<LevelMapControl>();
+    return BuildTrack(parent, *LoadTrackArt(path));
+}
+
+LevelMapControl& BuildTrack(Node& parent, const TrackArt& art) {
+    LevelMapControl& map = parent.AddChild(art.file.path).Add<LevelMapControl>();
     Node& track = map.GetNode();
 
     map.mapType = art.theme.mapType;

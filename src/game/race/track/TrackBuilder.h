@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace ribbon {
 
 class LevelMapControl;
 class Node;
+struct TrackArt;
 
 /// Makes the track of a track file, such as "Tracks/City/1", on a new node under `parent`, at the origin of the
 /// world: the road's pieces for the cars, its surface and barriers for the wheels, the finish line, the checkpoints,
@@ -14,5 +16,7 @@ class Node;
 ///
 /// The meshes and shapes are worked out once for each file; later races on it only make the nodes.
 LevelMapControl& BuildTrack(Node& parent, const std::string& path);
+/// The same from art that has been worked out already.
+LevelMapControl& BuildTrack(Node& parent, const TrackArt& art);
 
 } // namespace ribbon

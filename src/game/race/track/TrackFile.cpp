@@ -5,10 +5,10 @@
 namespace ribbon {
 namespace {
 
-constexpr float kLongest = 5000;     ///< metres: of any one piece
-constexpr float kSteepest = 30;      ///< degrees: of a ramp or a landing
-constexpr float kTightestBend = 20;  ///< metres
-constexpr float kSteepestBank = 45;  ///< degrees
+constexpr float kLongest = 5000;    ///< metres: of any one piece
+constexpr float kSteepest = 30;     ///< degrees: of a ramp or a landing
+constexpr float kTightestBend = 20; ///< metres
+constexpr float kSteepestBank = 45; ///< degrees
 constexpr float kLoopRadius[] = {15, 40};
 
 const std::vector<std::string_view> kShared{"rise", "crest", "with"};
@@ -97,30 +97,30 @@ TrackThing TrackThing::FromJson(const Json& json, float start, float end) {
     thing.source = json;
     const Json value = json[named->first];
     switch (thing.kind) {
-    case ThingKind::model:
-        json.AllowOnly({"model", "at", "offset", "turn", "height", "scale", "both", "lap"});
-        thing.model = value.As<std::string>();
-        thing.at = json.Has("at") ? Along(json["at"], start, end) : start;
-        break;
-    case ThingKind::bridge:
-    case ThingKind::tunnel: {
-        json.AllowOnly({named->first});
-        const auto span = value.As<std::vector<Json>>();
-        if (span.size() != 2) value.Fail("must be [from, to], in metres from the start of the piece");
-        thing.at = Along(span[0], start, end);
-        thing.to = Along(span[1], start, end);
-        if (thing.to <= thing.at) value.Fail("must end after it begins");
-        break;
-    }
-    case ThingKind::checkpoint:
-        json.AllowOnly({"checkpoint", "respawn"});
-        thing.at = Along(value, start, end);
-        thing.respawn = json.Get("respawn", thing.respawn);
-        break;
-    default:
-        json.AllowOnly({named->first, "offset", "turn", "height"});
-        thing.at = Along(value, start, end);
-        break;
+        case ThingKind::model:
+            json.AllowOnly({"model", "at", "offset", "turn", "height", "scale", "both", "lap"});
+            thing.model = value.As<std::string>();
+            thing.at = json.Has("at") ? Along(json["at"], start, end) : start;
+            break;
+        case ThingKind::bridge:
+        case ThingKind::tunnel: {
+            json.AllowOnly({named->first});
+            const auto span = value.As<std::vector<Json>>();
+            if (span.size() != 2) value.Fail("must be [from, to], in metres from the start of the piece");
+            thing.at = Along(span[0], start, end);
+            thing.to = Along(span[1], start, end);
+            if (thing.to <= thing.at) value.Fail("must end after it begins");
+            break;
+        }
+        case ThingKind::checkpoint:
+            json.AllowOnly({"checkpoint", "respawn"});
+            thing.at = Along(value, start, end);
+            thing.respawn = json.Get("respawn", thing.respawn);
+            break;
+        default:
+            json.AllowOnly({named->first, "offset", "turn", "height"});
+            thing.at = Along(value, start, end);
+            break;
     }
     thing.offset = json.Get("offset", 0.f);
     thing.turn = json.Get("turn", 0.f);

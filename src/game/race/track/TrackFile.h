@@ -13,15 +13,15 @@ RIBBON_ENUM(PieceKind, straight, bend, ramp, gap, landing, loop);
 /// One stretch of road, as a track file writes it: `{"bend": "left", "angle": 90, "radius": 80}`.
 struct TrackPiece {
     PieceKind kind = PieceKind::straight;
-    float length = 0; ///< metres over the ground: of a straight, ramp, landing or gap
-    float angle = 0;  ///< degrees: that a bend turns, or the slope at the lip of a ramp or the foot of a landing
-    float radius = 0; ///< metres: of a bend, or of a loop
-    int side = 0;     ///< -1 left, +1 right: where a bend turns, or where a loop comes out
-    float rise = 0;   ///< metres that the road climbs over it, eased in and out
-    float crest = 0;  ///< metres of a hump at its middle; below zero, a dip
-    float bank = 0;   ///< degrees that a bend leans in toward its inside
-    float drop = 0;   ///< metres that the far side of a gap lies below its lip
-    float across = 0; ///< metres that a loop comes out to the side of where it went in; 0 leaves it to the width
+    float length = 0;       ///< metres over the ground: of a straight, ramp, landing or gap
+    float angle = 0;        ///< degrees: that a bend turns, or the slope at the lip of a ramp or the foot of a landing
+    float radius = 0;       ///< metres: of a bend, or of a loop
+    int side = 0;           ///< -1 left, +1 right: where a bend turns, or where a loop comes out
+    float rise = 0;         ///< metres that the road climbs over it, eased in and out
+    float crest = 0;        ///< metres of a hump at its middle; below zero, a dip
+    float bank = 0;         ///< degrees that a bend leans in toward its inside
+    float drop = 0;         ///< metres that the far side of a gap lies below its lip
+    float across = 0;       ///< metres that a loop comes out to the side of where it went in; 0 leaves it to the width
     std::vector<Json> with; ///< what stands on it or beside it, at metres from its start
 
     static TrackPiece FromJson(const Json& json);
@@ -59,7 +59,7 @@ struct TrackFile {
     int laps = 1;
     float width = 7; ///< metres: half the width within which cars steer
     bool boss = false;
-    float grid = 20;    ///< metres along the road of the front row
+    float grid = 20;     ///< metres along the road of the front row
     float finish = -300; ///< metres along the road of the line; below zero, back from the end
     std::vector<TrackPiece> pieces;
 

@@ -8,18 +8,19 @@ namespace {
 
 using art::MeshBuilder;
 
-constexpr float kTunnelHeight = 7.5f;  ///< metres from the road to the ceiling
-constexpr float kTunnelWall = 1.2f;    ///< metres thick
-constexpr float kTunnelLampEvery = 8;  ///< metres
-constexpr float kTowersEvery = 42;     ///< metres along a tunnel
-constexpr float kPylonTop = 40;        ///< metres above the deck
-constexpr float kCableSag = 3;         ///< metres above the deck at the middle of the main span
+constexpr float kTunnelHeight = 7.5f; ///< metres from the road to the ceiling
+constexpr float kTunnelWall = 1.2f;   ///< metres thick
+constexpr float kTunnelLampEvery = 8; ///< metres
+constexpr float kTowersEvery = 42;    ///< metres along a tunnel
+constexpr float kPylonTop = 40;       ///< metres above the deck
+constexpr float kCableSag = 3;        ///< metres above the deck at the middle of the main span
 constexpr float kHangerEvery = 8;
 constexpr float kAbutment = 24;        ///< metres at each end of a bridge over dry land
 constexpr float kRiverLength = 1600;   ///< metres to either side of the road, unless it meets the road again
+constexpr float kRiverMargin = 6;      ///< metres between the river and any other road
 constexpr float kFlyoverHeight = 9.5f; ///< metres from the road to the flyover's deck
 constexpr float kFlyoverHalfWidth = 8;
-constexpr float kFlyoverLength = 170;  ///< metres to either side of the crossing
+constexpr float kFlyoverLength = 170; ///< metres to either side of the crossing
 constexpr float kFlyoverPierEvery = 30;
 
 Vec3 LevelRightOf(const SplineSample& level) {
@@ -40,7 +41,8 @@ void AddTunnel(TrackDraft& draft, const TrackThing& tunnel) {
     for (int i = first; i <= last; ++i) {
         const RoadRow& row = layout.Rows()[i];
         const auto at = [&](float u, float h) { return row.position + row.Right() * u + row.up * h; };
-        shell.push_back({at(-outer, -0.3f), at(-outer, kTunnelHeight + 1), at(outer, kTunnelHeight + 1), at(outer, -0.3f)});
+        shell.push_back(
+            {at(-outer, -0.3f), at(-outer, kTunnelHeight + 1), at(outer, kTunnelHeight + 1), at(outer, -0.3f)});
         lining.push_back({at(inner, 0), at(inner, kTunnelHeight), at(-inner, kTunnelHeight), at(-inner, 0)});
     }
     art::SurfaceBatch& batch = draft.near[draft.RunAt((tunnel.at + tunnel.to) / 2)];
@@ -53,13 +55,15 @@ void AddTunnel(TrackDraft& draft, const TrackThing& tunnel) {
     plain.Paint(Color::Hex(0xfff1c4), 1);
     for (float at = tunnel.at + 4; at < tunnel.to - 2; at += kTunnelLampEvery) {
         const SplineSample s = layout.At(at);
-        plain.At(Compose(s.TransformPoint({0, kTunnelHeight - 0.15f, 0}), LookRotation(s.forward, s.up))).Box({1.2f, 0.2f, 3});
+        plain.At(Compose(s.TransformPoint({0, kTunnelHeight - 0.15f, 0}), LookRotation(s.forward, s.up)))
+            .Box({1.2f, 0.2f, 3});
     }
     plain.Paint(look.tunnel.Shaded(0.9f));
     for (const float mouth : {tunnel.at, tunnel.to}) {
         const SplineSample s = layout.At(mouth);
         const Quat facing = LookRotation(s.forward, s.up);
-        plain.At(Compose(s.TransformPoint({0, kTunnelHeight + 1.6f, 0}), facing)).BevelledBox({2 * outer + 3, 3.4f, 2.4f}, 0.3f);
+        plain.At(Compose(s.TransformPoint({0, kTunnelHeight + 1.6f, 0}), facing))
+            .BevelledBox({2 * outer + 3, 3.4f, 2.4f}, 0.3f);
         for (const float side : {-1.f, 1.f}) {
             plain.At(Compose(s.TransformPoint({side * (outer + 0.3f), kTunnelHeight / 2, 0}), facing))
                 .BevelledBox({2.2f, kTunnelHeight + 1.5f, 2.4f}, 0.3f);
@@ -79,7 +83,8 @@ void AddTunnel(TrackDraft& draft, const TrackThing& tunnel) {
 }
 
 /// The main cable of one side: from the anchor up to the first tower, sagging to the second, and down to the anchor.
-std::vector<Vec3> CablePath(const RoadLayout& layout, const TrackThing& bridge, std::array<float, 2> towers, float lateral) {
+std::vector<Vec3> CablePath(const RoadLayout& layout, const TrackThing& bridge, std::array<float, 2> towers,
+                            float lateral) {
     std::vector<Vec3> path;
     const float deck = layout.At(bridge.at).position.y;
     const float top = deck + kPylonTop;
@@ -123,8 +128,8 @@ void AddBridge(TrackDraft& draft, const TrackThing& bridge) {
         float metres = draft.plan.Edge() + 20;
         while (metres < kRiverLength) {
             const Vec2 place = RoadPlan::Plan(centre.position + across * (sign * (metres + 20)));
-            if (draft.plan.Distance(place, halfWidth + draft.plan.Edge() + 30, {bridge.at - 10, bridge.to + 10}) <
-                halfWidth + draft.plan.Edge() + 30) {
+            const float clear = halfWidth + draft.plan.Edge() + kRiverMargin;
+            if (draft.plan.Distance(place, clear, {bridge.at - 10, bridge.to + 10}) < clear) {
                 break;
             }
             metres += 20;
@@ -136,8 +141,9 @@ void AddBridge(TrackDraft& draft, const TrackThing& bridge) {
     const Vec3 to = ground + across * reach[1];
     const Vec3 along = centre.forward * halfWidth;
     MeshBuilder& water = draft.land.For(ThemeMaterial(look.waterPattern, true));
-    water.Paint(look.water).Quad(from - along, from + along, to + along, to - along, Vec2(0),
-                                 Vec2(2 * halfWidth, reach[0] + reach[1]) / 24.f);
+    water.Paint(look.water)
+        .Quad(from - along, from + along, to + along, to - along, Vec2(0),
+              Vec2(2 * halfWidth, reach[0] + reach[1]) / 24.f);
     MeshBuilder& banks = draft.land.For(ThemeMaterial("", true));
     for (const float side : {-1.f, 1.f}) {
         const Vec3 edge = centre.forward * (side * halfWidth);
@@ -196,12 +202,19 @@ void AddFlyover(TrackDraft& draft, const TrackThing& flyover) {
     MeshBuilder& plain = draft.near[draft.RunAt(flyover.at)].For(ThemeMaterial(""));
     const ThemeRoad& paint = art.theme.road;
 
-    plain.Flat().Paint(paint.deck).At(Compose(middle - kUp * 0.8f, facing)).Box({2 * kFlyoverHalfWidth, 1.6f, 2 * kFlyoverLength});
-    plain.Paint(paint.asphalt).At(Compose(middle + kUp * 0.02f, facing)).Box({2 * kFlyoverHalfWidth - 1.4f, 0.04f, 2 * kFlyoverLength});
+    plain.Flat()
+        .Paint(paint.deck)
+        .At(Compose(middle - kUp * 0.8f, facing))
+        .Box({2 * kFlyoverHalfWidth, 1.6f, 2 * kFlyoverLength});
+    plain.Paint(paint.asphalt)
+        .At(Compose(middle + kUp * 0.02f, facing))
+        .Box({2 * kFlyoverHalfWidth - 1.4f, 0.04f, 2 * kFlyoverLength});
     for (const float side : {-1.f, 1.f}) {
         const Vec3 parapet = middle + glm::cross(kUp, direction) * (side * (kFlyoverHalfWidth - 0.35f)) + kUp * 0.55f;
         plain.Paint(art.theme.barrier.color).At(Compose(parapet, facing)).Box({0.7f, 1.1f, 2 * kFlyoverLength});
-        plain.Paint(art.theme.barrier.stripes[0]).At(Compose(parapet + kUp * 0.5f, facing)).Box({0.74f, 0.16f, 2 * kFlyoverLength});
+        plain.Paint(art.theme.barrier.stripes[0])
+            .At(Compose(parapet + kUp * 0.5f, facing))
+            .Box({0.74f, 0.16f, 2 * kFlyoverLength});
     }
     plain.Paint(paint.piers);
     for (float along = -kFlyoverLength + 10; along < kFlyoverLength; along += kFlyoverPierEvery) {
@@ -212,8 +225,8 @@ void AddFlyover(TrackDraft& draft, const TrackThing& flyover) {
         draft.plan.Take(RoadPlan::Plan(foot), 3);
     }
     plain.At(Mat4(1));
-    draft.plan.TakeStrip(RoadPlan::Plan(middle - direction * kFlyoverLength), RoadPlan::Plan(middle + direction * kFlyoverLength),
-                         kFlyoverHalfWidth);
+    draft.plan.TakeStrip(RoadPlan::Plan(middle - direction * kFlyoverLength),
+                         RoadPlan::Plan(middle + direction * kFlyoverLength), kFlyoverHalfWidth);
 }
 
 } // namespace

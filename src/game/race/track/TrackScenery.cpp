@@ -5,7 +5,7 @@
 namespace ribbon {
 namespace {
 
-constexpr int kVariants = 8; ///< colourings drawn from, of which a model has as many as its palettes give
+constexpr int kVariants = 8;     ///< colourings drawn from, of which a model has as many as its palettes give
 constexpr float kJitter = 0.25f; ///< of the interval, by which the scenery's places stray
 
 float FootOf(const art::Model& model, float scale) {
@@ -17,7 +17,8 @@ void PlaceNamed(TrackDraft& draft) {
         if (thing.kind != ThingKind::model) continue;
         const auto model = draft.Model(thing.model);
         for (const float side : thing.both ? std::vector{1.f, -1.f} : std::vector{1.f}) {
-            PlacedModel placed = draft.OnLand(thing.at, side * thing.offset, side * thing.turn, thing.scale, thing.height);
+            PlacedModel placed =
+                draft.OnLand(thing.at, side * thing.offset, side * thing.turn, thing.scale, thing.height);
             placed.lap = thing.lap;
             draft.Place(model, placed, thing.at);
             draft.plan.Take(RoadPlan::Plan(placed.position), FootOf(*model, thing.scale));
@@ -35,7 +36,8 @@ void PlantRule(TrackDraft& draft, const SceneryRule& rule, float side) {
     const TrackArt& art = draft.art;
     Random& random = draft.random;
     const float length = art.layout.Length();
-    for (float at = random.Range(0.f, rule.every); at < length; at += rule.every * (rule.rows ? 1 : random.Range(1 - kJitter, 1 + kJitter))) {
+    for (float at = random.Range(0.f, rule.every); at < length;
+         at += rule.every * (rule.rows ? 1 : random.Range(1 - kJitter, 1 + kJitter))) {
         if (!random.Chance(rule.chance) || InTunnel(art, at, 10)) continue;
         const auto model = draft.Model(random.Pick(rule.models), random.Range(0, kVariants));
         const float scale = random.Range(rule.scale.x, rule.scale.y);

@@ -10,10 +10,10 @@ using art::MeshBuilder;
 
 constexpr float kPaintHeight = 0.01f; ///< metres over the road
 constexpr float kLineWidth = 0.22f;
-constexpr float kCheck = 1;           ///< metres a side of each square of the finish line
-constexpr float kSlotWidth = 2.9f;    ///< of a grid box
+constexpr float kCheck = 1;        ///< metres a side of each square of the finish line
+constexpr float kSlotWidth = 2.9f; ///< of a grid box
 constexpr float kSlotLength = 5.2f;
-constexpr float kGantryAhead = 14;    ///< metres beyond the front row
+constexpr float kGantryAhead = 14; ///< metres beyond the front row
 /// The arch is made for a road of this half-width and grows or shrinks with the road.
 constexpr float kArchRoad = 7;
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Strings.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/PictureStudio.h"
 #include "engine/graphics/Stage.h"
 #include "game/cars/RenderCarPhoto.h"
@@ -38,13 +39,16 @@ float DistanceOf(std::string_view view, const TrackArt& art) {
     if (view == "finish") return art.finish - 60;
     if (view == "landmark") {
         for (const TrackThing& thing : art.things) {
-            const bool landmark = thing.kind == ThingKind::bridge || thing.kind == ThingKind::tunnel || thing.kind == ThingKind::flyover;
+            const bool landmark =
+                thing.kind == ThingKind::bridge || thing.kind == ThingKind::tunnel || thing.kind == ThingKind::flyover;
             if (landmark) return thing.at - 50;
         }
         return art.layout.Length() / 2;
     }
     const std::optional<float> metres = ParseNumber<float>(view);
-    if (!metres) throw std::runtime_error(fmt::format("a track's view is start, landmark, finish, above or metres, not {}", view));
+    if (!metres)
+        throw std::runtime_error(
+            fmt::format("a track's view is start, landmark, finish, above or metres, not {}", view));
     return *metres;
 }
 
@@ -63,8 +67,11 @@ Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, flo
         Bounds bounds;
         for (const RoadRow& row : art.layout.Rows()) bounds.Include(row.position);
         const float size = std::max(bounds.Size().x, bounds.Size().z);
-        eye.SetPose(bounds.Center() + Vec3(0, size * 0.9f, -size * 0.55f), LookRotation(Vec3(0, -0.85f, 0.5f)));
+        eye.SetPose(bounds.Center() + Vec3(0, size * 1.1f, -size * 0.25f), LookRotation(Vec3(0, -0.95f, 0.25f)));
         camera.farClip = size * 3;
+        stage.environment.fog = false;
+        if (Node* skyline = map.GetNode().FindChild("Skyline")) skyline->SetActive(false);
+        for (MeshRenderer* renderer : map.GetNode().FindAll<MeshRenderer>()) renderer->drawDistance = kInfinity;
     } else {
         const float distance = DistanceOf(arguments[2], art);
         const SplineSample at = art.layout.At(distance);
@@ -75,7 +82,8 @@ Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, flo
         eye.SetPose(place, LookRotation(ahead.TransformPoint(beside + Vec3(0, 1, 0)) - place, at.up));
         if (start) FillGrid(set, map);
     }
-    if (Node* skyline = map.GetNode().FindChild("Skyline")) skyline->SetPosition({eye.Position().x, 0, eye.Position().z});
+    if (Node* skyline = map.GetNode().FindChild("Skyline"))
+        skyline->SetPosition({eye.Position().x, 0, eye.Position().z});
     return camera;
 }
 

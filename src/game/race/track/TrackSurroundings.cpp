@@ -39,10 +39,13 @@ void AddSkyline(TrackDraft& draft) {
         const float width = random.Range(look.width.x, look.width.y);
         const float height = random.Range(look.height.x, look.height.y);
         const Color color = random.Pick(look.colors);
-        builder.Paint(color).At(Compose(place + kUp * (kGroundLevel + height / 2), facing)).Box({width, height, width * 0.6f});
+        builder.Paint(color)
+            .At(Compose(place + kUp * (kGroundLevel + height / 2), facing))
+            .Box({width, height, width * 0.6f});
         if (random.Chance(0.45f)) {
             const float crown = height * random.Range(0.15f, 0.35f);
-            builder.Paint(color.Shaded(1.06f)).At(Compose(place + kUp * (kGroundLevel + height + crown / 2), facing))
+            builder.Paint(color.Shaded(1.06f))
+                .At(Compose(place + kUp * (kGroundLevel + height + crown / 2), facing))
                 .Box({width * 0.55f, crown, width * 0.4f});
         }
     }

@@ -19,8 +19,9 @@ struct ThemeRoad {
     Color markings = Color::Hex(0xf2f2ee);
     Color shoulder = Color::Hex(0x8e929c);
     std::array<Color, 2> kerbs{Color::Hex(0xe0362c), Color::Hex(0xf4f4f4)};
-    std::array<Color, 2> grid{Color::Hex(0xf2f2ee), Color::Hex(0x2a2d36)}; ///< the start's boxes and the finish's checks
-    Color deck = Color::Hex(0xa3a8b3); ///< the sides and underside of the roadway
+    std::array<Color, 2> grid{Color::Hex(0xf2f2ee),
+                              Color::Hex(0x2a2d36)}; ///< the start's boxes and the finish's checks
+    Color deck = Color::Hex(0xa3a8b3);               ///< the sides and underside of the roadway
     Color piers = Color::Hex(0xb8bcc6);
     int lanes = 3;
     std::string pattern; ///< of the asphalt, in content/Patterns
@@ -36,12 +37,13 @@ struct ThemeRoad {
 struct ThemeBarrier {
     Color color = Color::Hex(0xd9dce3);
     std::array<Color, 2> stripes{Color::Hex(0xffd800), Color::Hex(0x2a2e38)}; ///< along its top, alternating
-    float height = 1.1f;  ///< metres
-    float stripe = 4;     ///< metres that each colour runs
+    float height = 1.1f;                                                      ///< metres
+    float stripe = 4;                                                         ///< metres that each colour runs
 
     void Describe(Fields& fields) {
         fields("color", color)("stripes", stripes)("height", height)("stripe", stripe);
-        fields.Check(height > 0.3f && height < 3 && stripe >= 1, "needs a height of 0.3 to 3 m and stripes of 1 m or more");
+        fields.Check(height > 0.3f && height < 3 && stripe >= 1,
+                     "needs a height of 0.3 to 3 m and stripes of 1 m or more");
     }
 };
 
@@ -92,7 +94,8 @@ struct SceneryRule {
     void Describe(Fields& fields) {
         fields.Required("models", models)("every", every)("offset", offset)("chance", chance)("scale", scale);
         fields("facesRoad", facesRoad)("rows", rows);
-        fields.Check(!models.empty() && every >= 2 && offset.y >= offset.x, "needs models, an interval of 2 m or more and a range");
+        fields.Check(!models.empty() && every >= 2 && offset.y >= offset.x,
+                     "needs models, an interval of 2 m or more and a range");
     }
 };
 
@@ -128,7 +131,8 @@ struct TrackTheme {
     ThemeLandmarks landmarks;
 
     void Describe(Fields& fields) {
-        fields.Required("mapType", mapType).Required("skies", skies)("road", road)("barrier", barrier)("ground", ground);
+        fields.Required("mapType", mapType)
+            .Required("skies", skies)("road", road)("barrier", barrier)("ground", ground);
         fields("skyline", skyline)("scenery", scenery)("landmarks", landmarks);
         fields.Check(!skies.empty(), "needs a sky");
     }
