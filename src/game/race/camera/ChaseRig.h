@@ -17,8 +17,10 @@ struct ChasedCar {
     float speed = 0; ///< km/h
     bool dead = false;
     bool finished = false;
-    Quat rotationWin = kNoRotation;
-    bool inMenu = false; ///< it waits on the grid behind the menus
+    Quat rotationWin = kNoRotation; ///< fixed as it crossed the line for the last time
+    /// Held on the grid, which it is exactly while its race waits behind the menus: it counts as standing still, and
+    /// the camera looks only a little way ahead.
+    bool held = false;
 };
 
 struct CameraData1 {
@@ -34,6 +36,8 @@ class ChaseRig {
 public:
     explicit ChaseRig(const FollowCarCameraParameters& tuning) : tuning(tuning) {}
 
+    /// Starts from a pose, turned as it is and at rest.
+    void Place(const CameraData1& pose);
     /// One fixed step. While the car is dead the camera stays where it is.
     void Step(const ChasedCar& car, double now);
     /// Jumps behind the car, looking as far ahead as its last speed asks, or else `lookAhead` metres.
