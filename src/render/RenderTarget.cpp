@@ -45,6 +45,13 @@ void RenderTarget::ResolveInto(const RenderTarget& other) const {
     other.Bind();
 }
 
+void RenderTarget::CopyFromBound(int x, int y) const {
+    const FramebufferScope scope;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scope.Outer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Id());
+    glBlitFramebuffer(x, y, x + width, y + height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Texture RenderTarget::Read() const {
     const FramebufferScope scope;
     Bind();
