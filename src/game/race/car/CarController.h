@@ -281,6 +281,8 @@ private:
     void ClearSpeedLines();
 
     bool Free() const { return !isDie && !isWin; }
+    /// The last death was a fall from the road, whose last place on it may be the lip of a gap.
+    bool fellOffRoad = false;
     const GlobalGameParameters& tuning;
     const CarMovementParameters& Handling() const { return *carMovementParameters; }
     CarRender* slot = nullptr;

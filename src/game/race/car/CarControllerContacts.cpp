@@ -90,7 +90,9 @@ void CarController::OnTriggerEnter(Collider& other) {
         CallHook(race.finish);
         After(3, [this, isTank] { isTank ? CallWinDestroyMap() : CallEndTryCar(); });
     } else if (Is(tag, Spawn) && isAboveRoad && Free()) {
-        spawnType = node.Find<SpawnObject>()->spawnObjectType;
+        const auto* checkpoint = node.FindAbove<SpawnObject>();
+        if (!checkpoint) return;
+        spawnType = checkpoint->spawnObjectType;
         posSpawn = node.Position();
         nameSpawn = node.name;
         if (isPlayer && audioListenPos) audioListenPos->Init(GetNode());
@@ -157,6 +159,7 @@ void CarController::OnCar(const Collision& collision) {
 
 void CarController::CollisionWall(std::optional<Vec3> contactPoint) {
     isDie = true;
+    fellOffRoad = false;
     lastTimeDie = Clock().Now();
     if (isPlayer) {
         if (audioListenPos) audioListenPos->CallDie();
