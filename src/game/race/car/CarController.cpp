@@ -116,7 +116,6 @@ void CarController::Reset() {
 }
 
 void CarController::TakeOverBody(CarRender& render) {
-    slot = &render;
     const CarBody& body = *render.objBody;
     wheelsTransform = render.parrentWheelRender;
     SetCenterOfMass(body.centerOfMass);

@@ -100,7 +100,7 @@ public:
 
     // Boosts, skills and race events: CarControllerRace
 
-    /// The player's nitro, from the wallet; nothing while one runs.
+    /// A nitro, nothing while one runs. The player's comes out of the wallet and counts for the quests.
     void CallNitro();
     void CallNitroSuperKart();
     void ShowShieldSuperKart();
@@ -285,7 +285,6 @@ private:
     bool fellOffRoad = false;
     const GlobalGameParameters& tuning;
     const CarMovementParameters& Handling() const { return *carMovementParameters; }
-    CarRender* slot = nullptr;
 };
 
 } // namespace ribbon
