@@ -9,6 +9,7 @@
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/energy/EnergySystem.h"
+#include "game/raceflow/GameManager.h"
 #include "game/services/ImmersiveManager.h"
 #include "game/ui/UIManager.h"
 
@@ -22,8 +23,9 @@ void BuildGameScene(Scene& scene) {
     scene.Add<PoolObjectManager>("PoolObjectManager");
     scene.Add<RenderCar>("RenderCar");
     scene.Add<UIManager>("UIManager");
-    Node& world = scene.Add<Stage>("World").GetNode();
-    world.AddChild("Camera").Add<Camera>();
+    Stage& world = scene.Add<Stage>("World");
+    Camera& camera = world.GetNode().AddChild("Camera").Add<Camera>();
+    scene.Add<GameManager>("GameManager", world, camera);
 }
 
 } // namespace ribbon
