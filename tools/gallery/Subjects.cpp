@@ -46,6 +46,19 @@ QImage Draw(playtest::Session& session, const QString& source, QSize pixels) {
     return picture;
 }
 
+/// The name with each number in it widened to six digits, so that names sort as people count.
+QString PaddedNumbers(const QString& name) {
+    static const QRegularExpression kNumber(R"(\d+)");
+    QString padded = name;
+    for (qsizetype at = 0; (at = padded.indexOf(kNumber, at)) >= 0;) {
+        const QRegularExpressionMatch number = kNumber.match(padded, at);
+        const QString wide = number.captured().rightJustified(6, '0');
+        padded.replace(at, number.capturedLength(), wide);
+        at += wide.size();
+    }
+    return padded;
+}
+
 } // namespace
 
 void PhotographSubjects(const std::filesystem::path& file, const QString& out) {
@@ -85,7 +98,9 @@ void PhotographIcons(const QString& out) {
     for (QDirIterator file(icons.path(), {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
         names.append(icons.relativeFilePath(file.next()).chopped(4));
     }
-    names.sort();
+    // The icons that views name alone first, then those in folders, with avatar_2 before avatar_10.
+    std::ranges::sort(names, {},
+                      [](const QString& name) { return std::pair(name.contains('/'), PaddedNumbers(name)); });
     for (const QString& name : names) sheet.Add(name, Draw(session, name, {128, 128}));
     sheet.Save(out + "/icons.png");
 }

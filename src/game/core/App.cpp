@@ -3,11 +3,13 @@
 #include "art/EffectPictures.h"
 #include "engine/scene/SceneManager.h"
 #include "game/cars/CarStudio.h"
+#include "game/core/AudioManager.h"
 #include "game/core/DataInitManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameScene.h"
 #include "game/core/LogoLoading.h"
 #include "game/core/SPLManager.h"
+#include "game/race/track/TrackStudio.h"
 #include "game/services/Platform.h"
 #include "game/services/ServiceSetUp.h"
 
@@ -30,8 +32,10 @@ App::App(EngineSettings settings, const platform::Provider& services) : engine(s
     Scenes().Kept().Add<PlatformHost>("Platform", services);
     Scenes().Kept().Add<EventManager>("EventManager");
 
+    SetUpMixer();
     art::RegisterEffectPictures();
     RegisterCarPictures();
+    RegisterTrackPictures();
 
     Scenes().Define(SceneName::Logo, BuildLogoScene);
     Scenes().Define(SceneName::Loading, BuildLoadingScene);
