@@ -4,10 +4,12 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Stage.h"
 #include "engine/particles/ParticleEffect.h"
+#include "game/cars/CarRender.h"
 #include "game/core/AudioManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/car/CarController.h"
+#include "game/race/car/CarMovementControl.h"
 #include "game/race/car/RaceCar.h"
 #include "game/raceflow/MapLoading.h"
 #include "game/services/FirebaseCtrl.h"
@@ -21,7 +23,8 @@ constexpr std::array kLegacyGoods{"Cash", "Nitro", "Shield"};
 
 } // namespace
 
-GameManager::GameManager(Node& node, Stage& stage, Camera& camera) : SingletonAbstract(node), stage(stage), raceCamera(camera), looks(Rng().Next()) {
+GameManager::GameManager(Node& node, Stage& stage, Camera& camera)
+    : SingletonAbstract(node), stage(stage), raceCamera(camera), looks(Rng().Next()) {
     Node& world = stage.GetNode();
     for (int slot = 0; slot < kCarCount; ++slot) {
         const bool isPlayer = slot == kPlayerSlot;
@@ -29,6 +32,8 @@ GameManager::GameManager(Node& node, Stage& stage, Camera& camera) : SingletonAb
         carRenders[slot] = car.GetNode().Find<CarRender>();
         if (isPlayer) {
             player = &car;
+            // The one finger drives the player's car.
+            car.GetNode().Add<CarMovementControl>(car);
         } else {
             // The renderers before the player's dress the first rivals, so that slot 0 is rival 0: the boss.
             enemyArray[slot < kPlayerSlot ? slot : slot - 1] = &car;

@@ -59,6 +59,8 @@ public:
     /// The player's place in the running race, from 0: a car that has finished is ahead of one that has not, then the
     /// higher lap, then the greater distance. A tie counts for the player.
     int GetPos() const;
+    /// Whether `car` ranks ahead of `other` in the running race, by that same order.
+    static bool IsAhead(const CarController& car, const CarController& other);
     /// The nitro button: fires a nitro from the wallet, or asks for a rewarded ad when the wallet has none.
     void CallNitro();
     /// Whether the player's nitro burns.

@@ -46,10 +46,9 @@ void GameManager::BindCars() {
 
 void GameManager::InitRender() {
     const int idCar = CarDataBaseManager::Instance().data.indexSelectCar;
-    carRenders[kPlayerSlot]->RenderCar(idCar, DataWheelManager::Instance().data.indexSelectWheel,
-                                       CarDataBaseManager::Instance().StateOf(idCar).level,
-                                       CarSkinDatabaseManager::Instance().data.indexSelectSkin,
-                                       DataNeonManager::Instance().data.indexSelectCarNeon);
+    carRenders[kPlayerSlot]->RenderCar(
+        idCar, DataWheelManager::Instance().data.indexSelectWheel, CarDataBaseManager::Instance().StateOf(idCar).level,
+        CarSkinDatabaseManager::Instance().data.indexSelectSkin, DataNeonManager::Instance().data.indexSelectCarNeon);
     RenderEnemy();
 }
 
@@ -111,7 +110,9 @@ void GameManager::PlaceCars() {
 
 void GameManager::InitEnemies() {
     const auto profile = [this](int rival) { return rival < std::ssize(infoEnemyName) ? infoEnemyName[rival] : -1; };
-    const auto movement = [this](bool isBoss) { return CallHook(rivals.drawMovementParameters, nullptr, isBoss); };
+    const auto movement = [this](bool isBoss) {
+        return CallHook(rivals.drawMovementParameters, static_cast<const CarMovementParameters*>(nullptr), isBoss);
+    };
     if (IsMapBoss()) {
         for (CarController* rival : enemyArray) rival->HideEnemy();
         CarController& boss = *enemyArray[0];
@@ -132,10 +133,9 @@ void GameManager::InitEnemies() {
 
 void GameManager::ChangeCarPlayer() {
     const int idCar = CarDataBaseManager::Instance().data.indexSelectCar;
-    carRenders[kPlayerSlot]->RenderCar(idCar, DataWheelManager::Instance().data.indexSelectWheel,
-                                       CarDataBaseManager::Instance().StateOf(idCar).level,
-                                       CarSkinDatabaseManager::Instance().data.indexSelectSkin,
-                                       DataNeonManager::Instance().data.indexSelectCarNeon);
+    carRenders[kPlayerSlot]->RenderCar(
+        idCar, DataWheelManager::Instance().data.indexSelectWheel, CarDataBaseManager::Instance().StateOf(idCar).level,
+        CarSkinDatabaseManager::Instance().data.indexSelectSkin, DataNeonManager::Instance().data.indexSelectCarNeon);
     player->ChangeMaxSpeed();
     for (CarController* rival : enemyArray) rival->ChangeMaxSpeed();
 }

@@ -20,17 +20,16 @@ constexpr int kLastStageWithGameplayEvent = 3;
 /// Nitro that a rewarded ad gives.
 constexpr int kNitroForAd = 2;
 
-/// Whether `car` ranks ahead of `player`: a finish beats no finish, an earlier finish a later one, and then the higher
-/// lap and the greater distance. Distances count from the start of the lap, so the lap must come first, or the leader
-/// would read last as soon as it begins a new one.
-bool IsAhead(const CarController& car, const CarController& player) {
-    if (car.isWin != player.isWin) return car.isWin;
-    if (car.isWin) return car.pos < player.pos;
-    if (car.CurLap != player.CurLap) return car.CurLap > player.CurLap;
-    return car.distanceFromStartRealty > player.distanceFromStartRealty;
-}
-
 } // namespace
+
+bool GameManager::IsAhead(const CarController& car, const CarController& other) {
+    // Distances count from the start of the lap, so the lap must come first, or the leader would read last as soon
+    // as it begins a new one.
+    if (car.isWin != other.isWin) return car.isWin;
+    if (car.isWin) return car.pos < other.pos;
+    if (car.CurLap != other.CurLap) return car.CurLap > other.CurLap;
+    return car.distanceFromStartRealty > other.distanceFromStartRealty;
+}
 
 void GameManager::StartButton() {
     if (gameState == GameState::menu && boosterOffer && boosterOffer()) return;
@@ -63,9 +62,8 @@ void GameManager::StartButton() {
 
 int GameManager::GetPos() const {
     if (DataMapManager::Instance().IsMapBoss(-1)) return IsAhead(*enemyArray[0], *player) ? 1 : 0;
-    return static_cast<int>(std::ranges::count_if(enemyArray, [this](const CarController* car) {
-        return IsAhead(*car, *player);
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(enemyArray, [this](const CarController* car) { return IsAhead(*car, *player); }));
 }
 
 bool GameManager::CheckNitro() const {
@@ -97,10 +95,10 @@ void GameManager::CallNitro() {
 
 void GameManager::PlayerUseSkill(SkillType skill) {
     switch (skill) {
-    case SkillType::nitro: player->CallNitroSuperKart(); break;
-    case SkillType::shield: player->ShowShieldSuperKart(); break;
-    case SkillType::rocket: player->RocketFire(); break;
-    case SkillType::freeze: player->Freeze(); break;
+        case SkillType::nitro: player->CallNitroSuperKart(); break;
+        case SkillType::shield: player->ShowShieldSuperKart(); break;
+        case SkillType::rocket: player->RocketFire(); break;
+        case SkillType::freeze: player->Freeze(); break;
     }
 }
 

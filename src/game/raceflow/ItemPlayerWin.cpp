@@ -24,9 +24,9 @@ constexpr float kActive1InfoAt = 0.25f;
 ItemPlayerWin::ItemPlayerWin(Widget& parent, std::string name) : Widget(parent, std::move(name)) {
     anim.AddState("idle");
     anim.AddState("active", kActiveSeconds).At(kActiveInfoAt, [this] { ChangeInfo(); });
-    anim.AddState("active1", kActive1Seconds)
-        .At(kActive1InfoAt, [this] { ChangeInfo1(); })
-        .OnEnd([this] { FinishActivePlayer(); });
+    anim.AddState("active1", kActive1Seconds).At(kActive1InfoAt, [this] { ChangeInfo1(); }).OnEnd([this] {
+        FinishActivePlayer();
+    });
     anim.SetDefault("idle");
 }
 

@@ -95,7 +95,8 @@ void UIEndGame::Appear(int pos) {
         if (who < 0 || who >= std::ssize(profiles)) {
             row.Init();
         } else {
-            row.InitInstant(profiles[who].namePlayer, timePlayerOnlineInformation[row.Index()], profiles[who].flagSprite);
+            row.InitInstant(profiles[who].namePlayer, timePlayerOnlineInformation[row.Index()],
+                            profiles[who].flagSprite);
         }
     }
     SaveDataUser();
@@ -134,7 +135,8 @@ void UIEndGame::FinishActivePlayer() {
             for (const int place : late) {
                 const int who = playerOnlineInformation[place];
                 if (who < 0 || who >= std::ssize(profiles)) continue;
-                itemUI[place].Init(profiles[who].namePlayer, timePlayerOnlineInformation[place], profiles[who].flagSprite);
+                itemUI[place].Init(profiles[who].namePlayer, timePlayerOnlineInformation[place],
+                                   profiles[who].flagSprite);
                 itemUI[place].ActiveAnim(1);
             }
         });

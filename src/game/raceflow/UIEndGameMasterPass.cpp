@@ -13,7 +13,7 @@ namespace ribbon {
 namespace {
 
 constexpr int kIcons = 5;
-constexpr float kBeforeShow = 0.1f;  ///< seconds of real time
+constexpr float kBeforeShow = 0.1f; ///< seconds of real time
 constexpr float kBeforeIcons = 0.25f;
 constexpr float kBarSeconds = 0.5f; ///< for each tier that the bar fills
 constexpr float kIconTurn = 0.1f;
@@ -51,9 +51,8 @@ void UIEndGame::ShowMasterPass() {
     SetSlideMassterPass();
     AfterUnscaled(kBeforeShow, [this] { animMasterPass.Play("ShowMasterPass"); });
     AfterUnscaled(kBeforeIcons, [this] {
-        SetAnimExp(kIcons, itemUI[posPlayer].IconExp(), [this] {
-            Run(MoveSlideExp(countExpMasterPass, kBarSeconds, [this] { Run(WaitNext()); }));
-        });
+        SetAnimExp(kIcons, itemUI[posPlayer].IconExp(),
+                   [this] { Run(MoveSlideExp(countExpMasterPass, kBarSeconds, [this] { Run(WaitNext()); })); });
     });
 }
 
@@ -72,12 +71,15 @@ void UIEndGame::SetAnimExp(int count, Widget& from, Action onFirst) {
         const auto arrive = [this, first] {
             AudioManager::Instance().SoundEffect(AudioManager::SFX::goods, kGoodsVolume);
             rectSlideExp.StopTasks();
-            rectSlideExp.Animate(ScaleTo(rectSlideExp, 1.1f, kBarPulse)).Then(ScaleTo(rectSlideExp, 1, kBarPulse)).Unscaled();
+            rectSlideExp.Animate(ScaleTo(rectSlideExp, 1.1f, kBarPulse))
+                .Then(ScaleTo(rectSlideExp, 1, kBarPulse))
+                .Unscaled();
             if (*first) std::exchange(*first, {})();
         };
         icon.Animate(Pause(static_cast<float>(i) * kIconTurn))
             .Then(ScaleTo(icon, 1, kIconGrow))
-            .Then(Between(0.f, 1.f, kIconFlight, [&icon](float t) { icon.Set("flight", t); }, Ease::InBack))
+            .Then(Between(
+                0.f, 1.f, kIconFlight, [&icon](float t) { icon.Set("flight", t); }, Ease::InBack))
             .Then(Call(arrive))
             .Then(ScaleTo(icon, 0, kIconShrink))
             .Unscaled()

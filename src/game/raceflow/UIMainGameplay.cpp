@@ -155,7 +155,7 @@ void UIMainGameplay::ShowNoticeLapTwo() {
     objNoticeLap.SetActive(true);
     noticeLap = Animate(FadeTo(objNoticeLap, 1, kNoticeFade))
                     .With(ScaleTo(objNoticeLap, 1, kNoticeFade, Ease::OutQuad))
-                    .Then(Pause(kNoticeHold))
+                    .Then(ribbon::Pause(kNoticeHold))
                     .Then(FadeTo(objNoticeLap, 0, kNoticeFade))
                     .OnComplete([this] { objNoticeLap.SetActive(false); });
 }

@@ -90,7 +90,8 @@ void UiWinStar::MovePath(int index, Action onMoveDone) {
     particle.Set("lift", looks.Range(kLiftMin, kLiftMax));
     particle.Set("side", looks.Range(kSideMin, kSideMax));
     particle.SetActive(true);
-    Animate(Between(0.f, 1.f, timeMove, [&particle](float t) { particle.Set("flight", t); }, Ease::InOutSine))
+    Animate(Between(
+                0.f, 1.f, timeMove, [&particle](float t) { particle.Set("flight", t); }, Ease::InOutSine))
         .Then(Call([this] {
             AudioManager::Instance().SoundEffect(AudioManager::SFX::pop, 1);
             objStar.StopTasks();
@@ -109,10 +110,13 @@ void UiWinStar::PlayAnimReward(int star, Action onDone) {
     filling = true;
     const float from = slider.GetValue();
     const float to = static_cast<float>(star) / kStars;
-    Animate(Between(from, to, to, [this, star](float v) {
-        slider.SetValue(v);
-        PayDue(star, v);
-    }, Ease::Linear))
+    Animate(Between(
+                from, to, to,
+                [this, star](float v) {
+                    slider.SetValue(v);
+                    PayDue(star, v);
+                },
+                Ease::Linear))
         .Unscaled()
         .OnComplete(std::move(onDone));
 }

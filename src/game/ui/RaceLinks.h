@@ -5,8 +5,9 @@
 namespace ribbon {
 
 /// Steps of the race's routes that belong to other screens: the garage, and those still to come: the home screen,
-/// the boss stage's intro and results, the slot machine and the buy-a-new-car rules. Each screen fills in its own when it is made; until then a route goes on as
-/// if the step did not apply, so a boss race opens on the HUD and ends on the usual results.
+/// the boss stage's intro and results, the slot machine and the buy-a-new-car rules. Each screen fills in its own when
+/// it is made; until then a route goes on as if the step did not apply, so a boss race opens on the HUD and ends on the
+/// usual results.
 struct RaceLinks {
     std::function<void()> homeAppear;                   ///< HomeUI.Appear; unset, home is the next race's start
     std::function<void()> homeDisappear;                ///< HomeUI.DisApeear

@@ -25,7 +25,7 @@ constexpr int kRaceCountRate = 3;
 /// Targets that a tank run must destroy to count as done for the day.
 constexpr int kTankTargets = 30;
 
-void Call(const std::function<void()>& step) {
+void TakeStep(const std::function<void()>& step) {
     if (step) step();
 }
 
@@ -37,9 +37,9 @@ bool UIManager::IsBossRace() const {
 
 void UIManager::OpenUiGamePlay(bool isFromGara) {
     if (isFromGara) {
-        Call(raceLinks.closeGarageForRace);
+        TakeStep(raceLinks.closeGarageForRace);
     } else {
-        Call(raceLinks.hideBossResults);
+        TakeStep(raceLinks.hideBossResults);
     }
     HideUIInfoUser();
     if (DataMapManager::Instance().IsMapBoss(-1) && raceLinks.showBossIntro) return raceLinks.showBossIntro();
@@ -48,13 +48,13 @@ void UIManager::OpenUiGamePlay(bool isFromGara) {
 
 void UIManager::OnGamePlay() {
     AudioManager::Instance().Click();
-    Call(raceLinks.homeDisappear);
+    TakeStep(raceLinks.homeDisappear);
     Get<UIMainGameplay>().Appear();
 }
 
 void UIManager::OnGamePlayTryCar() {
     AudioManager::Instance().Click();
-    Call(raceLinks.homeDisappear);
+    TakeStep(raceLinks.homeDisappear);
     Get<UIMainGameplay>().AppearTryCar();
 }
 
@@ -103,13 +103,13 @@ void UIManager::AppearHomeFromEndGame() {
 }
 
 void UIManager::AppearHomeFromEndBoss() {
-    Call(raceLinks.hideBossResults);
+    TakeStep(raceLinks.hideBossResults);
     ShowUIWhenEndGame();
 }
 
 void UIManager::AppearHomeFromEndBoss(bool isWin) {
     GameManager::Instance().ReInitMap();
-    Call(raceLinks.hideBossResults);
+    TakeStep(raceLinks.hideBossResults);
     if (raceLinks.showHomeFromBoss) return raceLinks.showHomeFromBoss(isWin);
     HomeAppears();
 }
