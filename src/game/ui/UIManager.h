@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/core/SingletonAbstract.h"
+#include "game/ui/MenuLinks.h"
 
 namespace ribbon {
 
@@ -118,12 +119,17 @@ public:
     void OpenQuest();
     void ShowLuckyMachine();
 
+    /// The steps of routes that other parts of the game take.
+    MenuLinks links;
+
     /// The arrival chain has shown the ended season's rewards.
     bool isShowReceiveMasterPass = false;
     /// The boss intro has been shown since the last race started.
     bool isShowUIInfoBoss = false;
 
 private:
+    void LateAwake() override;
+
     std::map<std::type_index, Ref<Screen>> screens;
     Ref<Screen> objMaskBlock;
 };
