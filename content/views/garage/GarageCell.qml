@@ -89,9 +89,9 @@ TapArea {
     }
     Widget {
         name: "objLock"
-        anchors { right: parent.right; top: parent.top; margins: 14 }
-        width: 64
-        height: 64
+        anchors { right: parent.right; top: parent.top; rightMargin: 16; topMargin: 58 }
+        width: 56
+        height: 56
 
         Icon { anchors.fill: parent; source: "lock" }
     }
@@ -104,6 +104,13 @@ TapArea {
         Icon { anchors.fill: parent; source: "check" }
     }
     Badge { name: root.hasBadge ? "objNoti" : ""; visible: root.hasBadge }
+    Label {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+        visible: root.look !== "locked"
+        text: root.look === "selected" ? "IN USE" : "OWNED"
+        size: 36
+        color: root.look === "selected" ? Theme.yellow : Theme.pale
+    }
     Label {
         name: "txtNoti"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }

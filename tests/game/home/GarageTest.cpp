@@ -149,6 +149,17 @@ TEST_F(GarageScreen, EachAdTowardACarIsKeptUntilItsCountIsReached) {
     EXPECT_EQ(Cars().StateOf(kAdsCar).value, 1);
 }
 
+TEST_F(GarageScreen, AnAdForCashPaysAHundredThatFliesToTheBar) {
+    SetCash(40);
+    OpenGarage();
+    Tap("GaraUIManager/topGaraUI/btnMoreCoin");
+    WatchAd();
+    EXPECT_EQ(User().data.cash, 140);
+    ASSERT_TRUE(RunUntil([] { return Hub().Get<UIInfoUser>().ShownCash() == 140; }, 3));
+    Restart();
+    EXPECT_EQ(User().data.cash, 140);
+}
+
 TEST_F(GarageScreen, WithoutTheCashNothingChangesAndTheShopIsOffered) {
     SetCash(100);
     OpenGarage();
@@ -191,6 +202,19 @@ TEST_F(GarageScreen, PaintWheelsAndNeonAreWornByEveryCarAndTheNoneCellTakesTheNe
     EXPECT_EQ(DataWheelManager::Instance().data.indexSelectWheel, 1);
     EXPECT_EQ(DataNeonManager::Instance().data.indexSelectCarNeon, 1);
     EXPECT_EQ(Cars().data.indexSelectCar, 1);
+}
+
+TEST_F(GarageScreen, TabsTappedOneAfterAnotherLeaveOnlyTheLastListShown) {
+    OpenGarage();
+    for (const char* tab : {"btnSkin", "btnWheel", "btnNeon", "btnCar", "btnWheel"}) {
+        Tap(fmt::format("GaraUIManager/slideButtonGarage/{}", tab));
+    }
+    RunFor(1);
+    for (const char* list : {"carCollection", "carSkinUI", "neonUI"}) {
+        EXPECT_FALSE(IsShown(fmt::format("GaraUIManager/canvasGara/{}", list))) << list;
+    }
+    EXPECT_TRUE(IsShown("GaraUIManager/canvasGara/carWheelUI"));
+    EXPECT_EQ(Garage().CurrentType(), GarageTypeUI::Wheel);
 }
 
 TEST_F(GarageScreen, ThePreviewCyclesTheBodiesAndResetsToThePlayersCar) {
