@@ -10,6 +10,7 @@
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/energy/EnergySystem.h"
+#include "game/race/skills/RocketController.h"
 #include "game/services/ImmersiveManager.h"
 #include "game/ui/UIManager.h"
 
@@ -23,6 +24,7 @@ void BuildGameScene(Scene& scene) {
     scene.Add<DataBaseObject>("DataBaseObject");
     scene.Add<PoolObjectManager>("PoolObjectManager");
     scene.Add<RenderCar>("RenderCar");
+    scene.Add<RocketController>("RocketController");
     scene.Add<UIManager>("UIManager");
     Node& world = scene.Add<Stage>("World").GetNode();
     world.AddChild("Camera").Add<Camera>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/data/MapType.h"
 #include "game/race/LevelConfig.h"
 #include "game/race/LevelPieceData.h"
 
@@ -18,6 +19,7 @@ public:
 
     // What the track's builder fills in
 
+    MapType mapType = MapType::Default; ///< the theme, by which cars know a snow track
     bool isMapBoss = false;
     LevelConfig levelConfig;
     std::vector<LevelPieceData> levelPieceDatas; ///< in driving order; a gap between two counts as road
