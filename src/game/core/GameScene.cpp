@@ -10,6 +10,7 @@
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/energy/EnergySystem.h"
+#include "game/race/skills/RocketController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/services/ImmersiveManager.h"
 #include "game/ui/UIManager.h"
@@ -24,6 +25,7 @@ void BuildGameScene(Scene& scene) {
     scene.Add<DataBaseObject>("DataBaseObject");
     scene.Add<PoolObjectManager>("PoolObjectManager");
     scene.Add<RenderCar>("RenderCar");
+    scene.Add<RocketController>("RocketController");
     scene.Add<UIManager>("UIManager");
     Stage& world = scene.Add<Stage>("World");
     Camera& camera = world.GetNode().AddChild("Camera").Add<Camera>();

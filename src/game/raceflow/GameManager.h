@@ -102,6 +102,8 @@ public:
 
 private:
     void Start() override;
+    /// Fills in the steps that the menus leave to the race.
+    void ConnectMenus();
 
     // GameManagerCars
     void InitRender();
@@ -136,6 +138,7 @@ private:
     std::vector<int> infoEnemyName;
     int index = 0; ///< in the test list
     Random looks;  ///< the rivals' looks, apart from the race's own draws
+    bool homeScreen = false; ///< there is one, which shows itself
     int cash = 0, nitro = 0, shield = 0;
 };
 

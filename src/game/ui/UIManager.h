@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/core/SingletonAbstract.h"
+#include "game/ui/MenuLinks.h"
 #include "game/ui/RaceLinks.h"
 
 namespace ribbon {
@@ -70,7 +71,7 @@ public:
     void ShowUIWhenEndGame();
     /// Counts a race toward the next rating prompt.
     void AddCountPlayForRate();
-    /// The home screen, or while there is none, the start of the prepared race.
+    /// The home screen.
     void HomeAppears();
     /// The steps that screens still to come take in these routes.
     RaceLinks raceLinks;
@@ -124,12 +125,16 @@ public:
     void OpenQuest();
     void ShowLuckyMachine();
 
+    /// The steps of routes that other parts of the game take.
+    MenuLinks links;
+
     /// The arrival chain has shown the ended season's rewards.
     bool isShowReceiveMasterPass = false;
     /// The boss intro has been shown since the last race started.
     bool isShowUIInfoBoss = false;
 
 private:
+    void LateAwake() override;
     /// A boss stage whose screens are there to run it as one.
     bool IsBossRace() const;
 

@@ -346,6 +346,7 @@ void CarController::ShowRivalFlames() {
 
 void CarController::Die(bool withExplosion) {
     isDie = true;
+    fellOffRoad = !withExplosion;
     if (withExplosion) {
         if (fxExplosion) ShowExplosion(GetNode().Position());
         if (engineSoundControl) engineSoundControl->PlayerExplosion();
