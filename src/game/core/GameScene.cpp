@@ -11,6 +11,7 @@
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/energy/EnergySystem.h"
 #include "game/race/skills/RocketController.h"
+#include "game/raceflow/GameManager.h"
 #include "game/services/ImmersiveManager.h"
 #include "game/ui/UIManager.h"
 
@@ -26,8 +27,9 @@ void BuildGameScene(Scene& scene) {
     scene.Add<RenderCar>("RenderCar");
     scene.Add<RocketController>("RocketController");
     scene.Add<UIManager>("UIManager");
-    Node& world = scene.Add<Stage>("World").GetNode();
-    world.AddChild("Camera").Add<Camera>();
+    Stage& world = scene.Add<Stage>("World");
+    Camera& camera = world.GetNode().AddChild("Camera").Add<Camera>();
+    scene.Add<GameManager>("GameManager", world, camera);
 }
 
 } // namespace ribbon
