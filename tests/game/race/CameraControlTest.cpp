@@ -2,15 +2,24 @@
 
 #include "engine/Engine.h"
 #include "engine/time/FrameClock.h"
+#include "engine/ui/Pointer.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/camera/BlurManager.h"
 #include "game/race/car/CarController.h"
 #include "game/race/car/RaceCar.h"
 #include "proving/ProvingGround.h"
 #include "support/Harness.h"
+#include "support/RaceTest.h"
 
 namespace ribbon {
 namespace {
+
+/// How far apart two poses are: metres, or the turn in their axes.
+float Apart(const Mat4& a, const Mat4& b) {
+    float most = 0;
+    for (int column = 0; column < 4; ++column) most = std::max(most, glm::distance(a[column], b[column]));
+    return most;
+}
 
 /// A car on a proving track, held on the grid, with the race camera following it and the speed blur on its picture.
 /// The car's hooks reach the camera as the race manager connects them.
@@ -44,6 +53,12 @@ protected:
 
     void Drive(double seconds, double frame = 1.0 / 60) {
         for (long i = std::lround(seconds / frame); i > 0; --i) Tick(frame);
+    }
+
+    /// A point given in the frame of the car's place on the grid.
+    Vec3 OnTheGrid(Vec3 local) const {
+        const Node& place = *car->levelMapControl->startPos[3];
+        return place.Position() + place.Rotation() * local;
     }
 
     /// Where the camera is drawn in this frame.
@@ -110,9 +125,11 @@ TEST_F(CameraControlTest, OnTheGridItShowsThePresentationPoseAndGlidesOntoTheCha
         const FollowCarCameraParameters& tuning = rig->followCarCameraParameters;
         const auto& pose = boss ? tuning.posStartBoss : tuning.posStart;
         const Node& eye = rig->c.GetNode();
-        const Node& body = car->GetNode();
-        EXPECT_LT(glm::distance(eye.Position(), body.Position() + body.Rotation() * pose.position), 0.01f);
-        EXPECT_LT(glm::length(OnScreen(body.Position() + body.Rotation() * pose.lookAt)), 0.01f);
+        EXPECT_LT(glm::distance(eye.Position(), OnTheGrid(pose.position)), 0.01f);
+        EXPECT_LT(glm::length(OnScreen(OnTheGrid(pose.lookAt))), 0.01f);
+        const Mat4 still = DrawnEye();
+        Drive(2);
+        EXPECT_LT(Apart(DrawnEye(), still), 1e-4f) << "however the car settles on its springs";
 
         // Each second of steps covers about a quarter of the way that is left.
         car->CallStart();
@@ -137,8 +154,7 @@ TEST_F(CameraControlTest, ARespawnOrANewRaceCutsStraightToTheCar) {
 
     // Not a frame is drawn on the way, and the camera looks as far ahead as it did before the wreck.
     const auto expectCut = [&] {
-        const Mat4 from = rig->c.GetNode().DrawMatrix(0), to = rig->c.GetNode().DrawMatrix(1);
-        for (int column = 0; column < 4; ++column) EXPECT_LT(glm::distance(from[column], to[column]), 1e-4f);
+        EXPECT_LT(Apart(rig->c.GetNode().DrawMatrix(0), rig->c.GetNode().DrawMatrix(1)), 1e-4f);
     };
     expectCut();
     const FollowCarCameraParameters& tuning = rig->followCarCameraParameters;
@@ -153,9 +169,8 @@ TEST_F(CameraControlTest, ARespawnOrANewRaceCutsStraightToTheCar) {
     car->Init(nullptr, 0, false);
     rig->Reset();
     expectCut();
-    const Node& body = car->GetNode();
-    ASSERT_LT(body.Position().z, wreckedAt.z - 100);
-    EXPECT_LT(glm::distance(Vec3(DrawnEye()[3]), body.Position() + body.Rotation() * tuning.posStart.position), 0.01f);
+    ASSERT_LT(car->GetNode().Position().z, wreckedAt.z - 100);
+    EXPECT_LT(glm::distance(Vec3(DrawnEye()[3]), OnTheGrid(tuning.posStart.position)), 0.01f);
 }
 
 TEST_F(CameraControlTest, TheBlurGrowsWithSpeedAndIsGoneOnceTheCarHasFinished) {
@@ -182,6 +197,101 @@ TEST_F(CameraControlTest, TheBlurGrowsWithSpeedAndIsGoneOnceTheCarHasFinished) {
     EXPECT_GE(seen.size(), 10u) << "the speeds of a whole run up";
     Tick();
     EXPECT_EQ(Vec2(rig->c.blurStrength, rig->c.blurWidth), Vec2(0));
+}
+
+/// The race camera and the speed blur in the whole game, as the race manager and the player's car call them.
+class RaceCameraTest : public RaceTest {
+protected:
+    void TearDown() override { Input().Release(); }
+
+    static CameraControl& Rig() { return CameraControl::Instance(); }
+    static const Camera& View() { return Rig().c; }
+    /// Where the camera is, in the frame of the player's car.
+    static Vec3 SeenFromTheCar() { return SeenFrom(Player().GetNode()); }
+    /// The same of the player's place on the grid.
+    static Vec3 SeenFromTheGrid() { return SeenFrom(*Race().CurLevelmap()->startPos.at(GameManager::kPlayerSlot)); }
+    static Vec3 SeenFrom(const Node& node) {
+        return glm::conjugate(node.Rotation()) * (View().GetNode().Position() - node.Position());
+    }
+};
+
+TEST_F(RaceCameraTest, ItShowsTheGridThenChasesThePlayersCarAndSwingsRoundAtTheFinish) {
+    EXPECT_EQ(Camera::Main(), &View()) << "the window shows the race camera";
+    const FollowCarCameraParameters& tuning = Rig().followCarCameraParameters;
+    RunFor(1);
+    EXPECT_LT(glm::distance(SeenFromTheGrid(), tuning.posStart.position), 0.01f);
+    const Vec3 still = View().GetNode().Position();
+    RunFor(2);
+    EXPECT_LT(glm::distance(View().GetNode().Position(), still), 1e-4f) << "however the car settles on its springs";
+
+    // A shake moves the chase, on which the camera rides once the race has started.
+    const Node& pivot = Rig().GetNode();
+    const Vec3 before = pivot.Position();
+    Player().race.startShake(kRight, 1);
+    RunFor(tuning.duringShake / 10);
+    EXPECT_GT(glm::dot(pivot.Position() - before, pivot.Right()), 0.5f) << "shaken to the right";
+
+    // Alone on the road, with the finger held down from the start.
+    for (int rival = 0; rival < GameManager::kRivalCount; ++rival) Rival(rival).HideEnemy();
+    Start();
+    Input().Press(Input().ScreenSize() / 2.f);
+    RunFor(15);
+    ASSERT_GT(Player().speedKmPerHour, 30);
+    EXPECT_LT(glm::length(View().GetNode().LocalPosition()), 0.2f) << "glided onto the chase";
+    EXPECT_LT(SeenFromTheCar().z, -4) << "behind the car";
+    EXPECT_GT(SeenFromTheCar().y, 2) << "above it";
+
+    const float narrow = View().fieldOfView;
+    Player().race.startNitro();
+    RunFor(tuning.timeChangeFieldNitro + 1);
+    EXPECT_GT(View().fieldOfView, narrow + tuning.maxFieldOfViewNitro * 0.8f) << "the nitro widens the view";
+
+    // The swing round takes a second from the line.
+    Player().race.finish();
+    Player().isWin = true;
+    RunFor(0.3);
+    EXPECT_LT(SeenFromTheCar().z, 0) << "still behind the car";
+    RunFor(1.2);
+    EXPECT_GT(SeenFromTheCar().z, 4) << "ahead of the car";
+
+    // The next race is seen from its grid at once.
+    Race().ReInitMap();
+    EXPECT_LT(glm::distance(SeenFromTheGrid(), tuning.posStart.position), 0.01f);
+}
+
+TEST_F(RaceCameraTest, TheBlurRunsOnlyWhileTheRaceDoesAndTheCarIsNeitherWreckedNorHome) {
+    BlurManager& blur = *Rig().GetNode().FindAll<BlurManager>().at(0);
+    // Blurred from a standstill, so that a car that is slow off the grid shows it too.
+    BlurManager::Ranges& ranges = blur.ranges;
+    ranges.speedStrengthBlur = ranges.speedWidthBlur = {0, 100};
+    const auto expectBlur = [&](float strength) {
+        EXPECT_NEAR(View().blurStrength, strength, 1e-3f) << Player().speedKmPerHour << " km/h";
+    };
+    RunFor(1);
+    EXPECT_FALSE(blur.IsRunning());
+    expectBlur(0);
+
+    for (int rival = 0; rival < GameManager::kRivalCount; ++rival) Rival(rival).HideEnemy();
+    Start();
+    Input().Press(Input().ScreenSize() / 2.f);
+    RunFor(6);
+    ASSERT_GT(Player().speedKmPerHour, 10);
+    EXPECT_TRUE(blur.IsRunning());
+    expectBlur(ranges.strengthBlur.LerpRelativeToOtherRange(ranges.speedStrengthBlur, Player().speedKmPerHour));
+    const auto focus =
+        View().PlaceInPicture(Player().GetNode().Position(), Input().ScreenSize().x / Input().ScreenSize().y);
+    ASSERT_TRUE(focus);
+    EXPECT_LT(glm::distance(*focus, View().blurFocus), 0.3f) << "sharp round the car";
+
+    // The frame after a wreck, as after the finish, the view is sharp.
+    Player().isDie = true;
+    Step();
+    expectBlur(0);
+
+    Race().SetGameState(GameState::endgame);
+    Step();
+    EXPECT_FALSE(blur.IsRunning());
+    expectBlur(0);
 }
 
 } // namespace

@@ -106,12 +106,12 @@ void CameraControl::MoveSecondCamera() {
 void CameraControl::StandAtStart() {
     const FollowCarCameraParameters::StartPose& pose =
         _isMapBoss ? followCarCameraParameters.posStartBoss : followCarCameraParameters.posStart;
-    const Node& car = target->GetNode();
-    const Quat turn = car.Rotation();
-    const Vec3 eye = car.Position() + turn * pose.position;
-    const Vec3 lookAt = car.Position() + turn * pose.lookAt;
-    Node& node = c.GetNode();
-    node.SetPose(eye, LookRotation(lookAt - eye, turn * kUp));
+    // From the place on the grid rather than the car itself, which may settle on its springs meanwhile.
+    const Vec3 place = target->posSpawn;
+    const Quat turn = target->curentSameple.Rotation();
+    const Vec3 eye = place + turn * pose.position;
+    const Vec3 lookAt = place + turn * pose.lookAt;
+    c.GetNode().SetPose(eye, LookRotation(lookAt - eye, turn * kUp));
 }
 
 CameraControl& AddRaceCamera(Node& parent) {

@@ -12,7 +12,8 @@ class CarController;
 /// races, when the prepared next race stands behind the menus.
 ///
 /// It moves its own node, the pivot. The camera `c` rides on a child of the pivot: while the car is held on the grid
-/// that child stands at a presentation pose beside the car instead, and once the race starts it glides onto the pivot.
+/// that child stands at a presentation pose by the car's place instead, and once the race starts it glides onto the
+/// pivot.
 /// Both are drawn between their last two fixed steps, as the cars are, and so is the field of view, so that at any
 /// frame rate the car holds still in the picture while the world streams past.
 class CameraControl : public SingletonAbstract<CameraControl> {
