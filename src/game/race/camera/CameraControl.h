@@ -13,12 +13,12 @@ class CarController;
 ///
 /// It moves its own node, the pivot. The camera `c` rides on a child of the pivot: while the car is held on the grid
 /// that child stands at a presentation pose by the car's place instead, and once the race starts it glides onto the
-/// pivot.
-/// Both are drawn between their last two fixed steps, as the cars are, and so is the field of view, so that at any
-/// frame rate the car holds still in the picture while the world streams past.
+/// pivot. Both are drawn between their last two fixed steps, as the cars are, and so is the field of view, so that at
+/// any frame rate the car holds still in the picture while the world streams past.
 class CameraControl : public SingletonAbstract<CameraControl> {
 public:
-    /// Glides this share of the remaining way onto the pivot in each second of a step: about a quarter a second.
+    /// Each fixed step glides this share of the way left onto the pivot, times the step's length in seconds: about a
+    /// quarter of it a second.
     static constexpr float kGlideRate = 0.3f;
     /// How far ahead a newly prepared race looks, in metres.
     static constexpr float kResetLookAhead = 0.1f;
