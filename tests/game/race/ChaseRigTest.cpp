@@ -115,6 +115,19 @@ TEST_F(ChaseRigTest, NitroWidensTheViewInARampAndOnlyTheBaseIsScaledForTallScree
     EXPECT_NEAR(addedAfter(0.3f), 0, 0.01f);
 }
 
+TEST_F(ChaseRigTest, ANitroCutShortEasesTheCameraBackFromWhereItWas) {
+    tuning.cameraFollowSmoothingTimeRangeBySpeed = {0, 0}; // the camera stands where its offset puts it
+    car.speed = 250;
+    Drive(1);
+    const auto behind = [&] { return rig.Pose().position - car.position; };
+    rig.StartNitro(now);
+    Drive(tuning.timeChangeFieldNitro / 5);
+    const Vec3 early = behind();
+    rig.EndNitro(now);
+    Drive(0.02f);
+    EXPECT_LT(glm::distance(behind(), early), glm::length(tuning.offsetFromCarAtMaxNitro) / 5);
+}
+
 TEST_F(ChaseRigTest, AWreckHoldsThePoseWhileTheStrongestShakePlaysOut) {
     tuning.curveShake = {{0, 1}, {1, 1}};
     car.speed = 200;

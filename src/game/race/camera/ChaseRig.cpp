@@ -68,6 +68,7 @@ void ChaseRig::EndNitro(double now) {
     nitroRamp = NitroRamp::Down;
     timeStartChangeFieldNitro = now;
     curFieldOffNitro = fieldOffNitro;
+    curOfsetNitro = ofsetNitro;
 }
 
 void ChaseRig::StartShake(Vec3 direction, float power, double now) {
@@ -85,9 +86,9 @@ void ChaseRig::RampNitro(double now) {
     if (nitroRamp == NitroRamp::None) return;
     const float t = Progress(timeStartChangeFieldNitro, now, tuning.timeChangeFieldNitro);
     const bool up = nitroRamp == NitroRamp::Up;
+    // Both ramp down from where they were, so that a nitro cut short does not throw the camera to the full offset.
     fieldOffNitro = up ? tuning.maxFieldOfViewNitro * t : curFieldOffNitro * (1 - t);
-    // The ramp down starts from the whole offset, wherever the ramp up had got to; the view only from where it was.
-    ofsetNitro = tuning.offsetFromCarAtMaxNitro * (up ? t : 1 - t);
+    ofsetNitro = up ? tuning.offsetFromCarAtMaxNitro * t : curOfsetNitro * (1 - t);
     if (!up && now - timeStartChangeFieldNitro > tuning.timeChangeFieldNitro) nitroRamp = NitroRamp::None;
 }
 

@@ -88,7 +88,8 @@ private:
     double timeStartChangeFieldNitro = 0;
     float fieldOffNitro = 0;    ///< degrees
     float curFieldOffNitro = 0; ///< the same when the nitro ended
-    Vec3 ofsetNitro{0};
+    Vec3 ofsetNitro{0};         ///< metres
+    Vec3 curOfsetNitro{0};      ///< the same when the nitro ended
 
     Vec3 directionShake{0};
     float powerShake = 0; ///< 0 when no shake is running
