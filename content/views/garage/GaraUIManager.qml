@@ -141,7 +141,7 @@ View {
                 width: 300
                 height: 90
 
-                Tag { anchors.centerIn: parent; text: "FULLY UPGRADED"; tone: "main"; size: 32 }
+                Tag { anchors.centerIn: parent; text: "LEVEL 3"; tone: "main"; size: 40 }
             }
         }
 
