@@ -12,9 +12,6 @@ namespace {
 using playtest::Interpreter;
 using playtest::Session;
 
-constexpr double kFrameBudget = 27; // CPU milliseconds
-constexpr double kOpeningBudget = 100;
-
 /// A session past its loading screen that draws as the window does, without the finish of a still.
 void Launch(Session& session) {
     session.Window().GetPresenter().Views().World().alwaysAntialias = false;
