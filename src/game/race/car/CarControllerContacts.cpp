@@ -45,7 +45,8 @@ void CarController::OnTriggerEnter(Collider& other) {
     Node& node = other.GetNode();
     using namespace RaceTag;
 
-    if (Is(tag, ActiveEffect) || (Free() && (Is(tag, ActiveAnim) || Is(tag, ActiveAnimDelay)))) {
+    const bool isProp = Is(tag, ActiveAnim) || Is(tag, ActiveAnimDelay) || (Is(tag, WeaponCollect) && isPlayer);
+    if (Is(tag, ActiveEffect) || (Free() && isProp)) {
         CallHook(race.activateProp, node, std::string_view(tag));
     } else if (Is(tag, Wall) && Free()) {
         if (isPlayer) Vibrate();
@@ -65,8 +66,6 @@ void CarController::OnTriggerEnter(Collider& other) {
         }
     } else if (Is(tag, ActiveSnow) || Is(tag, DeActiveSnow)) {
         if (levelMapControl->mapType == MapType::Snow_Track) CallHook(race.setActiveParticleSnow, Is(tag, ActiveSnow));
-    } else if (Is(tag, WeaponCollect) && Free() && isPlayer) {
-        CallHook(race.activateProp, node, std::string_view(tag));
     } else if (Is(tag, SpeedPad) && Free() && !_isFreeze) {
         CollisionIncreaseSpeedRoad();
         if (auto* pad = node.FindAbove<InCreaseSpeedRoadBox>()) pad->OnCar();
