@@ -51,13 +51,15 @@ View {
     Rectangle {
         y: root.tabsTop - 260
         width: parent.width
-        height: root.height - y
+        height: 440
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.alpha(Theme.night, 0) }
-            GradientStop { position: 0.35; color: Theme.alpha(Theme.night, 0.75) }
+            GradientStop { position: 0.6; color: Theme.alpha(Theme.night, 0.8) }
             GradientStop { position: 1; color: Theme.night }
         }
     }
+    // Below the tabs nothing of the showroom shows, so it is drawn over once, in one colour.
+    Rectangle { y: root.tabsTop + 180; width: parent.width; height: root.height - y; color: Theme.night }
 
     SafeArea {
         id: safe
@@ -139,7 +141,7 @@ View {
                 width: 300
                 height: 90
 
-                Tag { anchors.centerIn: parent; text: "FULLY UPGRADED"; tone: "main"; size: 32 }
+                Tag { anchors.centerIn: parent; text: "LEVEL 3"; tone: "main"; size: 40 }
             }
         }
 
@@ -248,7 +250,7 @@ View {
                 name: "carCollection"
                 anchors { fill: parent; topMargin: 6 }
                 cellDelegate: GarageCell {
-                    entrance: cars.animator
+                    entrance: cars.animator; viewport: cars.viewport
                     nameText: "txtNameCar"
                     picture: "imgCar"
                     coinText: "txtValue"
@@ -263,20 +265,20 @@ View {
                 id: skins
                 name: "carSkinUI"
                 anchors { fill: parent; topMargin: 6 }
-                cellDelegate: GarageCell { entrance: skins.animator; picture: "imgSkin" }
+                cellDelegate: GarageCell { entrance: skins.animator; viewport: skins.viewport; picture: "imgSkin" }
             }
             GarageList {
                 id: wheels
                 name: "carWheelUI"
                 anchors { fill: parent; topMargin: 6 }
-                cellDelegate: GarageCell { entrance: wheels.animator; picture: "imgWheel" }
+                cellDelegate: GarageCell { entrance: wheels.animator; viewport: wheels.viewport; picture: "imgWheel" }
             }
             GarageList {
                 id: neon
                 name: "neonUI"
                 anchors { fill: parent; topMargin: 6 }
                 sections: [["par", "NEON", Theme.cyan]]
-                cellDelegate: GarageCell { entrance: neon.animator; picture: "imgNeon"; hasStars: false }
+                cellDelegate: GarageCell { entrance: neon.animator; viewport: neon.viewport; picture: "imgNeon"; hasStars: false }
             }
         }
 

@@ -217,6 +217,19 @@ TEST_F(GarageScreen, TabsTappedOneAfterAnotherLeaveOnlyTheLastListShown) {
     EXPECT_EQ(Garage().CurrentType(), GarageTypeUI::Wheel);
 }
 
+TEST_F(GarageScreen, AStatAtTheTopFillsItsBarAndOneBeyondIsWrittenAsItIs) {
+    // Speed of the starter: 150 and 4 a level, so a special line of 210 takes it to the race's top of 360 and one of
+    // 250 beyond it.
+    for (const int special : {210, 250}) {
+        Cars().StateOf(kStarter).valuelevelSpecial[StatLine::Speed] = special;
+        OpenGarage();
+        EXPECT_EQ(TextOf("GaraUIManager/carInfo/txtSpeed"), std::to_string(150 + special));
+        EXPECT_EQ(Ui().Find("GaraUIManager/carInfo/sliderSpeed")->Get<float>("value"), 1.f);
+        Tap("GaraUIManager/topGaraUI/btnBack");
+        ASSERT_TRUE(RunUntil([this] { return !Garage().IsActive(); }));
+    }
+}
+
 TEST_F(GarageScreen, ThePreviewCyclesTheBodiesAndResetsToThePlayersCar) {
     OpenGarage();
     for (const int level : {1, 2, 0}) {
