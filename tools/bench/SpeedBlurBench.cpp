@@ -27,7 +27,6 @@ constexpr int kHeight = 960;
 constexpr float kSpeed = 300; ///< km/h
 constexpr float kStart = 150; ///< metres along the road
 constexpr int kFrames = 100;
-constexpr double kFrameBudget = 30; ///< CPU milliseconds
 constexpr double kBlurBudget = 4;   ///< CPU milliseconds
 constexpr float kRivalSpacing = 9;  ///< metres between the rows ahead
 constexpr float kPlayerLane = 2.6f; ///< metres right of the middle
