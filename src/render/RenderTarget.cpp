@@ -1,6 +1,10 @@
 #include "render/RenderTarget.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <cstddef>
+#include <stdexcept>
 
 namespace ribbon::render {
 

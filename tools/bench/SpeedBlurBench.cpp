@@ -84,7 +84,8 @@ private:
         chased.road = art->layout.At(distance);
         chased.position = chased.road.TransformPoint({kPlayerLane, 0, 0});
         for (size_t i = 0; i < cars.size(); ++i) {
-            const float ahead = i == 0 ? 0 : kRivalSpacing * float((i + 1) / 2);
+            const size_t row = (i + 1) / 2; // the rivals two abreast ahead of the player
+            const float ahead = kRivalSpacing * float(row);
             const SplineSample at = art->layout.At(distance + ahead);
             const float lane = i == 0 ? kPlayerLane : (i % 2 ? -3.f : 3.f);
             cars[i]->SetPose(at.TransformPoint({lane, 0, 0}), at.Rotation());

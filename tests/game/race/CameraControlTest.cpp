@@ -1,5 +1,8 @@
 #include "game/race/camera/CameraControl.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "engine/Engine.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/Pointer.h"
