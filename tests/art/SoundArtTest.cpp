@@ -250,6 +250,7 @@ TEST(SoundSynthTest, VoicesAndNotesSoundAtTheirPitch) {
         {R"({"layers": [{"wave": "square", "freq": 330, "width": 0.3, "length": 0.5}]})", 330},
         {R"({"layers": [{"wave": "triangle", "freq": 300, "bend": [[0, 12], [0.01, 12]], "length": 0.5}]})", 600},
         {R"({"layers": [{"wave": "sine", "freq": 500, "length": 0.5, "repeat": {"steps": [12], "count": 1}}]})", 1000},
+        {R"({"layers": [{"wave": "firing", "freq": 120, "firing": {"uneven": 0, "jitter": 0}, "length": 0.5}]})", 120},
         {music("C", "A4 - - - - - - - - - - - - - - -"), 440},
         {music("Am", "1 - - - - - - - - - - - - - - -"), 220},
         {music("F", "5 - - - - - - - - - - - - - - -"), 261.63f},
@@ -271,6 +272,40 @@ TEST(SoundSynthTest, ALoopKeepsItsLevelWhereItsEndRunsIntoItsStart) {
         levels.push_back(sum);
     }
     EXPECT_GT(*std::ranges::min_element(levels), 0.9f * *std::ranges::max_element(levels));
+}
+
+TEST(SoundSynthTest, TheNoiseOfAFiringComesAndGoesWithIt) {
+    // 50 firings a second: one every 882 samples, each over long before the next.
+    const auto pulses = [](float noise) {
+        return Build(fmt::format(R"({{"layers": [{{"wave": "firing", "freq": 50, "length": 1,
+                                     "firing": {{"decay": 0.001, "uneven": 0, "jitter": 0, "noise": {}}}}}]}})",
+                                 noise));
+    };
+    const size_t period = 882;
+    for (const float noise : {0.f, 1.f}) {
+        SCOPED_TRACE(noise);
+        const AudioClip clip = pulses(noise);
+        // Laid over one another, the periods keep what every firing has in common: all of it when none is noise.
+        std::vector<double> common(period);
+        const size_t periods = clip.Frames() / period - 1;
+        for (size_t p = 1; p <= periods; ++p) {
+            for (size_t i = 0; i < period; ++i) common[i] += Sample(clip, p * period + i, 0) / double(periods);
+        }
+        double all = 0, shared = 0, early = 0, late = 0;
+        for (size_t p = 1; p <= periods; ++p) {
+            for (size_t i = 0; i < period; ++i) {
+                const double x = Sample(clip, p * period + i, 0);
+                all += x * x;
+                shared += common[i] * common[i];
+                (i < period / 2 ? early : late) += x * x;
+            }
+        }
+        EXPECT_NEAR(shared / all, noise == 0 ? 1 : 0, 0.1);
+        // And the noise keeps to its firing: it does not hiss on between them.
+        if (noise > 0) {
+            EXPECT_GT(early, 20 * late);
+        }
+    }
 }
 
 TEST(SoundSynthTest, FiltersKeepTheirBandAndEventsTheirTime) {

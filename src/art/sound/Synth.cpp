@@ -14,8 +14,8 @@ float Ramp::At(float seconds, float length) const {
     return exponential ? before.y * std::pow(after->y / before.y, t) : Lerp(before.y, after->y, t);
 }
 
-FiringPulses::FiringPulses(int cylinders, float decay, float uneven, float jitter, uint64_t seed)
-    : jitter(jitter), hold(std::exp(-1 / (decay * kSampleRate))), random(seed) {
+FiringPulses::FiringPulses(int cylinders, float decay, float uneven, float jitter, float noise, uint64_t seed)
+    : jitter(jitter), noise(noise), hold(std::exp(-1 / (decay * kSampleRate))), random(seed), grain(~seed) {
     scale = hold * std::exp(1.f) / (decay * kSampleRate);
     for (int i = 0; i < cylinders; ++i) cylinderLevels.push_back(1 - uneven * float(random.Unit()));
 }

@@ -108,19 +108,22 @@ private:
 };
 
 /// A train of firing pulses: a soft bump for each firing, its cylinders a little uneven and each pulse a little
-/// different, as an engine sounds. The rate is the firings a second.
+/// different, as an engine sounds. The rate is the firings a second. Some of each bump may be noise, which then
+/// comes and goes with the firings as the roar of combustion does.
 class FiringPulses {
 public:
-    FiringPulses(int cylinders, float decay, float uneven, float jitter, uint64_t seed);
+    FiringPulses(int cylinders, float decay, float uneven, float jitter, float noise, uint64_t seed);
 
     float Next(double step);
 
 private:
     std::vector<float> cylinderLevels;
     float jitter;
+    float noise; ///< share of each bump that is noise, 0 to 1
     float hold;  ///< of the two smoothing stages, a sample
     float scale; ///< so that a lone pulse peaks at 1
     Random random;
+    Noise grain; ///< apart from `random`, so that the pulses keep their levels however noisy they are
     double phase = 0;
     int cylinder = 0;
     float stage1 = 0, stage2 = 0;
@@ -309,7 +312,10 @@ inline float FiringPulses::Next(double step) {
     // Two smoothing stages turn each impulse into a bump that rises and dies away.
     stage1 = hold * stage1 + impulse;
     stage2 = hold * stage2 + stage1;
-    return centre.Process(stage2 * scale);
+    const float bump = stage2 * scale;
+    if (noise == 0) return centre.Process(bump);
+    // White noise from -1 to 1 is sqrt(3) times quieter than its peaks: this keeps the bump's power.
+    return centre.Process(bump * (1 - noise + noise * std::sqrt(3.f) * grain.White()));
 }
 
 inline float Filter::Process(float x) {
