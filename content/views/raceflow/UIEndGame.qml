@@ -11,7 +11,9 @@ View {
     readonly property real starsY: 400
 
     Animator { id: anim }
-    Shade { animator: anim; depth: 0.72 }
+    // Over the race, which it hides once it is fully there: the podium's own night sky, lit from where the stars stand.
+    Backdrop { opacity: anim.shown; topColor: "#3A2A9E"; bottomColor: Theme.night }
+    Glow { x: (parent.width - width) / 2; y: root.starsY - height / 2 + Theme.topBarHeight; size: 1500; tint: "magenta"; opacity: 0.35 * anim.shown }
 
     SafeArea {
         id: safe
