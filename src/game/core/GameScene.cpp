@@ -10,7 +10,11 @@
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/energy/EnergySystem.h"
+#include "game/race/camera/BlurManager.h"
+#include "game/race/camera/CameraControl.h"
+#include "game/race/camera/CameraLinks.h"
 #include "game/race/skills/RocketController.h"
+#include "game/raceflow/GameManager.h"
 #include "game/services/ImmersiveManager.h"
 #include "game/ui/UIManager.h"
 
@@ -26,8 +30,10 @@ void BuildGameScene(Scene& scene) {
     scene.Add<RenderCar>("RenderCar");
     scene.Add<RocketController>("RocketController");
     scene.Add<UIManager>("UIManager");
-    Node& world = scene.Add<Stage>("World").GetNode();
-    world.AddChild("Camera").Add<Camera>();
+    Stage& world = scene.Add<Stage>("World");
+    CameraControl& camera = AddRaceCamera(world.GetNode());
+    BlurManager& blur = camera.GetNode().AddChild("SpeedBlur").Add<BlurManager>(camera.c);
+    ConnectRaceCamera(scene.Add<GameManager>("GameManager", world, camera.c), camera, blur);
 }
 
 } // namespace ribbon

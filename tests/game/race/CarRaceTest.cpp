@@ -1,9 +1,11 @@
+#include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/time/FrameClock.h"
 #include "game/race/RaceFixture.h"
 #include "game/race/RaceTags.h"
 #include "game/race/car/GlobalGameParameters.h"
+#include "game/race/props/InCreaseSpeedRoadBox.h"
 
 namespace ribbon {
 namespace {
@@ -101,6 +103,19 @@ TEST_P(BlockedRespawn, StepsBackThreeMetresAtATimeAndTwelveAtMost) {
     EXPECT_NEAR(race.map.GetCurrentLenght(car.curentSameple.position), place - GetParam().back, 0.1f);
 }
 
+TEST_F(CarTest, ACarIsNeverInItsOwnWayBack) {
+    RaceTrack& race = Track(proving::Straight());
+    CarController& car = race.AddCar(0, 200);
+    race.Start();
+    race.Place(car, 300);
+    Step();
+    car.posSpawn = race.RoadAt(300).position;
+    car.isDie = true;
+    car.lastTimeDie = Clock().Now();
+    ASSERT_TRUE(RunUntil([&] { return !car.isDie; }, 3));
+    EXPECT_NEAR(race.map.GetCurrentLenght(car.curentSameple.position), 300, 0.1f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, BlockedRespawn,
                          testing::Values(Blocked{{}, 0}, Blocked{{40}, 0}, Blocked{{0}, 6}, Blocked{{-3}, 9},
                                          // A queue blocks every cast, and the fourth moves the car back all the same.
@@ -156,6 +171,42 @@ TEST_F(CarTest, ARivalMovesUpBehindACarOnlyWhenThatIsAheadOfIt) {
     EXPECT_FALSE(rival.Teleport(leader, 10));
     EXPECT_EQ(rival.GetNode().Position(), stays);
     EXPECT_EQ(rival.speedKmPerHour, speed);
+}
+
+TEST_F(CarTest, ARivalSwitchesTheSnowOnlyOnASnowTrack) {
+    for (const MapType theme : {MapType::Snow_Track, MapType::City_Building}) {
+        RaceTrack& race = Track(proving::Straight());
+        race.map.mapType = theme;
+        CarController& car = race.AddCar(0, 200);
+        std::vector<bool> snow;
+        car.race.setActiveParticleSnow = [&](bool on) { snow.push_back(on); };
+        race.AddBarrier(100, RaceTag::ActiveSnow, true);
+        race.AddBarrier(200, RaceTag::DeActiveSnow, true);
+        race.Go();
+        RunFor(8);
+        const std::vector<bool> expected =
+            theme == MapType::Snow_Track ? std::vector{true, false} : std::vector<bool>{};
+        EXPECT_EQ(snow, expected);
+        race.root.Destroy();
+        Step();
+    }
+}
+
+TEST_F(CarTest, APadBoostsEveryCarThatTakesItAndGoesDarkForAMoment) {
+    RaceTrack& race = Track(proving::Straight());
+    CarController& car = race.AddCar(0, 150);
+    Node& pad = race.root.AddChild("Pad");
+    const SplineSample at = race.RoadAt(race.DistanceOf(car) + 30);
+    pad.SetPose(at.position, LookRotation(at.forward, at.up));
+    pad.tag = RaceTag::SpeedPad;
+    auto& trigger = pad.Add<Collider>(ColliderSettings{.shape = BoxShape{{20, 2, 3}}, .isTrigger = true});
+    pad.Add<InCreaseSpeedRoadBox>(trigger, pad.AddChild("Glow"), AddEffect(pad, "PadHit"));
+    race.Go();
+    ASSERT_TRUE(RunUntil([&] { return car.isIncreaseSpeedRoad; }, 5));
+    EXPECT_FALSE(trigger.IsRunning());
+    EXPECT_TRUE(car.parIncreaseRoadAppear->IsPlaying());
+    RunFor(0.6);
+    EXPECT_TRUE(trigger.IsRunning());
 }
 
 TEST(CheckpointIndex, IsTheNumberAfterTheLastUnderscore) {

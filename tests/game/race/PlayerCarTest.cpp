@@ -1,10 +1,13 @@
+#include "engine/physics/Collider.h"
 #include "engine/time/FrameClock.h"
 #include "game/cars/CarRender.h"
 #include "game/data/ConfigTesting.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataUserManager.h"
+#include "game/features/luckymachine/DataLuckyMachine.h"
 #include "game/race/RaceFixture.h"
 #include "game/race/RaceTags.h"
+#include "game/race/props/ItemCoinMachine.h"
 #include "game/race/skills/ShieldController.h"
 #include "game/race/sound/AudioListenPos.h"
 #include "game/services/AdsManager.h"
@@ -165,6 +168,24 @@ TEST_F(PlayerCar, CrossingTheLineEndsTheRaceAndThreeSecondsLaterTheResultsShow) 
     EXPECT_EQ(results, 0);
     EXPECT_TRUE(ended);
     EXPECT_EQ(DataLevelManager::Instance().level, level + 1);
+}
+
+TEST_F(PlayerCar, PicksUpTheLuckyCoinButNoMoreThanThree) {
+    DataLuckyMachine& lucky = DataLuckyMachine::Instance();
+    lucky.numberCoinLuckyMachine = 2;
+    std::vector<ItemCoinMachine*> coins;
+    for (const float distance : {150.f, 250.f}) {
+        Node& node = track->root.AddChild("Coin");
+        const SplineSample at = track->RoadAt(distance);
+        node.SetPose(at.position, LookRotation(at.forward, at.up));
+        node.tag = RaceTag::CoinMachine;
+        auto& trigger = node.Add<Collider>(ColliderSettings{.shape = BoxShape{{20, 3, 2}}, .isTrigger = true});
+        coins.push_back(&node.Add<ItemCoinMachine>(trigger, node.AddChild("Look")));
+    }
+    Drive();
+    ASSERT_TRUE(RunUntil([&] { return track->DistanceOf(*car) > 300; }, 15));
+    EXPECT_EQ(lucky.numberCoinLuckyMachine, 3);
+    for (const ItemCoinMachine* coin : coins) EXPECT_FALSE(coin->GetNode().Find<Collider>()->IsRunning());
 }
 
 TEST_F(PlayerCar, TheEarsRideOnTheCarAndStayWhereItWasWrecked) {

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/Collider.h"
 
@@ -138,6 +139,8 @@ std::optional<RayHit> ColliderTree::Raycast(Vec3 origin, Vec3 direction, float d
             meeting = MeetBox(static_cast<const btBoxShape&>(*proxy->shape), proxy->pose, ends[0], ends[1]);
         } else {
             btCollisionWorld::ClosestRayResultCallback result(ends[0], ends[1]);
+            // The default cast against convex shapes is quick but loose.
+            result.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
             btCollisionWorld::rayTestSingle(from, to, &proxy->SolverObject(), proxy->shape.get(), proxy->pose, result);
             if (result.hasHit()) meeting = RayMeeting{result.m_closestHitFraction, result.m_hitNormalWorld};
         }

@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/time/FrameClock.h"
 #include "game/cars/PoolObjectManager.h"
+#include "game/core/AudioManager.h"
 #include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
@@ -44,7 +45,8 @@ void CarController::OnTriggerEnter(Collider& other) {
     Node& node = other.GetNode();
     using namespace RaceTag;
 
-    if (Is(tag, ActiveEffect) || (Free() && (Is(tag, ActiveAnim) || Is(tag, ActiveAnimDelay)))) {
+    const bool isProp = Is(tag, ActiveAnim) || Is(tag, ActiveAnimDelay) || (Is(tag, WeaponCollect) && isPlayer);
+    if (Is(tag, ActiveEffect) || (Free() && isProp)) {
         CallHook(race.activateProp, node, std::string_view(tag));
     } else if (Is(tag, Wall) && Free()) {
         if (isPlayer) Vibrate();
@@ -64,8 +66,6 @@ void CarController::OnTriggerEnter(Collider& other) {
         }
     } else if (Is(tag, ActiveSnow) || Is(tag, DeActiveSnow)) {
         if (levelMapControl->mapType == MapType::Snow_Track) CallHook(race.setActiveParticleSnow, Is(tag, ActiveSnow));
-    } else if (Is(tag, WeaponCollect) && Free() && isPlayer) {
-        CallHook(race.activateProp, node, std::string_view(tag));
     } else if (Is(tag, SpeedPad) && Free() && !_isFreeze) {
         CollisionIncreaseSpeedRoad();
         if (auto* pad = node.FindAbove<InCreaseSpeedRoadBox>()) pad->OnCar();
@@ -73,7 +73,7 @@ void CarController::OnTriggerEnter(Collider& other) {
     } else if (Is(tag, Finish)) {
         OnFinishLine(node);
     } else if (Is(tag, SoundEndGame) && isPlayer) {
-        CallHook(race.playEndgame);
+        AudioManager::Instance().Endgame();
     } else if ((Is(tag, FinishDestroyMap) || Is(tag, FinishTryCar)) && Free() && isAboveRoad) {
         SetFinished(node);
         if (!isPlayer) return;
@@ -84,19 +84,21 @@ void CarController::OnTriggerEnter(Collider& other) {
         } else {
             levelMapControl->PlayParFinish();
         }
-        CallHook(race.playEndgame);
-        CallHook(race.playEndGameBackground);
+        AudioManager::Instance().Endgame();
+        AudioManager::Instance().EndGameBackground();
         CallHook(race.finish);
         After(3, [this, isTank] { isTank ? CallWinDestroyMap() : CallEndTryCar(); });
     } else if (Is(tag, Spawn) && isAboveRoad && Free()) {
-        spawnType = node.Find<SpawnObject>()->spawnObjectType;
+        const auto* checkpoint = node.FindAbove<SpawnObject>();
+        if (!checkpoint) return;
+        spawnType = checkpoint->spawnObjectType;
         posSpawn = node.Position();
         nameSpawn = node.name;
         if (isPlayer && audioListenPos) audioListenPos->Init(GetNode());
     } else if (Is(tag, BoxSecret) && Free() && !_isFreeze) {
         if (auto* box = node.FindAbove<BoxSecretItem>()) {
             box->OnUse();
-            if (isPlayer) CallHook(race.playUnlock);
+            if (isPlayer) AudioManager::Instance().Unlock();
             UseSkill(box->GetSkill());
         }
     }
@@ -156,6 +158,7 @@ void CarController::OnCar(const Collision& collision) {
 
 void CarController::CollisionWall(std::optional<Vec3> contactPoint) {
     isDie = true;
+    fellOffRoad = false;
     lastTimeDie = Clock().Now();
     if (isPlayer) {
         if (audioListenPos) audioListenPos->CallDie();
@@ -181,7 +184,7 @@ void CarController::RequestCrashAd() const {
 }
 
 void CarController::Vibrate() const {
-    if (CallHook(race.isVibro, false)) Platform().haptics.Impact();
+    if (AudioManager::Instance().IsVibro) Platform().haptics.Impact();
 }
 
 } // namespace ribbon

@@ -25,10 +25,11 @@ struct ThemeRoad {
     Color piers = Color::Hex(0xb8bcc6);
     int lanes = 3;
     std::string pattern; ///< of the asphalt, in content/Patterns
+    float tile = 6;      ///< metres that the pattern covers
 
     void Describe(Fields& fields) {
         fields("asphalt", asphalt)("markings", markings)("shoulder", shoulder)("kerbs", kerbs)("grid", grid);
-        fields("deck", deck)("piers", piers)("lanes", lanes)("pattern", pattern);
+        fields("deck", deck)("piers", piers)("lanes", lanes)("pattern", pattern)("tile", tile);
         fields.Check(lanes >= 1 && lanes <= 4, "must have one to four lanes");
     }
 };
@@ -84,18 +85,22 @@ struct ThemeSkyline {
 /// A kind of scenery that lines the road: models drawn at random, one every so many metres.
 struct SceneryRule {
     std::vector<std::string> models; ///< in content/Models
-    float every = 40;                ///< metres along the road between two, on each side
-    Vec2 offset{2, 10};              ///< metres beyond the barrier of the nearest part of it
-    float chance = 1;                ///< that a place gets one
+    /// Coarse stand-ins for the models, one for each, drawn from afar in their place; "" for none. Empty when the
+    /// models are drawn as they are from everywhere.
+    std::vector<std::string> far;
+    float every = 40;   ///< metres along the road between two, on each side
+    Vec2 offset{2, 10}; ///< metres beyond the barrier of the nearest part of it
+    float chance = 1;   ///< that a place gets one
     Vec2 scale{1, 1};
     bool facesRoad = true; ///< turned so that its front faces the road; else at a random angle
     bool rows = false;     ///< stands at the nearest place the offset allows, in a straight line with its neighbours
 
     void Describe(Fields& fields) {
-        fields.Required("models", models)("every", every)("offset", offset)("chance", chance)("scale", scale);
-        fields("facesRoad", facesRoad)("rows", rows);
+        fields.Required("models", models)("far", far)("every", every)("offset", offset)("chance", chance);
+        fields("scale", scale)("facesRoad", facesRoad)("rows", rows);
         fields.Check(!models.empty() && every >= 2 && offset.y >= offset.x,
                      "needs models, an interval of 2 m or more and a range");
+        fields.Check(far.empty() || far.size() == models.size(), "needs one stand-in for each model, or none");
     }
 };
 
@@ -109,13 +114,15 @@ struct ThemeLandmarks {
     Color tunnel = Color::Hex(0xc9ccd4);
     Color tunnelInside = Color::Hex(0x6c707c);
     std::string flyover;
-    std::string finish; ///< the arch over the finish line
-    std::string start;  ///< the gantry over the grid
+    std::string finish;     ///< the arch over the finish line
+    std::string start;      ///< the gantry over the grid
+    std::string flag;       ///< lines both sides of the run to the finish
+    std::string grandstand; ///< beside the finish line
 
     void Describe(Fields& fields) {
         fields("pylon", pylon)("cable", cable)("water", water)("waterPattern", waterPattern);
         fields("tunnelAbove", tunnelAbove)("tunnel", tunnel)("tunnelInside", tunnelInside)("flyover", flyover);
-        fields("finish", finish)("start", start);
+        fields("finish", finish)("start", start)("flag", flag)("grandstand", grandstand);
     }
 };
 
