@@ -24,8 +24,7 @@ RIBBON_BENCH(PauseFrame, kFrameBudget, 60) {
 }
 
 RIBBON_BENCH(ResultsFrame, kFrameBudget, 60) {
-    DrawFrames(state,
-               std::string(kStart) + "tap UIMainGameplay/btnStart\ndrive\nuntil UIEndGame/itemUI[0] 5\nwait 2");
+    DrawFrames(state, std::string(kStart) + "tap UIMainGameplay/btnStart\ndrive\nuntil UIEndGame/itemUI[0] 5\nwait 2");
 }
 
 } // namespace ribbon::bench
