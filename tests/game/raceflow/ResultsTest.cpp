@@ -173,6 +173,8 @@ TEST_F(Season, ExperienceThatPassesAThresholdRaisesTheTierAndGoesOnTowardTheNext
     const Case cases[] = {
         {"past the threshold", threshold - 20, 1, 30},
         {"exactly to the threshold", threshold - 50, 1, 0},
+        // The bar passes the threshold only on its last frame, which must still count.
+        {"past the threshold at the very end", threshold - 49, 1, 1},
     };
     for (const Case& c : cases) {
         Pass() = {};
