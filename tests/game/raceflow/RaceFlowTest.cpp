@@ -31,6 +31,25 @@ TEST_F(RaceFlow, TheSceneOpensOnARaceThatWaitsOnTheGridUntilTheStartIsTapped) {
     EXPECT_EQ(TextOf("UIMainGameplay/objTime/txtTime").substr(0, 5), "00:01");
 }
 
+TEST_F(RaceFlow, RivalsStandOnTheGridAndRaceOnlyWithADriver) {
+    for (int rival = 0; rival < GameManager::kRivalCount; ++rival) EXPECT_TRUE(Rival(rival).GetNode().IsActive());
+    Start();
+    for (int rival = 0; rival < GameManager::kRivalCount; ++rival) {
+        EXPECT_FALSE(Rival(rival).GetNode().IsActive()) << "nobody drives rival " << rival;
+    }
+
+    std::vector<int> driven;
+    Race().rivals.initDriver = [&driven](int rival, bool isBoss) {
+        EXPECT_FALSE(isBoss);
+        driven.push_back(rival);
+    };
+    Race().ReInitMap();
+    EXPECT_EQ(driven, (std::vector<int>{0, 1, 2, 3, 4}));
+    Race().StartButton();
+    for (int rival = 0; rival < GameManager::kRivalCount; ++rival) EXPECT_TRUE(Rival(rival).GetNode().IsActive());
+    EXPECT_FALSE(Rival(0).isRespawing) << "released at the start";
+}
+
 TEST_F(RaceFlow, AFirstRaceHasNeitherPauseNorNitroAndALaterOneHasBoth) {
     EXPECT_FALSE(IsShown("UIMainGameplay/objPause"));
     EXPECT_FALSE(IsShown("UIMainGameplay/objBtnNitro"));
