@@ -10,6 +10,9 @@
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/energy/EnergySystem.h"
+#include "game/race/camera/BlurManager.h"
+#include "game/race/camera/CameraControl.h"
+#include "game/race/camera/CameraLinks.h"
 #include "game/race/skills/RocketController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/services/ImmersiveManager.h"
@@ -28,8 +31,9 @@ void BuildGameScene(Scene& scene) {
     scene.Add<RocketController>("RocketController");
     scene.Add<UIManager>("UIManager");
     Stage& world = scene.Add<Stage>("World");
-    Camera& camera = world.GetNode().AddChild("Camera").Add<Camera>();
-    scene.Add<GameManager>("GameManager", world, camera);
+    CameraControl& camera = AddRaceCamera(world.GetNode());
+    BlurManager& blur = camera.GetNode().AddChild("SpeedBlur").Add<BlurManager>(camera.c);
+    ConnectRaceCamera(scene.Add<GameManager>("GameManager", world, camera.c), camera, blur);
 }
 
 } // namespace ribbon
