@@ -325,7 +325,6 @@ View {
         anchors.fill: parent
         pressedScale: 1
 
-        Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.night, 0.25) }
         SafeArea {
             Column {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 430 }
