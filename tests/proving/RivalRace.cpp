@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
 #include "game/cars/PoolObjectManager.h"
+#include "game/core/AudioManager.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/car/CarController.h"
 #include "game/race/car/RaceCar.h"
@@ -55,8 +56,9 @@ RivalRaceReport RunRivalRace(const RivalRaceSetup& setup, double longest) {
     LevelMapControl& map = setup.sketch ? Build(root, *setup.sketch) : BuildTrack(root, setup.track);
     map.isMapBoss = setup.boss;
     map.Init();
-    // The sparks of a knock between the player's car and a rival come from the pool.
+    // The sparks of a knock between the player's car and a rival come from the pool, and the finish sounds.
     if (!PoolObjectManager::Find()) root.AddChild("Pool").Add<PoolObjectManager>();
+    if (!AudioManager::Find()) root.AddChild("Sound").Add<AudioManager>();
     auto& manager = root.AddChild("Rivals").Add<AIEnemyManager>();
     auto& handlings = root.AddChild("Handlings").Add<AIDifficultManager>();
     const Camera& camera = root.AddChild("Camera").Add<Camera>(Camera::Target::Viewport);

@@ -10,11 +10,12 @@
 namespace ribbon {
 namespace {
 
-/// Metres from the camera at which a tag has the size that its view gives it; nearer it grows, farther it shrinks.
-constexpr float kNaturalDepth = 12;
-const FloatRange kScales{0.4f, 1.15f};
+/// Metres from the camera at which a tag has the size that its view gives it; nearer it grows, farther it shrinks, but
+/// never so far that its name cannot be read.
+constexpr float kNaturalDepth = 20;
+const FloatRange kScales{0.5f, 1.15f};
 /// Metres from the camera beyond which a tag fades out, and where it has gone.
-const FloatRange kFade{110, 150};
+const FloatRange kFade{90, 130};
 /// How far up the road's normal the tag's own up reaches, in metres, to find which way is up on the screen.
 constexpr float kUpReach = 1;
 
@@ -71,6 +72,7 @@ bool NameTagControl::Place() {
 
     tag.Set("x", seen.at.x);
     tag.Set("y", seen.at.y);
+    tag.Set("depth", seen.depth);
     tag.SetScale(kScales.Clamp(kNaturalDepth / seen.depth));
     tag.SetAlpha(1 - Clamp01(kFade.GetInverseLerpValue(seen.depth)));
     if (head.ahead) {

@@ -5,7 +5,7 @@
 namespace ribbon {
 
 /// One rival's tag: its flag and its name. Its `x` and `y` say where its foot stands, as shares of the view's width
-/// from the left and of its height from the top.
+/// from the left and of its height from the top, and its `depth` how many metres ahead of the camera.
 class NameTag : public Group {
 public:
     using Group::Group;
