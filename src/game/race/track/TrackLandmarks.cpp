@@ -15,6 +15,7 @@ constexpr float kTowersEvery = 42;    ///< metres along a tunnel
 constexpr float kPylonTop = 40;       ///< metres above the deck
 constexpr float kCableSag = 3;        ///< metres above the deck at the middle of the main span
 constexpr float kHangerEvery = 8;
+constexpr float kBridgeLampEvery = 32;
 constexpr float kAbutment = 24;        ///< metres at each end of a bridge over dry land
 constexpr float kRiverLength = 1600;   ///< metres to either side of the road, unless it meets the road again
 constexpr float kRiverMargin = 6;      ///< metres between the river and any other road
@@ -187,6 +188,16 @@ void AddBridge(TrackDraft& draft, const TrackThing& bridge) {
         const SplineSample level = layout.Level(at);
         for (const float side : {-1.f, 1.f}) {
             draft.plan.Take(RoadPlan::Plan(level.position + LevelRightOf(level) * (side * lateral)), 3);
+        }
+    }
+    if (look.bridgeLamp.empty()) return;
+    const auto lamp = draft.Model(look.bridgeLamp);
+    for (float at = bridge.at + kBridgeLampEvery / 2; at < bridge.to; at += kBridgeLampEvery) {
+        if (std::abs(at - towers[0]) < 6 || std::abs(at - towers[1]) < 6) continue;
+        for (const float side : {-1.f, 1.f}) {
+            PlacedModel placed = draft.OnLand(at, side * (draft.plan.Edge() - 0.2f), 90 * side);
+            placed.position.y = layout.At(at).position.y;
+            draft.Place(lamp, placed, at, Detail::Fine);
         }
     }
 }

@@ -117,12 +117,13 @@ struct ThemeLandmarks {
     std::string finish;     ///< the arch over the finish line
     std::string start;      ///< the gantry over the grid
     std::string flag;       ///< lines both sides of the run to the finish
+    std::string bridgeLamp; ///< stands along both sides of a bridge
     std::string grandstand; ///< beside the finish line
 
     void Describe(Fields& fields) {
         fields("pylon", pylon)("cable", cable)("water", water)("waterPattern", waterPattern);
         fields("tunnelAbove", tunnelAbove)("tunnel", tunnel)("tunnelInside", tunnelInside)("flyover", flyover);
-        fields("finish", finish)("start", start)("flag", flag)("grandstand", grandstand);
+        fields("finish", finish)("start", start)("flag", flag)("grandstand", grandstand)("bridgeLamp", bridgeLamp);
     }
 };
 
