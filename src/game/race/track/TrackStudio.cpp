@@ -52,6 +52,11 @@ float DistanceOf(std::string_view view, const TrackArt& art) {
                 if (over && glm::length(apart) < 4) return low.distance - 60;
             }
         }
+        // Else its first set piece: a loop or a jump.
+        for (int i = 0; i < std::ssize(art.file.pieces); ++i) {
+            const PieceKind kind = art.file.pieces[i].kind;
+            if (kind == PieceKind::loop || kind == PieceKind::ramp) return art.layout.PieceStart(i) - 45;
+        }
         return art.layout.Length() / 2;
     }
     const std::optional<float> metres = ParseNumber<float>(view);
