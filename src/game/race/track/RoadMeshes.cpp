@@ -134,9 +134,9 @@ void AddBarrier(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
     const float h = look.height;
     const std::vector<Vec2> profile =
         coarse ? std::vector<Vec2>{{kBarrierDepth, -0.05f}, {0.52f, h}, {0.28f, h}, {0, -0.05f}}
-               : std::vector<Vec2>{{kBarrierDepth, -0.05f}, {0.74f, 0.3f}, {0.56f, 0.55f}, {0.52f, h}, {0.28f, h},
-                                   {0.24f, 0.55f},          {0.05f, 0.3f}, {0, -0.05f}};
-    const int stripeFace = coarse ? 2 : 4; // the inner face of its upper half, which the drivers see
+               : std::vector<Vec2>{{kBarrierDepth, -0.05f}, {0.56f, 0.55f}, {0.52f, h},  {0.28f, h},
+                                   {0.24f, 0.55f},          {0, -0.05f}};
+    const int stripeFace = coarse ? 2 : 3; // the inner face of its upper half, which the drivers see
     const std::vector<RoadRow>& rows = art.layout.Rows();
     const std::vector<int> picked = RowsOf(first, last, coarse ? 2 : 1);
     std::vector<MeshBuilder::Ring> rings;
