@@ -16,13 +16,15 @@ constexpr float kDashEvery = 10; ///< metres
 constexpr float kDashLength = 4;
 constexpr float kKerbBend = 1 / 400.f; ///< 1 / metres: a bend this tight or tighter gets kerbs
 constexpr float kLongestStep = 12;     ///< metres between two rows of a surface, however straight the road
-constexpr float kDeckDepth = 1.4f;     ///< metres below the surface of the roadway's underside
-constexpr float kRaised = 1.2f;        ///< metres above the land beyond which the roadway shows its underside
-constexpr float kPierEvery = 15;       ///< rows
-constexpr float kPierFrom = 3.5f;      ///< metres above the land
-constexpr float kRailHeight = 3;       ///< metres, from half a metre below the surface
-constexpr float kTunnelDusk = 0.55f;   ///< of the daylight, deep inside a tunnel
-constexpr float kTunnelDimming = 14;   ///< metres over which a portal darkens the road
+constexpr float kRumbleEvery = 3.2f;   ///< metres from one rib of a rumble strip to the next
+constexpr float kRumbleLength = 1;
+constexpr float kDeckDepth = 1.4f;   ///< metres below the surface of the roadway's underside
+constexpr float kRaised = 1.2f;      ///< metres above the land beyond which the roadway shows its underside
+constexpr float kPierEvery = 15;     ///< rows
+constexpr float kPierFrom = 3.5f;    ///< metres above the land
+constexpr float kRailHeight = 3;     ///< metres, from half a metre below the surface
+constexpr float kTunnelDusk = 0.55f; ///< of the daylight, deep inside a tunnel
+constexpr float kTunnelDimming = 14; ///< metres over which a portal darkens the road
 
 RIBBON_ENUM(Band, gutter, kerb, asphalt, edgeLine, dash);
 
@@ -119,7 +121,7 @@ void AddSurface(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
             case Band::kerb:
                 color = ramp     ? (odd ? paint.grid[1] : Color::Hex(0xffd21f))
                         : inBend ? paint.kerbs[odd]
-                                 : paint.shoulder.Shaded(odd ? 0.88f : 1);
+                                 : paint.shoulder;
                 break;
             case Band::edgeLine: color = paint.markings; break;
             case Band::dash: color = IsDashed(row) ? paint.markings : paint.asphalt; break;
@@ -260,6 +262,31 @@ float DaylightAt(const TrackArt& art, float distance) {
     return light;
 }
 
+/// Short ribs across the shoulders where there are no kerbs, which drum under a wheel that strays and stream past the
+/// camera.
+void AddRumbleStrips(art::SurfaceBatch& batch, const TrackArt& art, int first, int last) {
+    const RoadLayout& layout = art.layout;
+    const float width = layout.Width();
+    MeshBuilder& builder = batch.For(ThemeMaterial("", true)).Paint(art.theme.road.markings.Shaded(0.92f));
+    const float from = layout.Rows()[first].distance;
+    const float to = layout.Rows()[last].distance;
+    for (float at = std::ceil(from / kRumbleEvery) * kRumbleEvery; at + kRumbleLength < to; at += kRumbleEvery) {
+        const RoadRow& row = layout.Rows()[layout.RowAt(at)];
+        const PieceKind kind = art.file.pieces[row.piece].kind;
+        if (std::abs(row.bend) >= kKerbBend || kind == PieceKind::ramp) continue;
+        const SplineSample a = layout.At(at);
+        const SplineSample b = layout.At(at + kRumbleLength);
+        for (const float side : {-1.f, 1.f}) {
+            const float inner = side * (width + kKerbFrom + 0.1f);
+            const float outer = side * (width + kKerbTo - 0.1f);
+            const float right = std::max(inner, outer);
+            const float left = std::min(inner, outer);
+            const auto on = [](const SplineSample& s, float u) { return s.TransformPoint({u, 0.01f, 0}); };
+            builder.Quad(on(a, right), on(a, left), on(b, left), on(b, right));
+        }
+    }
+}
+
 void AddRoadMeshes(TrackDraft& draft, int run) {
     const TrackArt& art = draft.art;
     const auto [first, last] = draft.runs[run];
@@ -269,6 +296,7 @@ void AddRoadMeshes(TrackDraft& draft, int run) {
         AddBarrier(batch, art, first, last, 1, coarse);
         AddBarrier(batch, art, first, last, -1, coarse);
     }
+    AddRumbleStrips(draft.Batch(run, Detail::Fine), art, first, last);
     art::SurfaceBatch& always = draft.Batch(run, Detail::Always);
     AddDeck(always, art, first, last);
     AddVerges(always, art, draft.plan, first, last);
