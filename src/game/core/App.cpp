@@ -8,6 +8,7 @@
 #include "game/core/GameScene.h"
 #include "game/core/LogoLoading.h"
 #include "game/core/SPLManager.h"
+#include "game/race/track/TrackStudio.h"
 #include "game/services/Platform.h"
 #include "game/services/ServiceSetUp.h"
 
@@ -32,6 +33,7 @@ App::App(EngineSettings settings, const platform::Provider& services) : engine(s
 
     art::RegisterEffectPictures();
     RegisterCarPictures();
+    RegisterTrackPictures();
 
     Scenes().Define(SceneName::Logo, BuildLogoScene);
     Scenes().Define(SceneName::Loading, BuildLoadingScene);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/data/MapType.h"
 #include "game/race/LevelConfig.h"
 #include "game/race/LevelPieceData.h"
 
@@ -10,6 +11,10 @@ class InCreaseSpeedRoadBox;
 class ItemCoinMachine;
 class ParticleEffect;
 
+/// How a track's sky is drawn: the stage's own sky behind everything, or a dome that the track brings, in front of
+/// a plain colour.
+RIBBON_ENUM(EnvironmentType, SkyDome, SkyBox);
+
 /// One track, built for one race. It answers the questions that cars, rivals and cameras have about the road, and
 /// readies the props. It knows nothing of laps: distances are metres from the start of the first piece.
 class LevelMapControl : public Component {
@@ -18,7 +23,9 @@ public:
 
     // What the track's builder fills in
 
+    MapType mapType = MapType::Default;
     bool isMapBoss = false;
+    EnvironmentType environmentType = EnvironmentType::SkyBox;
     LevelConfig levelConfig;
     std::vector<LevelPieceData> levelPieceDatas; ///< in driving order; a gap between two counts as road
     std::vector<Node*> startPos;                 ///< the six places of the grid, on the road's surface
@@ -63,7 +70,9 @@ public:
 
     // The props
 
-    /// Draws the speed pads and the lucky coin for a new race, and shows what belongs to the first lap.
+    /// Draws the speed pads and the lucky coin for a new race, and shows what belongs to the first lap. The pads are
+    /// all left dark when the remote switch has them off; the coin shows only during the lucky event, and never in
+    /// the kart mode.
     void Init();
     /// Shows what belongs to that lap. Every lap but the first draws the speed pads again.
     void ActiveLap(int lap);

@@ -1,5 +1,8 @@
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleEffect.h"
+#include "game/data/DataModeGameController.h"
+#include "game/data/DataUserManager.h"
+#include "game/features/luckymachine/DataLuckyMachine.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
 #include "game/race/props/ItemCoinMachine.h"
@@ -35,7 +38,8 @@ void LevelMapControl::PlayParFinish() {
 
 void LevelMapControl::InitIncreaseSpeed() {
     std::vector<InCreaseSpeedRoadBox*> candidates = inCreaseSpeedRoadBoxes;
-    const int shown = PadsToShow(int(candidates.size()));
+    const DataUserManager* profile = DataUserManager::Find();
+    const int shown = profile && !profile->isShowMiniNitro ? 0 : PadsToShow(int(candidates.size()));
     for (int i = 0; i < shown; ++i) {
         const auto drawn = candidates.begin() + Rng().Range(0, int(candidates.size()));
         (*drawn)->Init(true);
@@ -45,7 +49,12 @@ void LevelMapControl::InitIncreaseSpeed() {
 }
 
 void LevelMapControl::CheckInitCoinMachine() {
-    if (itemCoinMachine) itemCoinMachine->GetNode().SetActive(Rng().Chance(kCoinChance));
+    if (!itemCoinMachine) return;
+    const DataLuckyMachine* lucky = DataLuckyMachine::Find();
+    const DataModeGameController* mode = DataModeGameController::Find();
+    const bool eventOn = lucky && lucky->configEvent.isShow && lucky->isActiveEvent;
+    const bool inKart = mode && mode->modeGame == ModeGame::SuperKart;
+    itemCoinMachine->GetNode().SetActive(eventOn && !inKart && Rng().Chance(kCoinChance));
 }
 
 } // namespace ribbon

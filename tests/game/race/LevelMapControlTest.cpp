@@ -2,7 +2,11 @@
 
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
+#include "game/data/DataModeGameController.h"
+#include "game/data/DataUserManager.h"
+#include "game/features/luckymachine/DataLuckyMachine.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
+#include "game/race/props/ItemCoinMachine.h"
 #include "support/Harness.h"
 
 namespace ribbon {
@@ -79,6 +83,44 @@ TEST_F(LevelMap, TheSecondLapSwapsItsObjectsAndDrawsOtherPads) {
     map.ActiveLap(2);
     EXPECT_TRUE(!first.IsActive() && second.IsActive());
     EXPECT_NE(ShownPads(), before);
+}
+
+TEST_F(LevelMap, TheRemoteSwitchLeavesEveryPadDark) {
+    for (int i = 0; i < 5; ++i) AddPad();
+    TestScene().Add<DataUserManager>("Profile").isShowMiniNitro = false;
+    map.Init();
+    EXPECT_EQ(ShownPads(), "00000");
+    map.levelConfig.lapsNumber = 2;
+    map.ActiveLap(2);
+    EXPECT_EQ(ShownPads(), "00000") << "nor does a later lap draw any";
+}
+
+TEST_F(LevelMap, TheCoinShowsOnlyDuringTheLuckyEventAndNeverInTheKartMode) {
+    Node& holder = map.GetNode().AddChild("CoinMachine");
+    auto& trigger = holder.Add<Collider>(ColliderSettings{.shape = SphereShape{}, .isTrigger = true});
+    map.itemCoinMachine = &holder.Add<ItemCoinMachine>(trigger, holder.AddChild("Coin"));
+    const auto shownOf100 = [&] {
+        int shown = 0;
+        for (int race = 0; race < 100; ++race) {
+            map.Init();
+            shown += holder.IsActive();
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownOf100(), 0) << "without the lucky machine there is no event";
+
+    auto& lucky = TestScene().Add<DataLuckyMachine>("Lucky");
+    auto& mode = TestScene().Add<DataModeGameController>("Mode");
+    EXPECT_EQ(shownOf100(), 0) << "the event has not begun";
+    lucky.isActiveEvent = true;
+    int shown = 0;
+    for (int i = 0; i < 10; ++i) shown += shownOf100();
+    EXPECT_NEAR(shown, 650, 60) << "about 65 races in 100 carry the coin";
+    lucky.configEvent.isShow = false;
+    EXPECT_EQ(shownOf100(), 0) << "the remote switch has the event off";
+    lucky.configEvent.isShow = true;
+    mode.modeGame = ModeGame::SuperKart;
+    EXPECT_EQ(shownOf100(), 0);
 }
 
 TEST_F(LevelMap, APadIsDarkForHalfASecondAfterACar) {

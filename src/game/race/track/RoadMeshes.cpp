@@ -1,0 +1,263 @@
+#include "game/race/track/RoadMeshes.h"
+
+#include "art/model/Finish.h"
+#include "engine/data/Resources.h"
+
+namespace ribbon {
+namespace {
+
+using art::MeshBuilder;
+
+constexpr float kKerbFrom = 1.0f; ///< metres beyond the half-width: the kerb's inner edge
+constexpr float kKerbTo = 2.1f;   ///< and its outer edge, where the gutter begins
+constexpr float kEdgeLine[] = {0.25f, 0.5f};
+constexpr float kDashHalfWidth = 0.13f;
+constexpr float kDashEvery = 10; ///< metres
+constexpr float kDashLength = 4;
+constexpr float kKerbBend = 1 / 400.f; ///< 1 / metres: a bend this tight or tighter gets kerbs
+constexpr float kDeckDepth = 1.4f;     ///< metres below the surface of the roadway's underside
+constexpr float kRaised = 1.2f;        ///< metres above the land beyond which the roadway shows its underside
+constexpr float kPierEvery = 15;       ///< rows
+constexpr float kPierFrom = 3.5f;      ///< metres above the land
+constexpr float kRailHeight = 3;       ///< metres, from half a metre below the surface
+constexpr float kTunnelDusk = 0.55f;   ///< of the daylight, deep inside a tunnel
+constexpr float kTunnelDimming = 14;   ///< metres over which a portal darkens the road
+
+RIBBON_ENUM(Band, gutter, kerb, asphalt, edgeLine, dash);
+
+/// Where the painted bands of the surface begin and end, across the road from right to left.
+std::vector<float> Columns(float width, int lanes) {
+    std::vector<float> right{width + kShoulder, width + kKerbTo, width + kKerbFrom, width + kEdgeLine[1],
+                             width + kEdgeLine[0]};
+    std::vector<float> marks;
+    for (int lane = 1; lane < lanes; ++lane) marks.push_back(-width + 2 * width * float(lane) / float(lanes));
+    for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) {
+        if (*mark < 0) continue;
+        if (*mark > 0) {
+            right.push_back(*mark + kDashHalfWidth);
+            right.push_back(*mark - kDashHalfWidth);
+        }
+    }
+    const bool centreDash = lanes % 2 == 0;
+    std::vector<float> columns = right;
+    columns.push_back(centreDash ? kDashHalfWidth : 0);
+    if (centreDash) columns.push_back(-kDashHalfWidth);
+    for (auto u = right.rbegin(); u != right.rend(); ++u) columns.push_back(-*u);
+    return columns;
+}
+
+Band BandAt(float middle, float width, int lanes) {
+    const float u = std::abs(middle);
+    if (u > width + kKerbTo) return Band::gutter;
+    if (u > width + kKerbFrom) return Band::kerb;
+    if (u > width + kEdgeLine[0] && u < width + kEdgeLine[1]) return Band::edgeLine;
+    for (int lane = 1; lane < lanes; ++lane) {
+        if (std::abs(middle - (-width + 2 * width * float(lane) / float(lanes))) < kDashHalfWidth) return Band::dash;
+    }
+    return Band::asphalt;
+}
+
+Vec3 Across(const RoadRow& row, float u, float h) {
+    return row.position + row.Right() * u + row.up * h;
+}
+
+/// Right of the road over the ground, level whatever the lean.
+Vec3 LevelRight(const RoadRow& row) {
+    return glm::cross(kUp, row.heading);
+}
+
+void AddSurface(art::SurfaceBatch& batch, const TrackArt& art, int first, int last) {
+    const ThemeRoad& paint = art.theme.road;
+    const std::vector<RoadRow>& rows = art.layout.Rows();
+    const float width = art.layout.Width();
+    const std::vector<float> columns = Columns(width, paint.lanes);
+    std::vector<MeshBuilder::Ring> rings;
+    for (int i = first; i <= last; ++i) {
+        MeshBuilder::Ring& ring = rings.emplace_back();
+        for (const float u : columns) ring.push_back(Across(rows[i], u, 0));
+    }
+
+    const auto colorAt = [&](int ring, int column) {
+        const RoadRow& row = rows[first + ring];
+        const bool ramp = art.file.pieces[row.piece].kind == PieceKind::ramp;
+        const bool inBend = std::abs(row.bend) >= kKerbBend;
+        const bool odd = (first + ring) % 2 == 1;
+        Color color = paint.asphalt;
+        switch (BandAt((columns[column] + columns[column + 1]) / 2, width, paint.lanes)) {
+            case Band::gutter: color = paint.shoulder.Shaded(0.8f); break;
+            case Band::kerb:
+                color = ramp     ? (odd ? paint.grid[1] : Color::Hex(0xffd21f))
+                        : inBend ? paint.kerbs[odd]
+                                 : paint.shoulder.Shaded(odd ? 0.88f : 1);
+                break;
+            case Band::edgeLine: color = paint.markings; break;
+            case Band::dash:
+                color = std::fmod(row.distance, kDashEvery) < kDashLength ? paint.markings : paint.asphalt;
+                break;
+            case Band::asphalt: break;
+        }
+        return color.Shaded(DaylightAt(art, row.distance));
+    };
+    batch.For(ThemeMaterial(paint.pattern)).Flat().Loft(rings, {.closed = false, .colorAt = colorAt});
+}
+
+/// The low wall on one side, as seen in a section from its outer foot over its top to its inner foot.
+void AddBarrier(art::SurfaceBatch& batch, const TrackArt& art, int first, int last, float side) {
+    const ThemeBarrier& look = art.theme.barrier;
+    const float edge = art.layout.Width() + kShoulder;
+    const float h = look.height;
+    const std::vector<Vec2> profile{{kBarrierDepth, -0.05f}, {0.74f, 0.3f}, {0.56f, 0.55f}, {0.52f, h}, {0.28f, h},
+                                    {0.24f, 0.55f},          {0.05f, 0.3f}, {0, -0.05f}};
+    const int stripeFace = 4; // the inner face of its upper half, which the drivers see
+    const std::vector<RoadRow>& rows = art.layout.Rows();
+    std::vector<MeshBuilder::Ring> rings;
+    for (int i = first; i <= last; ++i) {
+        MeshBuilder::Ring& ring = rings.emplace_back();
+        for (const Vec2 point : profile) ring.push_back(Across(rows[i], side * (edge + point.x), point.y));
+        if (side < 0) std::ranges::reverse(ring);
+    }
+    const auto colorAt = [&](int ring, int face) {
+        const RoadRow& row = rows[first + ring];
+        if (side < 0) face = int(profile.size()) - 2 - face;
+        const bool stripe = face == stripeFace || face == stripeFace - 1;
+        const bool alternate = int(std::floor(row.distance / look.stripe)) % 2 == 1;
+        const Color color = stripe ? look.stripes[alternate] : look.color.Shaded(face == 3 ? 1.08f : 1);
+        return color.Shaded(DaylightAt(art, row.distance));
+    };
+    batch.For(ThemeMaterial("")).Flat().Loft(rings, {.closed = false, .colorAt = colorAt});
+}
+
+/// The sides and underside of the roadway, which reach just below the land where the road runs on it.
+void AddDeck(art::SurfaceBatch& batch, const TrackArt& art, int first, int last) {
+    const float outside = art.layout.Width() + kShoulder + kBarrierDepth;
+    const std::vector<RoadRow>& rows = art.layout.Rows();
+    std::vector<MeshBuilder::Ring> rings;
+    std::vector<bool> raised;
+    for (int i = first; i <= last; ++i) {
+        const RoadRow& row = rows[i];
+        const float bottom =
+            row.inLoop ? -kDeckDepth : std::clamp(kGroundLevel - 0.15f - row.position.y, -kDeckDepth, -0.2f);
+        rings.push_back({Across(row, -outside, -0.05f), Across(row, -outside, bottom), Across(row, outside, bottom),
+                         Across(row, outside, -0.05f)});
+        raised.push_back(row.inLoop || row.position.y - kGroundLevel > kRaised);
+    }
+    const Color deck = art.theme.road.deck;
+    const auto colorAt = [&](int ring, int face) {
+        if (face == 1) return raised[ring] || raised[ring + 1] ? deck.Shaded(0.72f) : Color{0, 0, 0, 0};
+        return deck;
+    };
+    batch.For(ThemeMaterial("")).Flat().Loft(rings, {.closed = false, .colorAt = colorAt});
+}
+
+/// Pavement beside the road where it runs on the land, except where it would lie over another stretch.
+void AddVerges(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& plan, int first, int last) {
+    const ThemeGround& ground = art.theme.ground;
+    if (ground.vergeWidth <= 0) return;
+    const float inner = art.layout.Width() + kShoulder + kBarrierDepth;
+    const float outer = inner + ground.vergeWidth;
+    const std::vector<RoadRow>& rows = art.layout.Rows();
+    for (const float side : {1.f, -1.f}) {
+        std::vector<MeshBuilder::Ring> rings;
+        std::vector<bool> shown;
+        for (int i = first; i <= last; ++i) {
+            const RoadRow& row = rows[i];
+            const Vec3 foot(row.position.x, kGroundLevel + 0.01f, row.position.z);
+            const Vec3 near = foot + LevelRight(row) * (side * inner);
+            const Vec3 far = foot + LevelRight(row) * (side * outer);
+            rings.push_back(side > 0 ? MeshBuilder::Ring{far, near} : MeshBuilder::Ring{near, far});
+            const float own = row.distance;
+            shown.push_back(!row.inLoop && row.position.y - kGroundLevel < 1 &&
+                            plan.Distance(RoadPlan::Plan(far), plan.Edge() + 2, {own - 60, own + 60}) > plan.Edge());
+        }
+        const auto colorAt = [&](int ring, int) {
+            return shown[ring] && shown[ring + 1] ? ground.verge : Color{0, 0, 0, 0};
+        };
+        batch.For(ThemeMaterial(ground.vergePattern, true)).Flat().Loft(rings, {.closed = false, .colorAt = colorAt});
+    }
+}
+
+/// Columns under a raised road, each with a beam across under the deck.
+void AddPiers(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& plan, int first, int last) {
+    const std::vector<RoadRow>& rows = art.layout.Rows();
+    const float span = art.layout.Width() + kShoulder;
+    MeshBuilder& builder = batch.For(ThemeMaterial("")).Flat().Paint(art.theme.road.piers);
+    for (int i = first; i < last; ++i) {
+        const RoadRow& row = rows[i];
+        const float top = row.position.y - kDeckDepth - 1.1f;
+        if (i % int(kPierEvery) != 0 || row.inLoop || top - kGroundLevel < kPierFrom - kDeckDepth) continue;
+        const auto onBridge = [&](const auto& span) { return row.distance > span.first && row.distance < span.second; };
+        if (std::ranges::any_of(art.bridges, onBridge)) continue;
+        const Vec2 foot = RoadPlan::Plan(row.position);
+        if (plan.Distance(foot, span + 4, {row.distance - 50, row.distance + 50}) < plan.Edge() + 1.5f) continue;
+        const Quat facing = LookRotation(row.heading);
+        const float height = top - kGroundLevel;
+        builder.At(Compose(Vec3(foot.x, kGroundLevel + height / 2, foot.y), facing)).Box({2.2f, height, 2.6f});
+        builder.At(Compose(Vec3(foot.x, top + 0.55f, foot.y), facing)).BevelledBox({2 * span * 0.8f, 1.1f, 2.6f}, 0.2f);
+    }
+    builder.At(Mat4(1));
+}
+
+} // namespace
+
+std::shared_ptr<const Material> ThemeMaterial(const std::string& pattern, bool decal, bool fogged) {
+    art::Finish finish;
+    if (!pattern.empty()) finish.pattern = Json::Parse(ToJson(pattern), "a theme's pattern", Json::Rules::Strict);
+    finish.decal = decal;
+    finish.fogged = fogged;
+    return finish.GetMaterial();
+}
+
+float DaylightAt(const TrackArt& art, float distance) {
+    float light = 1;
+    for (const auto& [from, to] : art.tunnels) {
+        const float inside = std::min(distance - from, to - distance);
+        light = std::min(light, Lerp(1.f, kTunnelDusk, InverseLerp(-kTunnelDimming / 3, kTunnelDimming, inside)));
+    }
+    return light;
+}
+
+void AddRoadMeshes(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& plan, int first, int last) {
+    AddSurface(batch, art, first, last);
+    AddBarrier(batch, art, first, last, 1);
+    AddBarrier(batch, art, first, last, -1);
+    AddDeck(batch, art, first, last);
+    AddVerges(batch, art, plan, first, last);
+    AddPiers(batch, art, plan, first, last);
+}
+
+std::shared_ptr<const Mesh> RoadColliderMesh(const RoadLayout& layout, const RoadSegment& segment) {
+    auto mesh = std::make_shared<Mesh>();
+    const float edge = layout.Width() + kShoulder;
+    for (int i = segment.first; i < segment.end; ++i) {
+        const RoadRow& row = layout.Rows()[i];
+        for (const float u : {-edge, edge}) mesh->vertices.push_back({.position = Across(row, u, 0), .normal = row.up});
+        if (i == segment.first) continue;
+        const auto at = uint32_t(mesh->vertices.size() - 4);
+        mesh->indices.insert(mesh->indices.end(), {at, at + 2, at + 1, at + 1, at + 2, at + 3});
+    }
+    return mesh;
+}
+
+std::vector<RailBox> RailsOf(const RoadLayout& layout) {
+    std::vector<RailBox> rails;
+    const float across = layout.Width() + kShoulder + kRailThickness / 2;
+    const std::vector<RoadRow>& rows = layout.Rows();
+    for (const RoadSegment& segment : layout.Segments()) {
+        for (int i = segment.first; i + 1 < segment.end; i += 2) {
+            const RoadRow& from = rows[i];
+            const RoadRow& to = rows[std::min(i + 2, segment.end - 1)];
+            const Vec3 up = Normalized(from.up + to.up, kUp);
+            const Vec3 chord = to.position - from.position;
+            const Quat rotation = LookRotation(chord, up);
+            const Vec3 middle = (from.position + to.position) / 2.f + up * (kRailHeight / 2 - 0.5f);
+            for (const float side : {-1.f, 1.f}) {
+                rails.push_back({middle + rotation * kRight * (side * across),
+                                 rotation,
+                                 {kRailThickness, kRailHeight, glm::length(chord) + 0.3f}});
+            }
+        }
+    }
+    return rails;
+}
+
+} // namespace ribbon

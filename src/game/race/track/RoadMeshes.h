@@ -1,0 +1,25 @@
+#pragma once
+
+#include "art/model/SurfaceBatch.h"
+#include "game/race/track/RoadPlan.h"
+#include "game/race/track/TrackArt.h"
+
+namespace ribbon {
+
+/// The material of a theme's pattern, shared by every surface that uses it; a plain lit one for no pattern.
+std::shared_ptr<const Material> ThemeMaterial(const std::string& pattern, bool decal = false, bool fogged = true);
+
+/// How dark the road is at a distance: 1 in the open, less inside a tunnel.
+float DaylightAt(const TrackArt& art, float distance);
+
+/// The road from row `first` to row `last`: its painted surface, its barriers, the sides and underside of its deck
+/// where it is raised, the piers that hold it up, and the verge beside it where it runs on the ground.
+void AddRoadMeshes(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& plan, int first, int last);
+
+/// The driving surface of one segment, out to the barriers, for the wheels.
+std::shared_ptr<const Mesh> RoadColliderMesh(const RoadLayout& layout, const RoadSegment& segment);
+
+/// The rails along both sides, one box for every two rows.
+std::vector<RailBox> RailsOf(const RoadLayout& layout);
+
+} // namespace ribbon

@@ -1,0 +1,64 @@
+// The models that stand beside the road: those that a track file names, and the theme's scenery that fills the rest.
+
+#include "game/race/track/TrackDraft.h"
+
+namespace ribbon {
+namespace {
+
+constexpr int kVariants = 8;     ///< colourings drawn from, of which a model has as many as its palettes give
+constexpr float kJitter = 0.25f; ///< of the interval, by which the scenery's places stray
+
+float FootOf(const art::Model& model, float scale) {
+    return (model.footRadius > 0 ? model.footRadius : model.radius) * scale;
+}
+
+void PlaceNamed(TrackDraft& draft) {
+    for (const TrackThing& thing : draft.art.things) {
+        if (thing.kind != ThingKind::model) continue;
+        const auto model = draft.Model(thing.model);
+        for (const float side : thing.both ? std::vector{1.f, -1.f} : std::vector{1.f}) {
+            PlacedModel placed =
+                draft.OnLand(thing.at, side * thing.offset, side * thing.turn, thing.scale, thing.height);
+            placed.lap = thing.lap;
+            draft.Place(model, placed, thing.at);
+            draft.plan.Take(RoadPlan::Plan(placed.position), FootOf(*model, thing.scale));
+        }
+    }
+}
+
+bool InTunnel(const TrackArt& art, float distance, float margin) {
+    return std::ranges::any_of(art.tunnels, [&](const auto& span) {
+        return distance > span.first - margin && distance < span.second + margin;
+    });
+}
+
+void PlantRule(TrackDraft& draft, const SceneryRule& rule, float side) {
+    const TrackArt& art = draft.art;
+    Random& random = draft.random;
+    const float length = art.layout.Length();
+    for (float at = random.Range(0.f, rule.every); at < length;
+         at += rule.every * (rule.rows ? 1 : random.Range(1 - kJitter, 1 + kJitter))) {
+        if (!random.Chance(rule.chance) || InTunnel(art, at, 10)) continue;
+        const auto model = draft.Model(random.Pick(rule.models), random.Range(0, kVariants));
+        const float scale = random.Range(rule.scale.x, rule.scale.y);
+        const float foot = FootOf(*model, scale);
+        const float clear = rule.rows ? rule.offset.x : random.Range(rule.offset.x, rule.offset.y);
+        const float turn = rule.facesRoad ? 90 * side : random.Range(0.f, 360.f);
+        PlacedModel placed = draft.OnLand(at, side * (draft.plan.Edge() + clear + foot), turn, scale);
+        const Vec2 place = RoadPlan::Plan(placed.position);
+        if (!draft.plan.IsFree(place, foot, clear * 0.9f)) continue;
+        draft.plan.Take(place, foot);
+        draft.Place(model, placed, at);
+    }
+}
+
+} // namespace
+
+void PlantScenery(TrackDraft& draft) {
+    PlaceNamed(draft);
+    for (const SceneryRule& rule : draft.art.theme.scenery) {
+        for (const float side : {1.f, -1.f}) PlantRule(draft, rule, side);
+    }
+}
+
+} // namespace ribbon

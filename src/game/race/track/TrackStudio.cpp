@@ -1,0 +1,96 @@
+#include "game/race/track/TrackStudio.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Strings.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/PictureStudio.h"
+#include "engine/graphics/Stage.h"
+#include "game/cars/RenderCarPhoto.h"
+#include "game/race/LevelMapControl.h"
+#include "game/race/track/TrackArt.h"
+#include "game/race/track/TrackBuilder.h"
+
+namespace ribbon {
+namespace {
+
+constexpr Vec3 kEye{0, 3.8f, -7.5f}; ///< metres from the place seen, in the road's frame: where the race camera rides
+constexpr float kLookAhead = 14;
+constexpr float kFieldOfView = 66;
+constexpr float kPlayerColumn = 2.6f; ///< metres right of the middle: the player's place on the grid
+
+/// The cars of a grid, each a different one.
+void FillGrid(Node& set, const LevelMapControl& map) {
+    struct Entrant {
+        int car;
+        int skin;
+        int level;
+    };
+    constexpr std::array<Entrant, 6> kCars{{{4, 12, 1}, {9, 3, 2}, {14, 20, 0}, {2, 7, 1}, {21, 28, 0}, {17, 15, 2}}};
+    for (size_t slot = 0; slot < map.startPos.size(); ++slot) {
+        const auto [car, skin, level] = kCars[slot % kCars.size()];
+        Node& stand = set.AddChild("Car", map.startPos[slot]->Position(), map.startPos[slot]->Rotation());
+        stand.Add<RenderCarPhoto>(fmt::format("Art/Skins/{}", skin), "Art/Wheels/0").RenderCar(car, level);
+    }
+}
+
+float DistanceOf(std::string_view view, const TrackArt& art) {
+    if (view == "start") return art.grid - 12;
+    if (view == "finish") return art.finish - 60;
+    if (view == "landmark") {
+        for (const TrackThing& thing : art.things) {
+            const bool landmark =
+                thing.kind == ThingKind::bridge || thing.kind == ThingKind::tunnel || thing.kind == ThingKind::flyover;
+            if (landmark) return thing.at - 50;
+        }
+        return art.layout.Length() / 2;
+    }
+    const std::optional<float> metres = ParseNumber<float>(view);
+    if (!metres)
+        throw std::runtime_error(
+            fmt::format("a track's view is start, landmark, finish, above or metres, not {}", view));
+    return *metres;
+}
+
+Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, float /*aspect*/) {
+    if (arguments.size() != 3) throw std::runtime_error("a track's picture is named track/<world>/<name>/<view>");
+    const std::string path = fmt::format("Tracks/{}/{}", arguments[0], arguments[1]);
+    Stage& stage = set.Add<Stage>();
+    LevelMapControl& map = BuildTrack(set, path);
+    stage.environment = map.levelConfig.environment;
+    const TrackArt& art = *LoadTrackArt(path);
+
+    Node& eye = set.AddChild("Camera");
+    Camera& camera = eye.Add<Camera>(Camera::Target::Viewport);
+    camera.fieldOfView = kFieldOfView;
+    if (arguments[2] == "above") {
+        Bounds bounds;
+        for (const RoadRow& row : art.layout.Rows()) bounds.Include(row.position);
+        const float size = std::max(bounds.Size().x, bounds.Size().z);
+        eye.SetPose(bounds.Center() + Vec3(0, size * 1.1f, -size * 0.25f), LookRotation(Vec3(0, -0.95f, 0.25f)));
+        camera.farClip = size * 3;
+        stage.environment.fog = false;
+        if (Node* skyline = map.GetNode().FindChild("Skyline")) skyline->SetActive(false);
+        for (MeshRenderer* renderer : map.GetNode().FindAll<MeshRenderer>()) renderer->drawDistance = kInfinity;
+    } else {
+        const float distance = DistanceOf(arguments[2], art);
+        const SplineSample at = art.layout.At(distance);
+        const SplineSample ahead = art.layout.At(distance + kLookAhead);
+        const bool start = arguments[2] == "start";
+        const Vec3 beside(start ? kPlayerColumn : 0, 0, 0);
+        const Vec3 place = at.TransformPoint(kEye + beside);
+        eye.SetPose(place, LookRotation(ahead.TransformPoint(beside + Vec3(0, 1, 0)) - place, at.up));
+        if (start) FillGrid(set, map);
+    }
+    if (Node* skyline = map.GetNode().FindChild("Skyline"))
+        skyline->SetPosition({eye.Position().x, 0, eye.Position().z});
+    return camera;
+}
+
+} // namespace
+
+void RegisterTrackPictures() {
+    Pictures().Register("track", TrackPicture);
+}
+
+} // namespace ribbon

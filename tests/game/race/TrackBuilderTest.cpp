@@ -1,0 +1,154 @@
+#include "engine/physics/Collider.h"
+#include "game/race/LevelMapControl.h"
+#include "game/race/RaceTags.h"
+#include "game/race/props/InCreaseSpeedRoadBox.h"
+#include "game/race/props/ItemCoinMachine.h"
+#include "game/race/track/TrackArt.h"
+#include "game/race/track/TrackBuilder.h"
+#include "support/Harness.h"
+
+namespace ribbon {
+namespace {
+
+/// A small circuit of two laps with a jump on its back straight.
+constexpr std::string_view kCircuit = R"({
+  "theme": "City", "laps": 2, "width": 6, "grid": 40, "finish": -40,
+  "pieces": [
+    {"straight": 200, "with": [{"pad": 100, "offset": -2}, {"checkpoint": 150}, {"coin": 170, "offset": 1}]},
+    {"bend": "right", "angle": 180, "radius": 80, "bank": 20},
+    {"straight": 150, "rise": 6, "with": [{"checkpoint": 10, "respawn": "fixed_position"}]},
+    {"ramp": 30, "angle": 8}, {"gap": 15, "drop": 2.1}, {"landing": 30, "angle": 6},
+    {"straight": 75, "rise": -4.43},
+    {"bend": "right", "angle": 180, "radius": 80, "with": [{"pad": 50}]},
+    {"straight": 100}
+  ]})";
+
+class TrackBuilder : public EngineTest {
+protected:
+    TrackBuilder() {
+        TrackFile file = TrackFile::FromJson(Json::Parse(kCircuit, "a test circuit", Json::Rules::Strict));
+        file.path = "Tracks/Test/Circuit";
+        art = std::make_shared<TrackArt>(std::move(file));
+    }
+
+    LevelMapControl& Build() { return BuildTrack(TestScene().Root(), *art); }
+
+    std::vector<Node*> Tagged(const LevelMapControl& map, std::string_view tag) const {
+        std::vector<Node*> nodes;
+        for (Collider* collider : map.GetNode().FindAll<Collider>()) {
+            Node& node = collider->GetNode();
+            if (node.tag == tag && std::ranges::find(nodes, &node) == nodes.end()) nodes.push_back(&node);
+        }
+        return nodes;
+    }
+
+    std::shared_ptr<TrackArt> art;
+};
+
+TEST_F(TrackBuilder, EachUnbrokenStretchIsOnePieceAndTheLengthsAreTheRoads) {
+    const LevelMapControl& map = Build();
+    ASSERT_EQ(map.levelPieceDatas.size(), 2u) << "the gap parts the road";
+    for (const LevelPieceData& piece : map.levelPieceDatas) EXPECT_EQ(piece.roadWith, 6);
+    EXPECT_NEAR(map.lenghtMap, art->layout.Length(), 0.01f);
+    EXPECT_NEAR(map.lenghtFinish, art->layout.Length() - 40, 0.1f);
+    EXPECT_EQ(map.levelConfig.lapsNumber, 2);
+    EXPECT_EQ(map.mapType, MapType::City_Building);
+    EXPECT_EQ(map.levelConfig.environment, art->sky.environment);
+}
+
+TEST_F(TrackBuilder, WheelsFindTheRoadAndRailsStopCarsWithoutBeingWalls) {
+    const LevelMapControl& map = Build();
+    int roads = 0;
+    int rails = 0;
+    int land = 0;
+    for (const Collider* collider : map.GetNode().FindAll<Collider>()) {
+        const Shape& shape = collider->Settings().shape;
+        if (std::holds_alternative<MeshShape>(shape)) {
+            ++roads;
+            EXPECT_EQ(collider->Tag(), RaceTag::Road);
+            EXPECT_TRUE(collider->IsOn(MaskOf(RaceLayer::Road)));
+        } else if (std::holds_alternative<RailShape>(shape)) {
+            ++rails;
+            EXPECT_EQ(collider->Tag(), "");
+            EXPECT_TRUE(collider->IsOn(MaskOf(RaceLayer::Rail)));
+            EXPECT_EQ(std::get<RailShape>(shape).size.x, kRailThickness);
+            // The inner face of each rail stands just beyond the shoulder.
+            const float across = std::abs(
+                art->layout.At(map.GetCurrentLenght(collider->Center())).InverseTransformPoint(collider->Center()).x);
+            EXPECT_NEAR(across - kRailThickness / 2, 6 + kShoulder, 0.3f);
+        } else if (!collider->IsTrigger()) {
+            ++land;
+            EXPECT_TRUE(collider->IsOn(MaskOf(RaceLayer::OffRoad)))
+                << "a car that falls lands on ground that is no road";
+        }
+    }
+    EXPECT_EQ(roads, 2);
+    EXPECT_EQ(land, 1);
+    EXPECT_NEAR(float(rails), map.lenghtMap / 2, 10) << "a rail on each side for every four metres";
+}
+
+TEST_F(TrackBuilder, CheckpointsAreNumberedAlongTheRoadAndALapBeginsPastTheLine) {
+    const LevelMapControl& map = Build();
+    const std::vector<Node*> checkpoints = Tagged(map, RaceTag::Spawn);
+    ASSERT_EQ(checkpoints.size(), 3u);
+    std::map<std::string, std::pair<float, SpawnObjectType>> found;
+    for (const Node* node : checkpoints) {
+        found[node->name] = {map.GetCurrentLenght(node->Position()), node->Find<SpawnObject>()->spawnObjectType};
+    }
+    EXPECT_NEAR(found["Checkpoint_1"].first, 150, 0.1f);
+    EXPECT_EQ(found["Checkpoint_1"].second, SpawnObjectType::every_where);
+    EXPECT_EQ(found["Checkpoint_2"].second, SpawnObjectType::fixed_position);
+    EXPECT_NEAR(found["Checkpoint_0"].first, map.lenghtFinish + 20, 0.1f);
+
+    // The lap's own checkpoint is touched together with the line, where its trigger lies.
+    const Node& lap = *map.GetNode().FindChild("Checkpoint_0");
+    const Node& finish = *map.trsFinish;
+    EXPECT_EQ(finish.tag, RaceTag::Finish);
+    EXPECT_LT(glm::distance(lap.Find<Collider>()->Center(), finish.Find<Collider>()->Center()), 0.1f);
+}
+
+TEST_F(TrackBuilder, PadsAndTheCoinLieOnTheRoadWhereTheFileSays) {
+    LevelMapControl& map = Build();
+    ASSERT_EQ(map.inCreaseSpeedRoadBoxes.size(), 2u);
+    const Node& pad = map.inCreaseSpeedRoadBoxes[0]->GetNode();
+    EXPECT_EQ(pad.tag, RaceTag::SpeedPad);
+    EXPECT_EQ(pad.layer, RaceLayer::Pickup);
+    const SplineSample road = art->layout.At(100);
+    EXPECT_LT(glm::distance(pad.Position(), road.TransformPoint({-2, 0, 0})), 0.1f) << "two metres left of the middle";
+    EXPECT_TRUE(pad.Find<Collider>()->IsTrigger());
+
+    ASSERT_TRUE(map.itemCoinMachine);
+    const Node& coin = map.itemCoinMachine->GetNode();
+    EXPECT_EQ(coin.tag, RaceTag::CoinMachine);
+    EXPECT_GT(art->layout.At(170).InverseTransformPoint(coin.Position()).y, 1) << "it hovers at a car's height";
+}
+
+TEST_F(TrackBuilder, TheGridHasSixPlacesOnTheRoadBehindTheLine) {
+    const LevelMapControl& map = Build();
+    ASSERT_EQ(map.startPos.size(), 6u);
+    std::set<std::pair<int, int>> places;
+    for (const Node* slot : map.startPos) {
+        const float along = map.GetCurrentLenght(slot->Position());
+        const Vec3 local = art->layout.At(along).InverseTransformPoint(slot->Position());
+        EXPECT_LE(along, 40.01f);
+        EXPECT_LT(std::abs(local.x), 6 - 1) << "a whole car fits between the edges";
+        EXPECT_NEAR(local.y, 0, 0.01f);
+        EXPECT_GT(glm::dot(slot->Forward(), art->layout.At(along).forward), 0.999f);
+        places.insert({int(std::round(along)), int(std::round(local.x))});
+    }
+    EXPECT_EQ(places.size(), 6u) << "no two cars on one place";
+}
+
+TEST_F(TrackBuilder, ASecondRaceOnATrackReusesItsMeshes) {
+    const auto first = LoadTrackArt("Tracks/Test/Proving");
+    EXPECT_EQ(LoadTrackArt("Tracks/Test/Proving"), first);
+    const LevelMapControl& a = BuildTrack(TestScene().Root(), "Tracks/Test/Proving");
+    const LevelMapControl& b = BuildTrack(TestScene().Root(), "Tracks/Test/Proving");
+    const auto meshOf = [](const LevelMapControl& map) {
+        return map.GetNode().FindAll<MeshRenderer>().front()->surfaces.front().mesh;
+    };
+    EXPECT_EQ(meshOf(a), meshOf(b));
+}
+
+} // namespace
+} // namespace ribbon
