@@ -6,9 +6,13 @@
 #include "game/cars/DataBaseObject.h"
 #include "game/cars/PoolObjectManager.h"
 #include "game/cars/RenderCar.h"
+#include "game/core/UIName.h"
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/energy/EnergySystem.h"
+#include "game/home/DataSuggestBuyCarManager.h"
+#include "game/home/DataTryCarManager.h"
+#include "game/home/HomeUI.h"
 #include "game/services/ImmersiveManager.h"
 #include "game/ui/UIManager.h"
 
@@ -16,14 +20,19 @@ namespace ribbon {
 
 void BuildGameScene(Scene& scene) {
     scene.Add<DataModeGameController>("DataModeGameController");
-    scene.Add<EnergySystem>("Energy").GetNode().Add<EnergyManager>();
+    EnergyManager& energy = scene.Add<EnergySystem>("Energy").GetNode().Add<EnergyManager>();
     scene.Add<ImmersiveManager>("ImmersiveManager");
     scene.Add<DataBaseObject>("DataBaseObject");
     scene.Add<PoolObjectManager>("PoolObjectManager");
     scene.Add<RenderCar>("RenderCar");
-    scene.Add<UIManager>("UIManager");
+    scene.Add<DataSuggestBuyCarManager>("DataSuggestBuyCarManager");
+    scene.Add<DataTryCarManager>("DataTryCarManager");
+    UIManager& hub = scene.Add<UIManager>("UIManager");
+    energy.notEnough.Connect(hub, [&hub] { hub.OpenNotEnoughEnergy(); });
     Node& world = scene.Add<Stage>("World").GetNode();
     world.AddChild("Camera").Add<Camera>();
+    if (UIName::IsWanted()) scene.AddScreen<UIName>().SetActive(true);
+    hub.Get<HomeUI>().Appear();
 }
 
 } // namespace ribbon
