@@ -21,4 +21,7 @@ void PhotographSubjects(const std::filesystem::path& sheet, const QString& out);
 void PhotographKit(const QString& out);
 void PhotographIcons(const QString& out);
 
+/// Every sound, as a WAV file at `out`/sounds/PATH.wav, to be heard and measured outside the game.
+void WriteSounds(const QString& out);
+
 } // namespace ribbon::gallery

@@ -6,6 +6,7 @@
 #include "game/cars/DataBaseObject.h"
 #include "game/cars/PoolObjectManager.h"
 #include "game/cars/RenderCar.h"
+#include "game/core/AudioManager.h"
 #include "game/core/UIName.h"
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
@@ -19,6 +20,7 @@
 namespace ribbon {
 
 void BuildGameScene(Scene& scene) {
+    scene.Add<AudioManager>("AudioManager");
     scene.Add<DataModeGameController>("DataModeGameController");
     EnergyManager& energy = scene.Add<EnergySystem>("Energy").GetNode().Add<EnergyManager>();
     scene.Add<ImmersiveManager>("ImmersiveManager");
