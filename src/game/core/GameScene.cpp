@@ -13,7 +13,7 @@
 #include "game/features/energy/EnergySystem.h"
 #include "game/home/DataSuggestBuyCarManager.h"
 #include "game/home/DataTryCarManager.h"
-#include "game/home/HomeUI.h"
+#include "game/raceflow/GameManager.h"
 #include "game/services/ImmersiveManager.h"
 #include "game/ui/UIManager.h"
 
@@ -31,10 +31,10 @@ void BuildGameScene(Scene& scene) {
     scene.Add<DataTryCarManager>("DataTryCarManager");
     UIManager& hub = scene.Add<UIManager>("UIManager");
     energy.notEnough.Connect(hub, [&hub] { hub.OpenNotEnoughEnergy(); });
-    Node& world = scene.Add<Stage>("World").GetNode();
-    world.AddChild("Camera").Add<Camera>();
+    Stage& world = scene.Add<Stage>("World");
+    Camera& camera = world.GetNode().AddChild("Camera").Add<Camera>();
+    scene.Add<GameManager>("GameManager", world, camera);
     if (UIName::IsWanted()) scene.AddScreen<UIName>().SetActive(true);
-    hub.Get<HomeUI>().Appear();
 }
 
 } // namespace ribbon

@@ -1,6 +1,9 @@
 #include "game/ui/UIManager.h"
 
+#include "game/core/AudioManager.h"
+#include "game/data/DataLevelManager.h"
 #include "game/ui/ScreenLayer.h"
+#include "game/ui/UIInfoUser.h"
 
 namespace ribbon {
 
@@ -15,6 +18,10 @@ void UIManager::HideMaskBlock() {
 
 void UIManager::Init() {
     HideMaskBlock();
+    Get<UIInfoUser>().Init();
+    // A new player sees no wallet and hears no menu music until the first race is behind them.
+    if (DataLevelManager::Instance().level < 2) return HideUIInfoUser();
+    AudioManager::Instance().Menu();
 }
 
 } // namespace ribbon

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/core/SingletonAbstract.h"
+#include "game/ui/RaceLinks.h"
 
 namespace ribbon {
 
@@ -49,7 +50,6 @@ public:
     void OpenNotEnoughExpCar();
     void OpenNotEnoughEnergy();
     void ShowRate();
-    void AddCountPlayForRate();
 
     // The race and its results: RaceRoutes.cpp
 
@@ -68,6 +68,12 @@ public:
     void ShowHome();
     /// Prepares the next race and leads on to home, the car suggestion or the garage.
     void ShowUIWhenEndGame();
+    /// Counts a race toward the next rating prompt.
+    void AddCountPlayForRate();
+    /// The home screen, or while there is none, the start of the prepared race.
+    void HomeAppears();
+    /// The steps that screens still to come take in these routes.
+    RaceLinks raceLinks;
 
     // Home and the maps: HomeRoutes.cpp
 
@@ -124,6 +130,9 @@ public:
     bool isShowUIInfoBoss = false;
 
 private:
+    /// A boss stage whose screens are there to run it as one.
+    bool IsBossRace() const;
+
     std::map<std::type_index, Ref<Screen>> screens;
     Ref<Screen> objMaskBlock;
 };
