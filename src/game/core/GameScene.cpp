@@ -22,15 +22,14 @@ namespace ribbon {
 void BuildGameScene(Scene& scene) {
     scene.Add<AudioManager>("AudioManager");
     scene.Add<DataModeGameController>("DataModeGameController");
-    EnergyManager& energy = scene.Add<EnergySystem>("Energy").GetNode().Add<EnergyManager>();
+    scene.Add<EnergySystem>("Energy").GetNode().Add<EnergyManager>();
     scene.Add<ImmersiveManager>("ImmersiveManager");
     scene.Add<DataBaseObject>("DataBaseObject");
     scene.Add<PoolObjectManager>("PoolObjectManager");
     scene.Add<RenderCar>("RenderCar");
     scene.Add<DataSuggestBuyCarManager>("DataSuggestBuyCarManager");
     scene.Add<DataTryCarManager>("DataTryCarManager");
-    UIManager& hub = scene.Add<UIManager>("UIManager");
-    energy.notEnough.Connect(hub, [&hub] { hub.OpenNotEnoughEnergy(); });
+    scene.Add<UIManager>("UIManager");
     Stage& world = scene.Add<Stage>("World");
     Camera& camera = world.GetNode().AddChild("Camera").Add<Camera>();
     scene.Add<GameManager>("GameManager", world, camera);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/core/SingletonAbstract.h"
+#include "game/ui/MenuLinks.h"
 #include "game/ui/RaceLinks.h"
 
 namespace ribbon {
@@ -124,12 +125,16 @@ public:
     void OpenQuest();
     void ShowLuckyMachine();
 
+    /// The steps of routes that other parts of the game take.
+    MenuLinks links;
+
     /// The arrival chain has shown the ended season's rewards.
     bool isShowReceiveMasterPass = false;
     /// The boss intro has been shown since the last race started.
     bool isShowUIInfoBoss = false;
 
 private:
+    void LateAwake() override;
     /// A boss stage whose screens are there to run it as one.
     bool IsBossRace() const;
 
