@@ -21,7 +21,7 @@ constexpr float kBumpLength = 6;     ///< metres from one bump to the next
 constexpr int kColumns = 5;          ///< vertices across the surface
 constexpr float kGridRowSpacing = 9; ///< metres
 constexpr float kGridSideOffset = 2.6f;
-constexpr float kRunUp = 110; ///< metres from standstill that clear a gap
+constexpr float kGapRunUp = 110; ///< metres from standstill that clear a gap
 
 struct Row {
     SplinePoint point;
@@ -270,8 +270,8 @@ LevelMapControl& Build(Node& parent, const Sketch& sketch) {
         if (glm::distance(before.GetEndPos(), map.levelPieceDatas[i].GetStartPos()) < 1) continue;
         const float lip = map.GetCurrentLenght(i - 1, 1);
         std::erase_if(checkpoints,
-                      [lip](const auto& at) { return at.first > lip - kRunUp - 20 && at.first < lip + 40; });
-        checkpoints.emplace_back(lip - kRunUp, SpawnObjectType::fixed_position);
+                      [lip](const auto& at) { return at.first > lip - kGapRunUp - 20 && at.first < lip + 40; });
+        checkpoints.emplace_back(lip - kGapRunUp, SpawnObjectType::fixed_position);
     }
     for (size_t i = 0; i < checkpoints.size(); ++i) {
         const auto [at, kind] = checkpoints[i];
@@ -344,8 +344,12 @@ std::vector<Stretch> JumpOf(float gap) {
             {.length = 40, .climb = 6, .ease = 0.5f}};
 }
 
+/// Metres in which the fastest car reaches its top speed from the grid.
+constexpr float kRunUp = 500;
+
+/// A flat run to the line, and beyond it room for the fastest car to brake to a halt.
 Sketch Ending(Sketch sketch) {
-    sketch.stretches.push_back(Straight(220));
+    sketch.stretches.push_back(Straight(200 + sketch.finishFromEnd));
     return sketch;
 }
 
@@ -356,34 +360,34 @@ void Append(std::vector<Stretch>& to, const std::vector<Stretch>& more) {
 } // namespace
 
 Sketch Straight() {
-    return Ending({.name = "Straight", .stretches = {Straight(600, 0.06f)}});
+    return Ending({.name = "Straight", .stretches = {Straight(kRunUp + 100, 0.06f)}});
 }
 
 Sketch Bends() {
     return Ending({.name = "Bends",
-                   .stretches = {Straight(120), Bend(80, -90), Straight(60), Bend(80, 120), Straight(60), Bend(80, -30),
-                                 Straight(60)}});
+                   .stretches = {Straight(kRunUp), Bend(80, -90), Straight(60), Bend(80, 120), Straight(60),
+                                 Bend(80, -30), Straight(60)}});
 }
 
 Sketch Bank() {
     return Ending(
-        {.name = "Bank", .stretches = {Straight(120), BankIn(25), Bend(80, 180, 25), BankOut(25), Straight(60)}});
+        {.name = "Bank", .stretches = {Straight(kRunUp), BankIn(25), Bend(80, 180, 25), BankOut(25), Straight(60)}});
 }
 
 Sketch Crest() {
-    Sketch sketch{.name = "Crest", .stretches = {Straight(120)}};
+    Sketch sketch{.name = "Crest", .stretches = {Straight(kRunUp)}};
     Append(sketch.stretches, Hill(250, 7));
     return Ending(std::move(sketch));
 }
 
 Sketch Jump() {
-    Sketch sketch{.name = "Jump", .stretches = {Straight(150)}};
+    Sketch sketch{.name = "Jump", .stretches = {Straight(kRunUp)}};
     Append(sketch.stretches, JumpOf(22));
     return Ending(std::move(sketch));
 }
 
 Sketch Loop() {
-    Sketch sketch{.name = "Loop", .stretches = {Straight(150)}};
+    Sketch sketch{.name = "Loop", .stretches = {Straight(kRunUp)}};
     Append(sketch.stretches, LoopOf(25, 18));
     return Ending(std::move(sketch));
 }

@@ -42,7 +42,7 @@ struct Sketch {
     /// Closes the road back onto its start, so that a car runs lap after lap.
     bool circuit = false;
     float gridDistance = 30;       ///< from the start to the front of the grid
-    float finishFromEnd = 40;      ///< of a road that does not close
+    float finishFromEnd = 400;     ///< of a road that does not close
     float checkpointSpacing = 150; ///< between the checkpoints, of the kind that comes back where the car was
     std::vector<float> pads;       ///< speed pads, by distance from the start
 };
@@ -50,7 +50,8 @@ struct Sketch {
 /// Builds a track as a child of `parent`. The track counts its lengths at once.
 LevelMapControl& Build(Node& parent, const Sketch& sketch);
 
-// The proving tracks. Each is of one lap and ends in a long straight, unless said otherwise.
+// The proving tracks. Each is of one lap, and has a straight of 500 m before its feature and of 200 m after it to the
+// line, unless said otherwise.
 Sketch Straight();
 Sketch Bends();
 Sketch Bank();

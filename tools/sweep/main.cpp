@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
             ++runs;
             cars += report.cars;
             finished += report.finished;
-            underRoad += report.fellThrough;
+            underRoad += int(report.underRoad.size());
             repeated += report.repeatedDeaths;
             simulated += report.seconds;
             for (const proving::Death& death : report.deaths) ++causes[death.cause];

@@ -13,6 +13,7 @@
 #include "game/features/energy/EnergySystem.h"
 #include "game/home/DataSuggestBuyCarManager.h"
 #include "game/home/DataTryCarManager.h"
+#include "game/race/skills/RocketController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/services/ImmersiveManager.h"
 #include "game/ui/UIManager.h"
@@ -27,6 +28,7 @@ void BuildGameScene(Scene& scene) {
     scene.Add<DataBaseObject>("DataBaseObject");
     scene.Add<PoolObjectManager>("PoolObjectManager");
     scene.Add<RenderCar>("RenderCar");
+    scene.Add<RocketController>("RocketController");
     scene.Add<DataSuggestBuyCarManager>("DataSuggestBuyCarManager");
     scene.Add<DataTryCarManager>("DataTryCarManager");
     scene.Add<UIManager>("UIManager");

@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/time/FrameClock.h"
 #include "game/cars/PoolObjectManager.h"
+#include "game/core/AudioManager.h"
 #include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
@@ -73,7 +74,7 @@ void CarController::OnTriggerEnter(Collider& other) {
     } else if (Is(tag, Finish)) {
         OnFinishLine(node);
     } else if (Is(tag, SoundEndGame) && isPlayer) {
-        CallHook(race.playEndgame);
+        AudioManager::Instance().Endgame();
     } else if ((Is(tag, FinishDestroyMap) || Is(tag, FinishTryCar)) && Free() && isAboveRoad) {
         SetFinished(node);
         if (!isPlayer) return;
@@ -84,8 +85,8 @@ void CarController::OnTriggerEnter(Collider& other) {
         } else {
             levelMapControl->PlayParFinish();
         }
-        CallHook(race.playEndgame);
-        CallHook(race.playEndGameBackground);
+        AudioManager::Instance().Endgame();
+        AudioManager::Instance().EndGameBackground();
         CallHook(race.finish);
         After(3, [this, isTank] { isTank ? CallWinDestroyMap() : CallEndTryCar(); });
     } else if (Is(tag, Spawn) && isAboveRoad && Free()) {
@@ -96,7 +97,7 @@ void CarController::OnTriggerEnter(Collider& other) {
     } else if (Is(tag, BoxSecret) && Free() && !_isFreeze) {
         if (auto* box = node.FindAbove<BoxSecretItem>()) {
             box->OnUse();
-            if (isPlayer) CallHook(race.playUnlock);
+            if (isPlayer) AudioManager::Instance().Unlock();
             UseSkill(box->GetSkill());
         }
     }
@@ -181,7 +182,7 @@ void CarController::RequestCrashAd() const {
 }
 
 void CarController::Vibrate() const {
-    if (CallHook(race.isVibro, false)) Platform().haptics.Impact();
+    if (AudioManager::Instance().IsVibro) Platform().haptics.Impact();
 }
 
 } // namespace ribbon

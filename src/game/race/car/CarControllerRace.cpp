@@ -7,6 +7,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/time/FrameClock.h"
 #include "game/cars/CarRender.h"
+#include "game/core/AudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataMapManager.h"
@@ -48,8 +49,8 @@ void CarController::OnFinishLine(const Node& line) {
     if (!Free() || !isAboveRoad) return;
     if (isPlayer) {
         levelMapControl->PlayParFinish();
-        CallHook(race.playEndgame);
-        CallHook(race.playEndGameBackground);
+        AudioManager::Instance().Endgame();
+        AudioManager::Instance().EndGameBackground();
         CallHook(race.finish);
     }
     SetFinished(line);
@@ -74,7 +75,7 @@ void CarController::SetFinished(const Node& line) {
 }
 
 void CarController::CallWin() {
-    CallHook(race.goShop);
+    AudioManager::Instance().GoShop();
     const DataModeGameController* modes = DataModeGameController::Find();
     if (!modes || modes->modeGame == ModeGame::Normal) {
         DataUserManager& user = DataUserManager::Instance();
@@ -170,7 +171,7 @@ void CarController::ShowShieldSuperKart() {
 
 void CarController::RocketFire() {
     if (!IsKartMode()) return;
-    if (isPlayer) CallHook(race.playShootRocket);
+    if (isPlayer) AudioManager::Instance().ShootRocket();
     const Vec3 position = GetNode().Position();
     const RoadProjectData place = levelMapControl->Project(position);
     Rocket& rocket = RocketController::Instance().GetRocket();

@@ -1,5 +1,6 @@
 #include "game/race/car/RaceCar.h"
 
+#include "art/sound/SoundLibrary.h"
 #include "engine/data/Resources.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
@@ -68,6 +69,10 @@ void AddShield(Node& car, CarController& controller, const RaceCarTemplate& shap
 }
 
 } // namespace
+
+std::shared_ptr<const AudioClip> RaceSound(const std::string& path) {
+    return Content().Exists("Audio/" + path) ? art::Sound(path) : nullptr;
+}
 
 void RaceCarTemplate::Describe(Fields& fields) {
     fields.Required("mass", mass).Required("size", size).Required("clearance", clearance);

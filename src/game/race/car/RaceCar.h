@@ -33,9 +33,12 @@ struct RaceCarTemplate {
     void Describe(Fields& fields);
 };
 
+/// The sounds of content/Audio. A sound that has no description there yet leaves its source silent.
+std::shared_ptr<const AudioClip> RaceSound(const std::string& path);
+
 /// A race car on a new child of `parent`, with its controller, wheels, sounds, shield, freeze, effects and a slot for
 /// the body that it shows. It waits on the spot, held, until it is placed on a grid and initialised. The player's
 /// car also brings the race's ears.
-CarController& AddRaceCar(Node& parent, std::string name, bool isPlayer, const SoundLoader& sounds = {});
+CarController& AddRaceCar(Node& parent, std::string name, bool isPlayer, const SoundLoader& sounds = RaceSound);
 
 } // namespace ribbon

@@ -14,8 +14,8 @@ class CarController;
 class Node;
 
 /// What a car asks of the race around it: the race manager, the race camera, the race HUD, the hub's race screens,
-/// the sound hub, the rivals' name tags and the garage's suggestions. Whoever runs the race fills it in for every car;
-/// an entry left empty is not called, so that a car can also be driven on a bare track. Each entry names what it
+/// the track's props, the rivals' name tags and the garage's suggestions. Whoever runs the race fills it in for every
+/// car; an entry left empty is not called, so that a car can also be driven on a bare track. Each entry names what it
 /// stands for.
 struct RaceHooks {
     // The race manager
@@ -43,14 +43,6 @@ struct RaceHooks {
     std::function<void(int pos)> showEndgame;                                     ///< UIManager.ShowEndgame
     std::function<void()> showUiEndDestroyTank;                                   ///< UIManager.ShowUiEndDestroyTank
     std::function<void()> openGaraFromTryCar;                                     ///< UIManager.OpenGaraFromTryCar
-
-    // The sound hub
-    std::function<bool()> isVibro;               ///< AudioManager.IsVibro; empty: vibration is off
-    std::function<void()> playEndgame;           ///< AudioManager.Endgame
-    std::function<void()> playEndGameBackground; ///< AudioManager.EndGameBackground
-    std::function<void()> playUnlock;            ///< AudioManager.Unlock
-    std::function<void()> playShootRocket;       ///< AudioManager.ShootRocket
-    std::function<void()> goShop;                ///< AudioManager.GoShop: the race's sound groups fall silent
 
     // Others
     /// The track's props that a car sets off: ActiveEffectController, ActiveAnimController and ActiveAnimDelay

@@ -107,39 +107,31 @@ void EngineSoundControl::Update() {
     FadeTire();
 
     if (highSource.clip) {
-        const float high = tuning.volunmHighCurve.Evaluate(cv);
-        const float pitch = tuning.pitchHighCurve.Evaluate(cv) * tuning.pitchMultiplier;
         if (carController.isPlayer) {
-            Sound(highSource, 0.4f + 0.6f * Clamp01(high), pitch);
+            const float high = tuning.volunmHighCurve.Evaluate(cv);
+            Sound(highSource, 0.4f + 0.6f * Clamp01(high), tuning.pitchHighCurve.Evaluate(cv) * tuning.pitchMultiplier);
             return StopBelowAudible(highSource);
         }
-        if (high > tuning.optimisationLevel) {
-            Sound(highSource, high, pitch);
-            DestroyS(lowSource);
-            DestroyS(midSource);
-        }
+        Solo(highSource, tuning.volunmHighCurve, tuning.pitchHighCurve, lowSource, midSource);
         StopBelowAudible(highSource);
     }
     if (midSource.clip) {
-        const float mid = tuning.volunmMidCurve.Evaluate(cv);
-        if (mid > tuning.optimisationLevel) {
-            Sound(midSource, mid, tuning.pitchMidCurve.Evaluate(cv) * tuning.pitchMultiplier);
-            DestroyS(lowSource);
-            DestroyS(highSource);
-            return;
-        }
+        if (Solo(midSource, tuning.volunmMidCurve, tuning.pitchMidCurve, lowSource, highSource)) return;
         StopBelowAudible(midSource);
     }
-    if (lowSource.clip) {
-        const float low = tuning.volunmLowCurve.Evaluate(cv);
-        if (low > tuning.optimisationLevel) {
-            Sound(lowSource, low, tuning.pitchLowCurve.Evaluate(cv) * tuning.pitchMultiplier);
-            DestroyS(midSource);
-            DestroyS(highSource);
-        } else {
-            StopBelowAudible(lowSource);
-        }
+    if (lowSource.clip && !Solo(lowSource, tuning.volunmLowCurve, tuning.pitchLowCurve, midSource, highSource)) {
+        StopBelowAudible(lowSource);
     }
+}
+
+bool EngineSoundControl::Solo(AudioSource& layer, const Curve& volume, const Curve& pitch, AudioSource& other,
+                              AudioSource& another) {
+    const float loudness = volume.Evaluate(clipsValue);
+    if (loudness <= tuning.optimisationLevel) return false;
+    Sound(layer, loudness, pitch.Evaluate(clipsValue) * tuning.pitchMultiplier);
+    DestroyS(other);
+    DestroyS(another);
+    return true;
 }
 
 void EngineSoundControl::Sound(AudioSource& source, float volume, float pitch) {

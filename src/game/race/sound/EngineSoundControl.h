@@ -48,6 +48,8 @@ private:
 
     /// Plays a layer at that volume and pitch, starting it when it is silent.
     static void Sound(AudioSource& source, float volume, float pitch);
+    /// Sounds a rev layer alone when its volume curve is audible at the speed ratio. Whether it does.
+    bool Solo(AudioSource& layer, const Curve& volume, const Curve& pitch, AudioSource& other, AudioSource& another);
     void StopBelowAudible(AudioSource& source) const;
     void FadeTire();
     std::shared_ptr<const AudioClip> Pick(const std::vector<std::shared_ptr<const AudioClip>>& clips);
