@@ -2,7 +2,6 @@
 // ask of the race around them.
 
 #include "game/cars/CarRender.h"
-#include "game/core/AudioManager.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/DataMapManager.h"
@@ -180,13 +179,6 @@ void GameManager::ConnectHooks(CarController& car) {
     race.setTextShield = [](bool playAnimation) { Hud().SetTextShield(playAnimation); };
     race.showEndgame = [](int pos) { Hub().ShowEndgame(pos); };
     race.showUiEndDestroyTank = [] { Hub().ShowUiEndDestroyTank(); };
-
-    race.isVibro = [] { return AudioManager::Instance().IsVibro; };
-    race.playEndgame = [] { AudioManager::Instance().Endgame(); };
-    race.playEndGameBackground = [] { AudioManager::Instance().EndGameBackground(); };
-    race.playUnlock = [] { AudioManager::Instance().Unlock(); };
-    race.playShootRocket = [] { AudioManager::Instance().ShootRocket(); };
-    race.goShop = [] { AudioManager::Instance().GoShop(); };
 }
 
 } // namespace ribbon
