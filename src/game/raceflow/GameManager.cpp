@@ -12,6 +12,7 @@
 #include "game/race/car/CarMovementControl.h"
 #include "game/race/car/RaceCar.h"
 #include "game/raceflow/MapLoading.h"
+#include "game/raceflow/UIMainGameplay.h"
 #include "game/services/FirebaseCtrl.h"
 #include "game/ui/UIManager.h"
 
@@ -44,6 +45,19 @@ GameManager::GameManager(Node& node, Stage& stage, Camera& camera)
     parSpeed = &AddEffect(camera.GetNode(), "SpeedLines", {0, 0, 6});
     parSnow = &AddEffect(camera.GetNode(), "Snow", {0, 4, 12});
     parSnow->GetNode().SetActive(false);
+    FillMenuLinks();
+}
+
+void GameManager::FillMenuLinks() {
+    UIManager* hub = UIManager::Find();
+    if (!hub) return;
+    MenuLinks& links = hub->links;
+    links.reInitMap.fill = [this] { ReInitMap(); };
+    links.changeCarPlayer.fill = [this] { ChangeCarPlayer(); };
+    links.getSpeedKmPerHourAgain.fill = [this] { GetSpeedKmPerHourAgain(); };
+    links.openUiGamePlay.fill = [](bool isFromGara) { Hub().OpenUiGamePlay(isFromGara); };
+    links.showTryCarPause.fill = [] { Hub().Get<UIMainGameplay>().ShowPause(); };
+    links.hideRaceHud.fill = [](bool isShowUserInfo) { Hub().Get<UIMainGameplay>().DisAppear(isShowUserInfo); };
 }
 
 void GameManager::Start() {

@@ -76,6 +76,7 @@ public:
     void ChangeCarTryPlayer(int indexBody, int indexWheel, int level, int skin, int neon);
     void GetSpeedKmPerHourAgain();
 
+
     // The world around the race
 
     /// 0 is the race view; 1 and 2 are the garage's, which has a camera of its own.
@@ -102,6 +103,8 @@ public:
 
 private:
     void Start() override;
+    /// Lends the garage the ways to the race and its screens.
+    void FillMenuLinks();
 
     // GameManagerCars
     void InitRender();
