@@ -88,6 +88,8 @@ void GameManager::Init() {
 }
 
 void GameManager::ReInitMap() {
+    // A trial ends here: the player's own car and top speed come back.
+    if (std::exchange(isTryCar, false)) ChangeCarPlayer();
     SetGameState(GameState::menu);
     LoadMap();
     BindCars();

@@ -76,6 +76,15 @@ public:
     void ChangeCarTryPlayer(int indexBody, int indexWheel, int level, int skin, int neon);
     void GetSpeedKmPerHourAgain();
 
+    // A car on trial: GameManagerTryCar.cpp
+
+    /// Replaces the prepared race with a solo run on the trial track, which ends at its own finish. The player's car
+    /// keeps what it wears, so a trial car is dressed with `ChangeCarTryPlayer` after this.
+    void LoadMapTryCar();
+    /// Whether the prepared or running race is a trial. `ReInitMap` ends it and gives the player their own car back.
+    bool IsTryCar() const { return isTryCar; }
+    /// Prepares the same race again: the trial once more, or else the next normal race.
+    void RestartRace();
 
     // The world around the race
 
@@ -140,6 +149,7 @@ private:
     int index = 0; ///< in the test list
     Random looks;  ///< the rivals' looks, apart from the race's own draws
     int cash = 0, nitro = 0, shield = 0;
+    bool isTryCar = false;
 };
 
 } // namespace ribbon
