@@ -13,6 +13,7 @@
 #include "game/features/energy/EnergySystem.h"
 #include "game/home/DataSuggestBuyCarManager.h"
 #include "game/home/DataTryCarManager.h"
+#include "game/home/HomeUI.h"
 #include "game/race/skills/RocketController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/services/ImmersiveManager.h"
@@ -29,9 +30,10 @@ void BuildGameScene(Scene& scene) {
     scene.Add<PoolObjectManager>("PoolObjectManager");
     scene.Add<RenderCar>("RenderCar");
     scene.Add<RocketController>("RocketController");
+    UIManager& hub = scene.Add<UIManager>("UIManager");
     scene.Add<DataSuggestBuyCarManager>("DataSuggestBuyCarManager");
     scene.Add<DataTryCarManager>("DataTryCarManager");
-    scene.Add<UIManager>("UIManager");
+    hub.Get<HomeUI>();
     Stage& world = scene.Add<Stage>("World");
     Camera& camera = world.GetNode().AddChild("Camera").Add<Camera>();
     scene.Add<GameManager>("GameManager", world, camera);

@@ -3,8 +3,24 @@
 #include <numeric>
 
 #include "game/data/CarDataBaseManager.h"
+#include "game/home/UIBuyNewCar.h"
+#include "game/ui/UIManager.h"
 
 namespace ribbon {
+
+void DataSuggestBuyCarManager::LateAwake() {
+    UIManager* hub = UIManager::Find();
+    if (!hub) return;
+    hub->raceLinks.canShowBuyNewCar = [this] { return CanShow(); };
+    MenuLinks& links = hub->links;
+    links.showSuggestion.fill = [] { Hub().Get<UIBuyNewCar>().Show(); };
+    links.setSuggestionActive.fill = [](bool isActive) {
+        if (isActive || Hub().IsShowing<UIBuyNewCar>()) Hub().Get<UIBuyNewCar>().SetActive(isActive);
+    };
+    links.hideSuggestion.fill = [](bool isBuyCar) { Hub().Get<UIBuyNewCar>().Hide(isBuyCar); };
+    links.isSuggestionShowing.fill = [] { return Hub().IsShowing<UIBuyNewCar>(); };
+    links.clearSuggestionMarks.fill = [] { Hub().Get<UIBuyNewCar>().HideAllSelected(); };
+}
 
 void DataSuggestBuyCarManager::AddCount(int idCar) {
     canShowUI = true;

@@ -35,6 +35,8 @@ public:
     bool canShowFirst = false;
 
 private:
+    /// Lends the garage and the race's routes the suggestion and its panel.
+    void LateAwake() override;
     /// The reason that makes the suggestion due, or none.
     std::optional<MethodShow> Reason() const;
 };

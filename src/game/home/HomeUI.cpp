@@ -42,6 +42,24 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
 
 void HomeUI::LateAwake() {
     DataMapManager::Instance().lastMapBeaten.Connect(*this, [this] { isMapComingSoon = true; });
+    UIManager& hub = Hub();
+    hub.raceLinks.homeAppear = [this] { Appear(); };
+    hub.raceLinks.homeDisappear = [this] { DisApeear(); };
+    hub.raceLinks.showHomeFromBoss = [this](bool isWin) { ShowFromBoss(isWin); };
+    hub.raceLinks.markMapTrack = [this](bool isStageOpened, bool isStatsImproved) {
+        isUpdateAnimUIMap = isUpdateAnimUIMap || isStageOpened;
+        isUpdateStatsMap = isUpdateStatsMap || isStatsImproved;
+    };
+    MenuLinks& links = hub.links;
+    links.homeAppear.fill = [this] { Appear(); };
+    links.homeDisappear.fill = [this] { DisApeear(); };
+    links.isHomeShowing.fill = [this] { return IsActive(); };
+    links.homeClearGarageBadge.fill = [this] { DeactiveNotiGara(); };
+    links.homeAppearModeGame.fill = [this] { AppearModeGame(); };
+    // The scene opens on home, once the race behind it has been prepared in the first frame.
+    AfterUnscaled(0, [this] {
+        if (!IsActive()) Appear();
+    });
 }
 
 void HomeUI::Start() {

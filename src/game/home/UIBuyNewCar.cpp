@@ -9,7 +9,7 @@
 #include "game/data/DataUserManager.h"
 #include "game/data/DataWheelManager.h"
 #include "game/home/DataSuggestBuyCarManager.h"
-#include "game/home/GaraUIManager.h"
+#include "game/home/garage/GaraUIManager.h"
 #include "game/home/HomeUI.h"
 #include "game/services/FirebaseCtrl.h"
 #include "game/ui/UIInfoUser.h"
@@ -97,7 +97,7 @@ void ItemBuyCar::OnClickBuy() {
     cars.SaveData();
     FirebaseCtrl::Instance().LogEventBuyCar(DataSuggestBuyCarManager::Instance().methodShow, buyValue);
     user.UseCash(price, false, true);
-    UIInfoUser::Instance().AnimationUseItem(price, btnBuy, Goods::cash, 1);
+    Hub().Get<UIInfoUser>().AnimationUseItem(price, btnBuy, Goods::cash, 1);
 
     // Owned by the hub, which outlives the panel: closing the panel meanwhile neither loses the reveal nor the mask.
     UIManager& hub = Hub();
