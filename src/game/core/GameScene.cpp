@@ -7,6 +7,7 @@
 #include "game/cars/PoolObjectManager.h"
 #include "game/cars/RenderCar.h"
 #include "game/core/AudioManager.h"
+#include "game/core/AudioName.h"
 #include "game/core/UIName.h"
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
@@ -37,7 +38,10 @@ void BuildGameScene(Scene& scene) {
     Stage& world = scene.Add<Stage>("World");
     Camera& camera = world.GetNode().AddChild("Camera").Add<Camera>();
     scene.Add<GameManager>("GameManager", world, camera);
-    if (UIName::IsWanted()) scene.AddScreen<UIName>().SetActive(true);
+    if (UIName::IsWanted()) {
+        scene.Add<AudioName>("AudioName");
+        scene.AddScreen<UIName>().SetActive(true);
+    }
 }
 
 } // namespace ribbon

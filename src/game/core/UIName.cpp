@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/cars/RenderCar.h"
 #include "game/core/App.h"
+#include "game/core/AudioName.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/DataNameUserManager.h"
@@ -59,6 +60,7 @@ void UIName::OnShowDone() {
 }
 
 void UIName::Choose(int id) {
+    AudioName::Instance().Click();
     idCar = id;
     item_1.Set("chosen", id == kStarterCars[0]);
     item_2.Set("chosen", id == kStarterCars[1]);
@@ -93,6 +95,7 @@ void UIName::RenderCar(int id, int level, int skin) {
 void UIName::Confirm() {
     if (init) return;
     init = true;
+    AudioName::Instance().Click();
     const std::string typed = Trimmed(inputName.GetText());
     Prefs().SetString(DataNameUserManager::kNameKey, typed.empty() ? kDefaultName : typed);
     PlayOut();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "game/core/AudioManager.h"
+#include "game/core/UIName.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataMapManager.h"
@@ -58,7 +60,8 @@ void HomeUI::LateAwake() {
     links.homeAppearModeGame.fill = [this] { AppearModeGame(); };
     // The scene opens on home, once the race behind it has been prepared in the first frame.
     AfterUnscaled(0, [this] {
-        if (!IsActive()) Appear();
+        // A new player meets the first-launch screen instead, which brings the scene up afresh.
+        if (!IsActive() && !UIName::Find()) Appear();
     });
 }
 
@@ -68,6 +71,7 @@ void HomeUI::Start() {
 }
 
 void HomeUI::Appear() {
+    AudioManager::Instance().Menu();
     SetLayout();
     CheckTryCar();
     PlayPendingThenChain();
@@ -248,6 +252,7 @@ void HomeUI::CheckTryCar() {
 }
 
 void HomeUI::OnClickPlay() {
+    AudioManager::Instance().Click();
     if (StageNumber() > DataUserManager::Instance().configTesting.levelShowGarageUpdate) {
         EnergyManager::Instance().HasEnoughEnergy([this] {
             DisApeear();
@@ -263,17 +268,20 @@ void HomeUI::OnClickPlay() {
 }
 
 void HomeUI::OnClickGarage() {
+    AudioManager::Instance().Click();
     Hub().OpenGara();
     FirebaseCtrl::Instance().LogEventActionUser(ActionScreen::click_gara);
 }
 
 void HomeUI::OnClickSelectMap() {
+    AudioManager::Instance().Click();
     if (objActiveSelectMap.IsActive()) return;
     objActiveSelectMap.SetActive(true);
     Hub().OpenSelectMap();
 }
 
 void HomeUI::OnClickTryCar() {
+    AudioManager::Instance().Click();
     Hub().Get<UITryCar>().Show();
 }
 

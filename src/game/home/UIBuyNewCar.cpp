@@ -3,14 +3,15 @@
 #include <fmt/format.h>
 
 #include "engine/data/Resources.h"
+#include "game/core/AudioManager.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/DataNeonManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/data/DataWheelManager.h"
 #include "game/home/DataSuggestBuyCarManager.h"
-#include "game/home/garage/GaraUIManager.h"
 #include "game/home/HomeUI.h"
+#include "game/home/garage/GaraUIManager.h"
 #include "game/services/FirebaseCtrl.h"
 #include "game/ui/UIInfoUser.h"
 #include "game/ui/UIManager.h"
@@ -77,12 +78,14 @@ void ItemBuyCar::AnimDeselect() {
 }
 
 void ItemBuyCar::OnClickSelect() {
+    AudioManager::Instance().Change();
     if (IsSelected()) return GaraUIManager::Instance().OnClickCancelSuggestCar();
     Hub().Get<UIBuyNewCar>().OnSelectItem(idCar, idSkin);
     AnimSelect();
 }
 
 void ItemBuyCar::OnClickBuy() {
+    AudioManager::Instance().Click();
     CarDataBaseManager& cars = CarDataBaseManager::Instance();
     // A car that is already the player's cannot be paid for again, however fast the taps.
     if (cars.IsOwned(idCar)) return;

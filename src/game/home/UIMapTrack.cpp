@@ -1,5 +1,6 @@
 #include "game/home/UIMapTrack.h"
 
+#include "game/core/AudioManager.h"
 #include "game/data/DataMapManager.h"
 #include "game/home/HomeUI.h"
 
@@ -107,6 +108,7 @@ void UIMapTrack::UpdateUIDoneMap(int oldIndex, Action onDone) {
     road.SetAlpha(0);
     road.SetActive(true);
     Animate(FadeTo(road, 1, kRoadFade)).Unscaled().OnComplete([this, cur, onDone = std::move(onDone)] {
+        AudioManager::Instance().Click();
         UIStateMap& next = listStateMap[cur];
         next.AnimActiveButton([this, &next, onDone] {
             next.ShowSelect();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/core/AudioManager.h"
 #include "game/data/DataMapManager.h"
 #include "game/ui/UIManager.h"
 
@@ -84,6 +85,7 @@ void ItemSelectMap::AnimSelect(bool isSelect, Action onDone) {
 
 void ItemSelectMap::OnClickSelect() {
     if (isComingSoon || isSelected || !mapUIConfig) return;
+    AudioManager::Instance().Click();
     Hub().Get<UISelectMap>().SelectMap(*mapUIConfig, isMapOpened);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/core/AudioManager.h"
 #include "game/data/DataMapManager.h"
 #include "game/home/HomeUI.h"
 #include "game/home/UIMapTrack.h"
@@ -247,6 +248,7 @@ void UIStateMap::PlayConfetti() {
 void UIStateMap::OnClickSelectMap() {
     MapDataUser& progress = Progress();
     if (!canClickButton || indexMap > progress.openedMapIndex || indexMap == progress.currentMapIndex) return;
+    AudioManager::Instance().Click();
     Track().HideCurrentSelect();
     ShowSelect();
     DataMapManager::Instance().SetCurrentMapIndex(indexMap);
@@ -256,6 +258,7 @@ void UIStateMap::OnClickSelectMap() {
 
 void UIStateMap::OnClickChest() {
     if (!canClickButton || objInfoReward.IsActive() || isBoss) return;
+    AudioManager::Instance().Click();
     objInfoReward.StopTasks();
     objInfoReward.SetScale(0);
     objInfoReward.SetActive(true);

@@ -1,6 +1,7 @@
 #include "game/home/UITryCar.h"
 
 #include "engine/math/Random.h"
+#include "game/core/AudioManager.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/raceflow/GameManager.h"
@@ -37,11 +38,13 @@ void ItemTryCar::ShowTried(bool tried) {
 }
 
 void ItemTryCar::OnClickSelect() {
+    AudioManager::Instance().Change();
     Hub().Get<UITryCar>().OnSelectItem(idCar);
     SetSelected(true);
 }
 
 void ItemTryCar::OnClickTry() {
+    AudioManager::Instance().Click();
     // The ads ask for nothing more while one is showing, so a double tap pays for one drive.
     if (!isTried) AdsManager::Instance().ShowReward(*this, [this] { Try(); });
 }

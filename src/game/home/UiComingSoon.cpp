@@ -1,5 +1,6 @@
 #include "game/home/UiComingSoon.h"
 
+#include "game/core/AudioManager.h"
 #include "game/ui/UIManager.h"
 
 namespace ribbon {
@@ -20,6 +21,8 @@ void UiComingSoon::Appear(Action onClosedDone) {
 }
 
 void UiComingSoon::OnClickClose() {
+    if (!IsOpen()) return;
+    AudioManager::Instance().Click();
     PlayOut();
 }
 

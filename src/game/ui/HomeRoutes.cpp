@@ -1,3 +1,4 @@
+#include "game/core/AudioManager.h"
 #include "game/home/HomeUI.h"
 #include "game/home/UISelectMap.h"
 #include "game/raceflow/GameManager.h"
@@ -9,6 +10,7 @@ namespace ribbon {
 
 void UIManager::OpenManiMenu() {
     Get<HomeUI>().Appear();
+    AudioManager::Instance().Click();
     AdsManager::Instance().ShowForceAds(AddButton::mainmenu_Play);
 }
 
@@ -23,6 +25,7 @@ void UIManager::LevelRWToHome() {
 void UIManager::OpenSelectMap() {
     Get<HomeUI>().DisApeear();
     Get<UISelectMap>().Show();
+    AudioManager::Instance().Click();
 }
 
 void UIManager::ChangeMapTrack() {
