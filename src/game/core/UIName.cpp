@@ -19,11 +19,18 @@ namespace {
 /// The two cars that a new player chooses between.
 constexpr std::array kStarterCars{0, 1};
 
-/// What a name is once the spaces around it are gone.
+/// What a name is once the spaces around it are gone, cut to the length that a name may have.
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    std::string name = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    // Characters, not bytes: a letter of any script is one, however many bytes it takes.
+    int letters = 0;
+    for (size_t at = 0; at < name.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(name[at]) & 0xC0) != 0x80;
+        if (starts && ++letters > UIName::kMaxNameLength) return name.substr(0, at);
+    }
+    return name;
 }
 
 } // namespace

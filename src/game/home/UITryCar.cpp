@@ -4,7 +4,9 @@
 #include "game/core/AudioManager.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/home/DataTryCarManager.h"
+#include "game/home/HomeUI.h"
 #include "game/raceflow/GameManager.h"
+#include "game/raceflow/UIMainGameplay.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseCtrl.h"
 #include "game/ui/UIManager.h"
@@ -26,7 +28,9 @@ void ItemTryCar::Init(int id, bool tried) {
     const TryCarConfig* config = DataTryCarManager::Instance().GetTryCarData(id);
     imgCar.SetSource(config ? config->Picture() : car.Picture());
     uIStar.Init(car.Rarity());
-    objNormal.SetActive(UITryCar::ValueOf(id) == BuyValue::lower);
+    const BuyValue value = UITryCar::ValueOf(id);
+    objNormal.SetActive(value == BuyValue::lower);
+    Set("buyValue", std::string(NameOf(value)));
     ShowTried(tried);
 }
 
@@ -102,7 +106,11 @@ void UITryCar::StartTry(const TryCarConfig& config) {
     race.LoadMapTryCar();
     race.ChangeCarTryPlayer(config.idCar, Rng().Range(0, kWheelsToDraw), config.indexLevel, config.indexSkin,
                             Rng().Range(0, kNeonToDraw));
-    Hub().OnGamePlayTryCar();
+    // The pre-race HUD, whatever the current stage: a trial is never a boss's race.
+    UIManager& hub = Hub();
+    hub.Get<HomeUI>().DisApeear();
+    hub.HideUIInfoUser();
+    hub.Get<UIMainGameplay>().Init();
 }
 
 } // namespace ribbon
