@@ -21,7 +21,6 @@ constexpr float kBumpLength = 6;     ///< metres from one bump to the next
 constexpr int kColumns = 5;          ///< vertices across the surface
 constexpr float kGridRowSpacing = 9; ///< metres
 constexpr float kGridSideOffset = 2.6f;
-constexpr float kGapRunUp = 110; ///< metres from standstill that clear a gap
 
 struct Row {
     SplinePoint point;
@@ -263,15 +262,6 @@ LevelMapControl& Build(Node& parent, const Sketch& sketch) {
     if (sketch.circuit) {
         checkpoints.emplace_back(length - 11, SpawnObjectType::every_where);
         checkpoints.emplace_back(2, SpawnObjectType::every_where);
-    }
-    // A car that has dropped into a gap comes back far enough before it to leap it again, never at the lip.
-    for (int i = 1; i < std::ssize(map.levelPieceDatas); ++i) {
-        const LevelPieceData& before = map.levelPieceDatas[i - 1];
-        if (glm::distance(before.GetEndPos(), map.levelPieceDatas[i].GetStartPos()) < 1) continue;
-        const float lip = map.GetCurrentLenght(i - 1, 1);
-        std::erase_if(checkpoints,
-                      [lip](const auto& at) { return at.first > lip - kGapRunUp - 20 && at.first < lip + 40; });
-        checkpoints.emplace_back(lip - kGapRunUp, SpawnObjectType::fixed_position);
     }
     for (size_t i = 0; i < checkpoints.size(); ++i) {
         const auto [at, kind] = checkpoints[i];

@@ -10,6 +10,8 @@ TapArea {
     required property int index
     // The panel's animator, for the entrance.
     required property Animator entrance
+    // The list's viewport: a picture is drawn, the first time, only once its card comes near it.
+    required property Item viewport
     property string nameText: "txtName"
     property string picture: "imgSkin"
     property string coinText: "txtCoint"
@@ -22,6 +24,14 @@ TapArea {
 
     readonly property string look: background.props.look ?? "owned"
     readonly property string outline: props.outline ?? "default"
+    readonly property bool nearView: {
+        // Read for their changes: the list scrolls, or is laid out.
+        viewport.contentY
+        viewport.contentHeight
+        y
+        const at = mapToItem(viewport, 0, 0)
+        return at.y + height > -viewport.height && at.y < 2 * viewport.height
+    }
     readonly property real arrival: entrance.phase === "appear" ? Theme.span(entrance.progress, Math.min(0.5, index * 0.07), Math.min(0.5, index * 0.07) + 0.5) : 1
 
     cell: index
@@ -80,18 +90,18 @@ TapArea {
         }
     }
     Icon {
+        visible: root.nearView
         name: root.picture
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 10 }
         width: 290
         height: 190
-        opacity: root.look === "locked" ? 0.55 : 1
         detail: 1.2
     }
     Widget {
         name: "objLock"
-        anchors { right: parent.right; top: parent.top; margins: 14 }
-        width: 64
-        height: 64
+        anchors { right: parent.right; top: parent.top; rightMargin: 16; topMargin: 58 }
+        width: 56
+        height: 56
 
         Icon { anchors.fill: parent; source: "lock" }
     }
@@ -104,6 +114,13 @@ TapArea {
         Icon { anchors.fill: parent; source: "check" }
     }
     Badge { name: root.hasBadge ? "objNoti" : ""; visible: root.hasBadge }
+    Label {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+        visible: root.look !== "locked"
+        text: root.look === "selected" ? "IN USE" : "OWNED"
+        size: 36
+        color: root.look === "selected" ? Theme.yellow : Theme.pale
+    }
     Label {
         name: "txtNoti"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }

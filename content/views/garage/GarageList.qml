@@ -11,6 +11,7 @@ Widget {
     property var sections: [["parCommon", "COMMON", Theme.tones.plain.top], ["parRare", "RARE", Theme.cyan], ["parEpic", "EPIC", Theme.magenta]]
     property Component cellDelegate
     readonly property alias animator: panelAnim
+    readonly property alias viewport: flick
 
     opacity: panelAnim.phase === "disappear" ? 1 - panelAnim.progress : 1
     transform: Translate { y: panelAnim.phase === "appear" ? 120 * (1 - Theme.outCubic(panelAnim.progress)) : 0 }

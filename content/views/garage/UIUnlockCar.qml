@@ -38,6 +38,16 @@ View {
                 Icon { name: "skinImage"; anchors.fill: parent; detail: 1.3 }
             }
             Label { name: "nametxt"; anchors.horizontalCenter: parent.horizontalCenter; y: 720; width: 820; size: 76; golden: true }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 830
+                width: 760
+                body: true
+                wrap: true
+                size: 44
+                color: Theme.pale
+                text: "Yours now, and it fits every car in your garage."
+            }
         }
         Widget {
             name: "matric"

@@ -11,7 +11,10 @@ Widget {
     readonly property real swap: anim.phase === "ShowUpgradeDetail" || anim.phase === "ShowLevelupCar" ? Theme.outBack(anim.progress) : 1
 
     opacity: Theme.span(arrival, 0, 0.6)
-    transform: Translate { y: 160 * (1 - root.arrival) }
+    // How far below its place it waits, as while a transform has the screen.
+    property real away: 0
+
+    transform: Translate { y: 160 * (1 - root.arrival) + root.away }
 
     Animator { id: anim }
 
@@ -20,20 +23,22 @@ Widget {
     // The rows
     Widget {
         name: "objUpgradeDetail"
-        anchors { fill: parent; topMargin: 96 }
+        anchors { fill: parent; topMargin: 88 }
         opacity: root.swap
         scale: Theme.mix(0.92, 1, root.swap)
 
         Column {
             id: rows
             anchors.horizontalCenter: parent.horizontalCenter
+            // In the middle of what the buttons leave, on a tall screen as on a short one.
+            y: Math.max(0, (parent.height - 170 - height) / 2)
             spacing: 14
 
             Widget {
                 id: stats
                 name: "itemUpgradeCars"
                 width: 1000
-                height: 3 * 118 + 2 * 14
+                height: 3 * 104 + 2 * 10
 
                 Repeater {
                     model: stats.count
@@ -45,20 +50,20 @@ Widget {
                         readonly property real flash: phaseOf.phase === "run" ? 1 - phaseOf.progress : 0
 
                         cell: index
-                        y: index * 132
+                        y: index * 114
                         width: 1000
-                        height: 118
+                        height: 104
 
                         Animator { id: phaseOf }
                         Well { anchors.fill: parent; border.color: Theme.alpha(Theme.cyan, 0.35 + 0.65 * row.flash) }
-                        Label { name: "txtTitle"; x: 28; y: 10; size: 38; align: Text.AlignLeft; color: Theme.pale }
-                        Label { name: "txtStep"; x: 440; y: 10; width: 150; size: 38; align: Text.AlignRight }
+                        Label { name: "txtTitle"; x: 28; y: 6; size: 36; align: Text.AlignLeft; color: Theme.pale }
+                        Label { name: "txtStep"; x: 440; y: 6; width: 150; size: 36; align: Text.AlignRight }
                         Bar {
                             name: "imgSlide"
                             x: 28
-                            y: 64
+                            y: 56
                             width: 562
-                            height: 38
+                            height: 34
                             tone: "ad"
                             segments: 10
                             scale: 1 + 0.04 * row.flash
@@ -67,7 +72,7 @@ Widget {
                             name: "objButton"
                             anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
                             width: 330
-                            height: 98
+                            height: 90
                             tone: "buy"
                             icon: "cash"
                             size: 44
@@ -78,7 +83,7 @@ Widget {
                             name: "objDone"
                             anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
                             width: 330
-                            height: 98
+                            height: 90
 
                             Tag { anchors.centerIn: parent; text: "MAX"; tone: "main"; size: 46 }
                         }
@@ -89,7 +94,7 @@ Widget {
                 id: specials
                 name: "itemUpgradeCores"
                 width: 1000
-                height: 3 * 104 + 2 * 12
+                height: 3 * 92 + 2 * 10
 
                 Repeater {
                     model: specials.count
@@ -101,35 +106,35 @@ Widget {
                         readonly property real flash: phaseOf.phase === "run" ? 1 - phaseOf.progress : 0
 
                         cell: index
-                        y: index * 116
+                        y: index * 102
                         width: 1000
-                        height: 104
+                        height: 92
 
                         Animator { id: phaseOf }
                         Well { anchors.fill: parent; border.color: Theme.alpha(Theme.magenta, 0.3 + 0.7 * special.flash) }
-                        Icon { name: "imgIcon"; x: 14; anchors.verticalCenter: parent.verticalCenter; size: 92 }
+                        Icon { name: "imgIcon"; x: 14; anchors.verticalCenter: parent.verticalCenter; size: 84 }
                         Label {
                             name: "txtCountCard"
-                            x: 66
-                            y: 56
+                            x: 62
+                            y: 48
                             size: 32
                             outline: 4
                         }
-                        Label { x: 124; y: 8; size: 34; align: Text.AlignLeft; color: Theme.pale; text: ["LEAF SPRING", "CLUTCH", "PISTON"][special.index] }
-                        Label { name: "txtLevel"; x: 470; y: 8; width: 120; size: 34; align: Text.AlignRight }
+                        Label { x: 124; y: 4; size: 32; align: Text.AlignLeft; color: Theme.pale; text: ["LEAF SPRING", "CLUTCH", "PISTON"][special.index] }
+                        Label { name: "txtLevel"; x: 470; y: 4; width: 120; size: 32; align: Text.AlignRight }
                         Bar {
                             name: "imgSlide"
                             x: 124
-                            y: 58
+                            y: 50
                             width: 466
-                            height: 32
+                            height: 28
                             tone: "premium"
                         }
                         Button {
                             name: "objBtnCoin"
                             anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
                             width: 330
-                            height: 86
+                            height: 80
                             tone: "buy"
                             icon: "cash"
                             size: 40
@@ -140,7 +145,7 @@ Widget {
                             name: "objBtnCard"
                             anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
                             width: 330
-                            height: 86
+                            height: 80
                             tone: "dark"
                             icon: ["leaf_spring", "clutch", "piston"][special.index]
                             size: 40
@@ -151,7 +156,7 @@ Widget {
                             name: "objDone"
                             anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
                             width: 330
-                            height: 86
+                            height: 80
 
                             Tag { anchors.centerIn: parent; text: "MAX"; tone: "premium"; size: 42 }
                         }
@@ -160,12 +165,12 @@ Widget {
             }
         }
         Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
             spacing: 26
 
-            Button { name: "btnAddCash"; width: 330; height: 140; tone: "ad"; icon: "ad"; label: "+100"; Icon { source: "cash"; size: 64 } }
-            Button { name: "btnNext"; width: 250; height: 140; tone: "plain"; icon: "home"; label: "LATER" }
-            Button { name: "btnPlay"; width: 360; height: 150; tone: "main"; icon: "play"; label: "PLAY"; beckons: true }
+            Button { name: "btnAddCash"; width: 330; height: 130; tone: "ad"; icon: "ad"; label: "+100"; Icon { source: "cash"; size: 64 } }
+            Button { name: "btnNext"; width: 250; height: 130; tone: "plain"; icon: "home"; label: "LATER" }
+            Button { name: "btnPlay"; width: 360; height: 140; tone: "main"; icon: "play"; label: "PLAY"; beckons: true }
         }
     }
 
@@ -176,72 +181,78 @@ Widget {
         opacity: root.swap
         scale: Theme.mix(0.9, 1, root.swap)
 
-        Label { name: "txtNameCar"; anchors.horizontalCenter: parent.horizontalCenter; y: 8; size: 60; golden: true }
-        Row {
-            id: bodies
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 96
-            spacing: 10
+        Item {
+            width: parent.width
+            height: 700
+            y: Math.max(0, (parent.height - 160 - height) / 2)
 
+            Label { name: "txtNameCar"; anchors.horizontalCenter: parent.horizontalCenter; y: 0; size: 56; golden: true }
+            Row {
+                id: bodies
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 76
+                spacing: 10
+
+                Column {
+                    spacing: 4
+                    Well {
+                        width: 420
+                        height: 210
+                        Icon { name: "imgCurrentLevelCar"; anchors.fill: parent; anchors.margins: 8; detail: 1.2 }
+                    }
+                    Label { name: "txtLevelCurrent"; anchors.horizontalCenter: parent.horizontalCenter; size: 44; color: Theme.pale }
+                }
+                Icon { anchors.verticalCenter: parent.verticalCenter; anchors.verticalCenterOffset: -30; size: 110; source: "arrow_right" }
+                Column {
+                    spacing: 4
+                    Item {
+                        width: 420
+                        height: 210
+
+                        Rays { anchors.centerIn: parent; size: 520; opacity: 0.5 }
+                        Well { anchors.fill: parent; border.color: Theme.yellow; color: Theme.alpha(Theme.night, 0.5) }
+                        Icon { name: "imgNextLevelCar"; anchors.fill: parent; anchors.margins: 8; detail: 1.2 }
+                    }
+                    Label { name: "txtLevelNext"; anchors.horizontalCenter: parent.horizontalCenter; size: 44; golden: true }
+                }
+            }
             Column {
-                spacing: 4
-                Well {
-                    width: 420
-                    height: 250
-                    Icon { name: "imgCurrentLevelCar"; anchors.fill: parent; anchors.margins: 8; detail: 1.2 }
-                }
-                Label { name: "txtLevelCurrent"; anchors.horizontalCenter: parent.horizontalCenter; size: 44; color: Theme.pale }
-            }
-            Icon { anchors.verticalCenter: parent.verticalCenter; anchors.verticalCenterOffset: -30; size: 110; source: "arrow_right" }
-            Column {
-                spacing: 4
-                Item {
-                    width: 420
-                    height: 250
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 360
+                spacing: 8
 
-                    Rays { anchors.centerIn: parent; size: 520; opacity: 0.5 }
-                    Well { anchors.fill: parent; border.color: Theme.yellow; color: Theme.alpha(Theme.night, 0.5) }
-                    Icon { name: "imgNextLevelCar"; anchors.fill: parent; anchors.margins: 8; detail: 1.2 }
-                }
-                Label { name: "txtLevelNext"; anchors.horizontalCenter: parent.horizontalCenter; size: 44; golden: true }
-            }
-        }
-        Column {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 440
-            spacing: 8
+                Repeater {
+                    model: ["HANDLING", "SPEED", "ACCELERATION"]
 
-            Repeater {
-                model: ["HANDLING", "SPEED", "ACCELERATION"]
+                    Item {
+                        required property int index
+                        required property var modelData
+                        width: 900
+                        height: 56
 
-                Item {
-                    required property int index
-                    required property var modelData
-                    width: 900
-                    height: 62
-
-                    Well { anchors.fill: parent }
-                    Label { x: 28; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData; size: 38; color: Theme.pale; align: Text.AlignLeft }
-                    Label { name: "txtStatsCurrentCar[" + parent.index + "]"; x: 470; width: 140; anchors.verticalCenter: parent.verticalCenter; size: 40; align: Text.AlignRight }
-                    Icon { x: 630; anchors.verticalCenter: parent.verticalCenter; size: 50; source: "arrow_right" }
-                    Label { name: "txtStatsNextCar[" + parent.index + "]"; x: 690; width: 160; anchors.verticalCenter: parent.verticalCenter; size: 44; color: Theme.green; align: Text.AlignLeft }
+                        Well { anchors.fill: parent }
+                        Label { x: 28; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData; size: 38; color: Theme.pale; align: Text.AlignLeft }
+                        Label { name: "txtStatsCurrentCar[" + parent.index + "]"; x: 470; width: 140; anchors.verticalCenter: parent.verticalCenter; size: 40; align: Text.AlignRight }
+                        Icon { x: 630; anchors.verticalCenter: parent.verticalCenter; size: 50; source: "arrow_right" }
+                        Label { name: "txtStatsNextCar[" + parent.index + "]"; x: 690; width: 160; anchors.verticalCenter: parent.verticalCenter; size: 44; color: Theme.green; align: Text.AlignLeft }
+                    }
                 }
             }
-        }
-        Button {
-            name: "btnLevelUp"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 670
-            width: 620
-            height: 150
-            tone: "main"
-            label: "TRANSFORM"
-            beckons: true
+            Button {
+                name: "btnLevelUp"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 556
+                width: 620
+                height: 140
+                tone: "main"
+                label: "TRANSFORM"
+                beckons: true
 
-            Chip { name: "txtExpCarNeed"; icon: "exp_car"; size: 44 }
+                Chip { name: "txtExpCarNeed"; icon: "exp_car"; size: 44 }
+            }
         }
         Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
             spacing: 26
 
             Button { name: "btnAddCashLevelUp"; width: 330; height: 130; tone: "ad"; icon: "ad"; label: "+100"; Icon { source: "cash"; size: 60 } }

@@ -50,9 +50,9 @@ AudioManager::AudioManager(Node& node)
       unlock(Source("unlock", "UI/Unlock")),
       upgrade(Source("upgrade", "UI/Upgrade")),
       endgame(Source("endgame", "UI/Endgame")),
-      menu(Source("menu", "Music/Menu", kMusicGroup)),
-      ingame(Source("ingame", "Music/InGame", kMusicGroup)),
-      bgEndGame(Source("bgEndGame", "Music/EndGame", kMusicGroup)),
+      menu(Source("menu", nullptr, kMusicGroup)),
+      ingame(Source("ingame", nullptr, kMusicGroup)),
+      bgEndGame(Source("bgEndGame", nullptr, kMusicGroup)),
       SlotLoop(Source("SlotLoop", "Slot/Loop")),
       SlotStop(Source("SlotStop", "Slot/Stop")),
       shootBullet(Source("shootBullet", "Weapons/ShootBullet", kEffectsGroup)),
@@ -106,8 +106,14 @@ void AudioManager::StopIfPlaying(AudioSource& source) {
     if (source.IsPlaying()) source.Stop();
 }
 
+void AudioManager::PlayMusic(AudioSource& track, const char* path) {
+    // A track is built when it is first played, so that no one frame of the start-up builds all three.
+    if (!track.clip) track.clip = art::Sound(path);
+    track.Play();
+}
+
 void AudioManager::Menu() {
-    menu.Play();
+    PlayMusic(menu, "Music/Menu");
     StopIfPlaying(ingame);
     StopIfPlaying(bgEndGame);
 }
@@ -115,13 +121,13 @@ void AudioManager::Menu() {
 void AudioManager::InGame() {
     StopIfPlaying(menu);
     StopIfPlaying(bgEndGame);
-    ingame.Play();
+    PlayMusic(ingame, "Music/InGame");
 }
 
 void AudioManager::EndGameBackground() {
     StopIfPlaying(menu);
     StopIfPlaying(ingame);
-    bgEndGame.Play();
+    PlayMusic(bgEndGame, "Music/EndGame");
 }
 
 void AudioManager::MuteMusic() {

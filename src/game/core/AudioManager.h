@@ -67,6 +67,7 @@ private:
     void LateAwake() override;
     void PlayEffect(AudioSource& source);
     void StopIfPlaying(AudioSource& source);
+    void PlayMusic(AudioSource& track, const char* path);
     void SetRaceGroups(bool audible);
     Routine Spin();
 

@@ -149,6 +149,17 @@ TEST_F(GarageScreen, EachAdTowardACarIsKeptUntilItsCountIsReached) {
     EXPECT_EQ(Cars().StateOf(kAdsCar).value, 1);
 }
 
+TEST_F(GarageScreen, AnAdForCashPaysAHundredThatFliesToTheBar) {
+    SetCash(40);
+    OpenGarage();
+    Tap("GaraUIManager/topGaraUI/btnMoreCoin");
+    WatchAd();
+    EXPECT_EQ(User().data.cash, 140);
+    ASSERT_TRUE(RunUntil([] { return Hub().Get<UIInfoUser>().ShownCash() == 140; }, 3));
+    Restart();
+    EXPECT_EQ(User().data.cash, 140);
+}
+
 TEST_F(GarageScreen, WithoutTheCashNothingChangesAndTheShopIsOffered) {
     SetCash(100);
     OpenGarage();
@@ -191,6 +202,32 @@ TEST_F(GarageScreen, PaintWheelsAndNeonAreWornByEveryCarAndTheNoneCellTakesTheNe
     EXPECT_EQ(DataWheelManager::Instance().data.indexSelectWheel, 1);
     EXPECT_EQ(DataNeonManager::Instance().data.indexSelectCarNeon, 1);
     EXPECT_EQ(Cars().data.indexSelectCar, 1);
+}
+
+TEST_F(GarageScreen, TabsTappedOneAfterAnotherLeaveOnlyTheLastListShown) {
+    OpenGarage();
+    for (const char* tab : {"btnSkin", "btnWheel", "btnNeon", "btnCar", "btnWheel"}) {
+        Tap(fmt::format("GaraUIManager/slideButtonGarage/{}", tab));
+    }
+    RunFor(1);
+    for (const char* list : {"carCollection", "carSkinUI", "neonUI"}) {
+        EXPECT_FALSE(IsShown(fmt::format("GaraUIManager/canvasGara/{}", list))) << list;
+    }
+    EXPECT_TRUE(IsShown("GaraUIManager/canvasGara/carWheelUI"));
+    EXPECT_EQ(Garage().CurrentType(), GarageTypeUI::Wheel);
+}
+
+TEST_F(GarageScreen, AStatAtTheTopFillsItsBarAndOneBeyondIsWrittenAsItIs) {
+    // Speed of the starter: 150 and 4 a level, so a special line of 210 takes it to the race's top of 360 and one of
+    // 250 beyond it.
+    for (const int special : {210, 250}) {
+        Cars().StateOf(kStarter).valuelevelSpecial[StatLine::Speed] = special;
+        OpenGarage();
+        EXPECT_EQ(TextOf("GaraUIManager/carInfo/txtSpeed"), std::to_string(150 + special));
+        EXPECT_EQ(Ui().Find("GaraUIManager/carInfo/sliderSpeed")->Get<float>("value"), 1.f);
+        Tap("GaraUIManager/topGaraUI/btnBack");
+        ASSERT_TRUE(RunUntil([this] { return !Garage().IsActive(); }));
+    }
 }
 
 TEST_F(GarageScreen, ThePreviewCyclesTheBodiesAndResetsToThePlayersCar) {

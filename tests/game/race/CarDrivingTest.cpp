@@ -130,6 +130,32 @@ TEST_F(CarTest, ACarThatMissesTheLandingDiesOnlyOnceBelowTheRoadAfterTheDelay) {
     EXPECT_FALSE(fast.isDie) << "a car that flies over the gap does not fall";
 }
 
+TEST_F(CarTest, ACarThatFellIntoAGapComesBackWithRoomToLeapIt) {
+    RaceTrack& race = Track(proving::Jump());
+    CarController& car = race.AddCar(0, 150);
+    race.Go();
+    // Past a checkpoint well before the ramp, and too slow to leap the gap.
+    float lip = 0;
+    for (int piece = 0; piece + 1 < std::ssize(race.map.levelPieceDatas); ++piece) {
+        lip = std::max(lip, race.map.GetCurrentLenght(piece, 1));
+    }
+    for (const auto& child : race.map.GetNode().Children()) {
+        if (child->tag == RaceTag::Spawn && race.map.GetCurrentLenght(child->Position()) > lip - 150) {
+            child->SetActive(false);
+        }
+    }
+    race.Place(car, lip - 200, 150);
+    ASSERT_TRUE(RunUntil([&] { return race.DistanceOf(car) > lip - 15; }, 5));
+    car.rigid.SetVelocity(car.rigid.Velocity() * 0.1f);
+    car.speedKmPerHour = 15;
+    ASSERT_TRUE(RunUntil([&] { return car.isDie; }, 5));
+    ASSERT_EQ(car.spawnType, SpawnObjectType::every_where);
+    ASSERT_TRUE(RunUntil([&] { return !car.isDie; }, 3));
+    EXPECT_LT(race.DistanceOf(car), lip - 90) << "not at the lip, where it would only drop again";
+    EXPECT_TRUE(RunUntil([&] { return car.isWin; }, 30));
+    EXPECT_FALSE(car.isDie);
+}
+
 TEST_F(CarTest, AFinishedCarBrakesHasNoNitroAndNeverDiesInTheStep) {
     RaceTrack& race = Track(proving::Straight());
     CarController& car = race.AddCar(0, 250);

@@ -103,6 +103,19 @@ TEST_P(BlockedRespawn, StepsBackThreeMetresAtATimeAndTwelveAtMost) {
     EXPECT_NEAR(race.map.GetCurrentLenght(car.curentSameple.position), place - GetParam().back, 0.1f);
 }
 
+TEST_F(CarTest, ACarIsNeverInItsOwnWayBack) {
+    RaceTrack& race = Track(proving::Straight());
+    CarController& car = race.AddCar(0, 200);
+    race.Start();
+    race.Place(car, 300);
+    Step();
+    car.posSpawn = race.RoadAt(300).position;
+    car.isDie = true;
+    car.lastTimeDie = Clock().Now();
+    ASSERT_TRUE(RunUntil([&] { return !car.isDie; }, 3));
+    EXPECT_NEAR(race.map.GetCurrentLenght(car.curentSameple.position), 300, 0.1f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, BlockedRespawn,
                          testing::Values(Blocked{{}, 0}, Blocked{{40}, 0}, Blocked{{0}, 6}, Blocked{{-3}, 9},
                                          // A queue blocks every cast, and the fourth moves the car back all the same.

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/Engine.h"
 #include "proving/Sweep.h"
 

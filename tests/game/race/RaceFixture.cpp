@@ -1,5 +1,7 @@
 #include "game/race/RaceFixture.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "engine/physics/Collider.h"

@@ -11,19 +11,26 @@ constexpr float kPortrait = 0.5625f; ///< 9:16, the shape the showroom is framed
 constexpr float kTurnSeconds = 2;
 constexpr float kFrameSeconds = 0.45f;
 /// Metres of distance for each unit that the framing rule gives, for cars of our size.
-constexpr float kDistanceScale = 1.72f;
+constexpr float kDistanceScale = 1.9f;
 
 struct Framing {
     float fieldOfView; ///< degrees, vertical
     float lensShift;   ///< how far up the picture the car stands, 1 being half the picture
+    float zoom;        ///< times the distance that suits the screen
 };
 
-/// The car stands in the upper part of the screen, above what the tab shows. The upgrade panel takes more room, so the
-/// car stands higher there, and its field of view keeps its width whatever the screen's shape.
+/// The car stands in the upper part of the screen, above what the tab shows: a little higher and further over the
+/// upgrade panel, which takes more room, and alone in the middle during a show. On a screen taller than 9:16 the field
+/// of view keeps its width, so that the car is as wide as on any phone; on a wider one, where the views keep to the
+/// middle, it keeps its height.
 Framing FramingOf(DragCam::View view) {
     const Vec2 screen = Input().ScreenSize();
-    if (view == DragCam::View::Garage) return {60, 0.34f};
-    return {(screen.y / screen.x) * 60 / 1.7777778f, 0.46f};
+    const float fieldOfView = std::max(1.f, (screen.y / screen.x) / 1.7777778f) * 60;
+    switch (view) {
+        case DragCam::View::Upgrade: return {fieldOfView, 0.42f, 1.12f};
+        case DragCam::View::Show: return {fieldOfView, 0.1f, 1};
+        default: return {fieldOfView, 0.34f, 1};
+    }
 }
 
 } // namespace
@@ -35,6 +42,7 @@ DragCam::DragCam(Node& pivot, Camera& camera)
     const Framing framing = FramingOf(view);
     objCam.fieldOfView = framing.fieldOfView;
     objCam.lensShift.y = framing.lensShift;
+    zoom = framing.zoom;
 }
 
 void DragCam::ResetCam() {
@@ -47,7 +55,7 @@ void DragCam::ZoomCam() {
     const Vec2 screen = Input().ScreenSize();
     const float aspect = screen.x / screen.y;
     const float r = aspect < kPortrait ? kPortrait / aspect : aspect / kPortrait;
-    SetPosCam((r == 1 ? 5.4f : r + 5) * kDistanceScale);
+    SetPosCam((r == 1 ? 5.4f : r + 5) * kDistanceScale * zoom);
 }
 
 void DragCam::SetPosCam(float distance) {

@@ -9,8 +9,9 @@ namespace ribbon {
 /// it within limits, and it follows smoothly.
 class DragCam : public Component {
 public:
-    /// What the camera is framed for: the car above the lists, or above the upgrade panel.
-    enum class View { Garage, Upgrade };
+    /// What the camera is framed for: the car above the lists or above the upgrade panel, or alone on the screen
+    /// during a show.
+    enum class View { Garage, Upgrade, Show };
 
     DragCam(Node& pivot, Camera& camera);
 
@@ -28,7 +29,7 @@ public:
     void EndDrag() { isDragging = false; }
 
     Vec3 rotationDefault{13, 142, 0}; ///< degrees: tilt, turn, roll
-    Vec3 rotationTarget{24, 222, 0};  ///< the show's viewpoint, toward the lift
+    Vec3 rotationTarget{18, 112, 0};  ///< the show's viewpoint, toward the lift
     float rotateSpeed = 10;           ///< degrees a unit of drag a second, and the rate at which it follows
     float verticalSpeed = 5;          ///< degrees a unit of drag a second
     float yMinLimit = -20;            ///< degrees
@@ -48,6 +49,7 @@ private:
     Vec2 previousTouchPos{0};
     bool isUpdate = true; ///< false while the show's turn moves the pivot
     View view = View::Garage;
+    float zoom = 1; ///< of the current framing
     Tween turn;
     Tween frame;
 };

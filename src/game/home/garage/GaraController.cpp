@@ -13,7 +13,7 @@ const Vec3 kLift{6.6f, 0, -5.2f};
 constexpr float kLiftHeight = 1.1f; ///< metres
 constexpr float kDrive = 2.4f;      ///< seconds each way
 /// How far the camera goes with the car, as a share of the way.
-constexpr float kFollow = 0.65f;
+constexpr float kFollow = 0.9f;
 
 Vec3 PathAt(float t) {
     return (1 - t) * (1 - t) * kStart + 2 * (1 - t) * t * kBend + t * t * kLift;

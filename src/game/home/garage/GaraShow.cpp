@@ -13,6 +13,9 @@ void GaraUIManager::ActionMaxCar(Action onUpgradeDone) {
     hub.ShowMaskBlock();
     topGaraUI.ChangeAnim(TypeTopGarageUiChange::disappear);
     hub.HideUIInfoUser();
+    // The whole screen is the show's: the panels step aside and the camera frames the car alone.
+    Set("show", true);
+    room->dragCam.SetView(DragCam::View::Show);
     const auto onChangeSkin = [this] {
         const int car = indexCar;
         RenderCar(car, DataWheelManager::Instance().data.indexSelectWheel,
@@ -25,6 +28,8 @@ void GaraUIManager::ActionMaxCar(Action onUpgradeDone) {
         SetInteractable(true);
         shown.HideMaskBlock();
         topGaraUI.ChangeAnim(TypeTopGarageUiChange::appearUpgradeCarDone);
+        Set("show", false);
+        ShowCameraView(2);
         shown.ShowUIInfoUser();
         RestCamCar();
         if (onUpgradeDone) onUpgradeDone();

@@ -165,11 +165,12 @@ void GaraUIManager::ShowCameraView(int view) {
 // Tabs
 
 void GaraUIManager::HideCurrentPanelUI() {
-    if (carCollection.CheckActive()) return carCollection.Close();
-    if (carSkinUI.CheckActive()) return carSkinUI.Close();
-    if (carWheelUI.CheckActive()) return carWheelUI.Close();
-    if (neonUI.CheckActive()) return neonUI.Close();
-    if (upgradeUI.CheckActive()) upgradeUI.Disappear();
+    // Every one that is shown: a tab tapped while the last one is still on its way out would leave it there.
+    carCollection.Close();
+    carSkinUI.Close();
+    carWheelUI.Close();
+    neonUI.Close();
+    upgradeUI.Disappear();
 }
 
 void GaraUIManager::OnClickCar() {

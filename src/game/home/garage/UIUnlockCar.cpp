@@ -110,7 +110,7 @@ void UIUnlockCar::RenderCar(int id, int level, int skin) {
     if (!studio) {
         studio = &GetScene().Root().AddChild("UnlockStudio");
         Camera& camera = SetUpCarStudio(*studio, kStandAngle);
-        camera.GetNode().SetPosition(Vec3(0, 0.55f, 0) - camera.GetNode().Forward() * 12.f);
+        camera.GetNode().SetPosition(Vec3(0, 0.5f, 0) - camera.GetNode().Forward() * 9.5f);
         Node& stand = studio->AddChild("Stand");
         stand.Add<RotateCarRender>(kTurnPerFrame);
         car = &stand.Add<CarRender>();

@@ -3,14 +3,13 @@
 #include <fmt/format.h>
 
 #include "game/data/CarDataBaseManager.h"
+#include "game/race/car/GlobalGameParameters.h"
 
 namespace ribbon {
 
 float StatBarShare(int line, float value) {
-    // Full is the best that any car of the catalogue reaches with every upgrade bought.
-    float top = 0;
-    for (const auto& [id, car] : CarDataBaseManager::Instance().Items()) top = std::max(top, car.TopStat(line));
-    return top > 0 ? Clamp01(value / top) : 0;
+    const float full = GlobalGameParameters::Instance().maxValueUpgrade.at(line);
+    return full > 0 ? Clamp01(value / full) : 1;
 }
 
 void UiCarInfo::Init(int idCar) {

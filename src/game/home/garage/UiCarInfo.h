@@ -25,7 +25,7 @@ private:
     Slider sliderAcceleration{*this, "sliderAcceleration"};
 };
 
-/// A stat's share of its full bar, 0 to 1.
+/// A stat's share of its full bar, 0 to 1. A stat beyond the race's top value still fills the bar, and no more.
 float StatBarShare(int line, float value);
 
 } // namespace ribbon

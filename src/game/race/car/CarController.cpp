@@ -116,14 +116,13 @@ void CarController::Reset() {
 }
 
 void CarController::TakeOverBody(CarRender& render) {
-    slot = &render;
     const CarBody& body = *render.objBody;
+    wheelsTransform = render.parrentWheelRender;
     SetCenterOfMass(body.centerOfMass);
     SetSmoke(body.parSmoke);
     SetNitro(body.parNitro);
     SetIncreaseSpeedRoad(body.parIncreaseSpeed);
     SetNeon(render.neonObj.Get());
-    wheelsTransform = render.parrentWheelRender;
 }
 
 void CarController::SetCenterOfMass(const Node& trs) {

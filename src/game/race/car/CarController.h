@@ -100,7 +100,7 @@ public:
 
     // Boosts, skills and race events: CarControllerRace
 
-    /// The player's nitro, from the wallet; nothing while one runs.
+    /// A nitro, nothing while one runs. The player's comes out of the wallet and counts for the quests.
     void CallNitro();
     void CallNitroSuperKart();
     void ShowShieldSuperKart();
@@ -281,9 +281,10 @@ private:
     void ClearSpeedLines();
 
     bool Free() const { return !isDie && !isWin; }
+    /// The last death was a fall from the road, whose last place on it may be the lip of a gap.
+    bool fellOffRoad = false;
     const GlobalGameParameters& tuning;
     const CarMovementParameters& Handling() const { return *carMovementParameters; }
-    CarRender* slot = nullptr;
 };
 
 } // namespace ribbon

@@ -45,7 +45,8 @@ void CarController::OnTriggerEnter(Collider& other) {
     Node& node = other.GetNode();
     using namespace RaceTag;
 
-    if (Is(tag, ActiveEffect) || (Free() && (Is(tag, ActiveAnim) || Is(tag, ActiveAnimDelay)))) {
+    const bool isProp = Is(tag, ActiveAnim) || Is(tag, ActiveAnimDelay) || (Is(tag, WeaponCollect) && isPlayer);
+    if (Is(tag, ActiveEffect) || (Free() && isProp)) {
         CallHook(race.activateProp, node, std::string_view(tag));
     } else if (Is(tag, Wall) && Free()) {
         if (isPlayer) Vibrate();
@@ -65,8 +66,6 @@ void CarController::OnTriggerEnter(Collider& other) {
         }
     } else if (Is(tag, ActiveSnow) || Is(tag, DeActiveSnow)) {
         if (levelMapControl->mapType == MapType::Snow_Track) CallHook(race.setActiveParticleSnow, Is(tag, ActiveSnow));
-    } else if (Is(tag, WeaponCollect) && Free() && isPlayer) {
-        CallHook(race.activateProp, node, std::string_view(tag));
     } else if (Is(tag, SpeedPad) && Free() && !_isFreeze) {
         CollisionIncreaseSpeedRoad();
         if (auto* pad = node.FindAbove<InCreaseSpeedRoadBox>()) pad->OnCar();
@@ -90,7 +89,9 @@ void CarController::OnTriggerEnter(Collider& other) {
         CallHook(race.finish);
         After(3, [this, isTank] { isTank ? CallWinDestroyMap() : CallEndTryCar(); });
     } else if (Is(tag, Spawn) && isAboveRoad && Free()) {
-        spawnType = node.Find<SpawnObject>()->spawnObjectType;
+        const auto* checkpoint = node.FindAbove<SpawnObject>();
+        if (!checkpoint) return;
+        spawnType = checkpoint->spawnObjectType;
         posSpawn = node.Position();
         nameSpawn = node.name;
         if (isPlayer && audioListenPos) audioListenPos->Init(GetNode());
@@ -157,6 +158,7 @@ void CarController::OnCar(const Collision& collision) {
 
 void CarController::CollisionWall(std::optional<Vec3> contactPoint) {
     isDie = true;
+    fellOffRoad = false;
     lastTimeDie = Clock().Now();
     if (isPlayer) {
         if (audioListenPos) audioListenPos->CallDie();

@@ -12,6 +12,7 @@
 #include "game/race/LevelMapControl.h"
 #include "game/race/RaceTags.h"
 #include "game/race/car/CarController.h"
+#include "game/race/car/GlobalGameParameters.h"
 #include "game/race/skills/ShieldController.h"
 #include "game/race/sound/AudioListenPos.h"
 #include "game/race/sound/EngineSoundControl.h"
@@ -40,9 +41,13 @@ void CarController::Respawn() {
     lastHighest = timeCountFly = 0;
 
     RoadProjectData place = levelMapControl->Project(posSpawn);
+    // A car that fell, say into a gap, last touched the road at its lip: it comes back far enough before that to gather
+    // the speed to leap it, or it would fall there again and again.
+    const RoadProjectData lastOnRoad =
+        fellOffRoad ? levelMapControl->GetRoadDataBack(lastSameple, tuning.carRollbackDistanceAfterCrash) : lastSameple;
     if (spawnType == SpawnObjectType::every_where && lastSameple.levelPieceData &&
-        DistanceOf(*levelMapControl, lastSameple) > DistanceOf(*levelMapControl, place)) {
-        place = lastSameple;
+        DistanceOf(*levelMapControl, lastOnRoad) > DistanceOf(*levelMapControl, place)) {
+        place = lastOnRoad;
     }
     if (isPlayer) {
         FirebaseCtrl::Instance().LogEventCheckPoint(DataMapManager::Instance().GetLevelCurrentMap(),

@@ -35,6 +35,7 @@ const Vec3 kDown{0, -1, 0};
 void CarController::UpdateObject(float dt) {
     const double now = Clock().Now();
     if (isRespawing) {
+        rigid.passesThrough = RaceLayer::Ground;
         rigid.useGravity = true;
         rigid.SetVelocity(Vec3(0));
         speedKmPerHour = lastSpeedKmPerHour = 0;
@@ -346,6 +347,7 @@ void CarController::ShowRivalFlames() {
 
 void CarController::Die(bool withExplosion) {
     isDie = true;
+    fellOffRoad = !withExplosion;
     if (withExplosion) {
         if (fxExplosion) ShowExplosion(GetNode().Position());
         if (engineSoundControl) engineSoundControl->PlayerExplosion();

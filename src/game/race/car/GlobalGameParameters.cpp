@@ -46,6 +46,7 @@ void GlobalGameParameters::Describe(Fields& fields) {
         .Required("CarGravityScaleOverSpeedRange", carGravityScaleOverSpeedRange)
         .Required("CarGravityScaleOverSpeedChangingCurve", carGravityScaleOverSpeedChangingCurve)
         .Required("PlayerRespawnDelayAfterCrash", playerRespawnDelayAfterCrash)
+        .Required("CarRollbackDistanceAfterCrash", carRollbackDistanceAfterCrash)
         .Required("SwipeLengthToOffsetByOneUnit", swipeLengthToOffsetByOneUnit)
         .Required("ConstantLateralOffsetScreenXPositionRange", constantLateralOffsetScreenXPositionRange)
         .Required("ConstantLateralOffsetChangingSpeedRange", constantLateralOffsetChangingSpeedRange)

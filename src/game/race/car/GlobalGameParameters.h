@@ -35,6 +35,9 @@ struct GlobalGameParameters {
     Curve carGravityScaleOverSpeedChangingCurve; ///< from the share of the speed range to the share of the scale range
 
     float playerRespawnDelayAfterCrash = 0; ///< for every car, not the player's alone
+    /// Metres behind its last place on the road at which a car that fell comes back, so that it can gather speed to
+    /// leap the gap it fell into.
+    float carRollbackDistanceAfterCrash = 0;
 
     // Touch steering, in pixels of a screen 1080 wide
     float swipeLengthToOffsetByOneUnit = 0;               ///< pixels of swipe that move the lateral target one metre
