@@ -50,7 +50,7 @@ void DrawList::Add(const MeshRenderer& renderer, Mat4 model) {
         const Bounds& box = mesh.GetBounds();
         if (box.IsEmpty() || !view.Sees(box, model)) continue;
         const float nearest = DistanceTo(box, model, view.eye);
-        if (nearest > renderer.drawDistance) continue;
+        if (nearest > renderer.drawDistance || nearest < renderer.drawFrom) continue;
 
         const float middle = glm::distance(TransformPoint(model, box.Center()), view.eye);
         if (surface.material->blend == Blend::Opaque && renderer.tint.a >= 1) {

@@ -78,10 +78,12 @@ TEST_F(RendererTest, LeavesOutWhatCannotBeSeen) {
     AddSquare({0, 0, -10}, 1, {});
     AddSquare({40, 0, 10}, 1, {});
     AddSquare({0, 0, 100}, 1, {}).drawDistance = 50;
+    AddSquare({0, 0, 10}, 1, {}).drawFrom = 50; // a coarse stand-in of something that is drawn finely near
+    AddSquare({0, 0, 100}, 1, {}).drawFrom = 50;
     AddSquare({0, 0, 10}, 1, {}).GetNode().SetActive(false);
     AddSquare({0, 0, 10}, 1, {}).GetNode().Add<Stage>();
     Take();
-    EXPECT_EQ(renderer.LastStatistics().surfaces, 2);
+    EXPECT_EQ(renderer.LastStatistics().surfaces, 3);
 }
 
 TEST_F(RendererTest, FreesMeshesAndTexturesWithTheirOwners) {

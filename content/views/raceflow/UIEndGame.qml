@@ -8,7 +8,7 @@ View {
     id: root
 
     // Where the middle star of the three stands, which the star rewards' particles leave from.
-    readonly property real starsY: 430
+    readonly property real starsY: 400
 
     Animator { id: anim }
     Shade { animator: anim; depth: 0.72 }
@@ -16,6 +16,7 @@ View {
     SafeArea {
         id: safe
         narrow: true
+        belowTopBar: true
 
         Reveal {
             anchors.fill: parent
@@ -42,7 +43,7 @@ View {
         // The board of places.
         Reveal {
             x: 40
-            y: 860
+            y: 820
             width: parent.width - 80
             height: 760
             animator: anim
@@ -130,7 +131,7 @@ View {
         Widget {
             name: "objMasterPass"
             x: 90
-            y: 1650
+            y: 1600
             width: parent.width - 180
             height: 170
 
@@ -177,7 +178,7 @@ View {
             Item {
                 id: barFace
                 x: 110
-                y: 690
+                y: 650
                 width: parent.width - 220
                 height: 150
                 readonly property real shown: barAnim.phase === "HideWinStar" ? 1 - barAnim.progress

@@ -74,7 +74,7 @@ View {
             Plate { anchors.fill: parent; tone: "dark"; lip: 10 }
             Label {
                 name: "txtPosTitle"
-                anchors { left: parent.left; leftMargin: 34; top: parent.top; topMargin: 14 }
+                anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 18 }
                 size: 36
                 color: Theme.pale
             }
@@ -328,7 +328,7 @@ View {
         Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.night, 0.25) }
         SafeArea {
             Column {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 150 }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 430 }
                 spacing: 44
 
                 Row {

@@ -45,19 +45,20 @@ GameManager::GameManager(Node& node, Stage& stage, Camera& camera)
     parSpeed = &AddEffect(camera.GetNode(), "SpeedLines", {0, 0, 6});
     parSnow = &AddEffect(camera.GetNode(), "Snow", {0, 4, 12});
     parSnow->GetNode().SetActive(false);
-    FillMenuLinks();
+    ConnectMenus();
 }
 
-void GameManager::FillMenuLinks() {
-    UIManager* hub = UIManager::Find();
-    if (!hub) return;
-    MenuLinks& links = hub->links;
+void GameManager::ConnectMenus() {
+    MenuLinks& links = Hub().links;
     links.reInitMap.fill = [this] { ReInitMap(); };
     links.changeCarPlayer.fill = [this] { ChangeCarPlayer(); };
     links.getSpeedKmPerHourAgain.fill = [this] { GetSpeedKmPerHourAgain(); };
     links.openUiGamePlay.fill = [](bool isFromGara) { Hub().OpenUiGamePlay(isFromGara); };
     links.showTryCarPause.fill = [] { Hub().Get<UIMainGameplay>().ShowPause(); };
     links.hideRaceHud.fill = [](bool isShowUserInfo) { Hub().Get<UIMainGameplay>().DisAppear(isShowUserInfo); };
+    // Until there is a home screen, the way home leads to the start of the race that waits behind the menus.
+    homeScreen = static_cast<bool>(links.homeAppear.fill);
+    if (!homeScreen) links.homeAppear.fill = [] { Hub().OpenUiGamePlay(false); };
 }
 
 void GameManager::Start() {
@@ -65,8 +66,7 @@ void GameManager::Start() {
     Init();
     FirebaseCtrl::Instance().OpenGameNormal();
     // A home screen shows itself as the scene starts; until there is one, the scene opens on the race's start.
-    UIManager& hub = Hub();
-    if (!hub.raceLinks.homeAppear) hub.HomeAppears();
+    if (!homeScreen) Hub().HomeAppears();
 }
 
 void GameManager::Init() {

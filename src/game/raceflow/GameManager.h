@@ -112,8 +112,8 @@ public:
 
 private:
     void Start() override;
-    /// Lends the garage the ways to the race and its screens.
-    void FillMenuLinks();
+    /// Fills in the steps that the menus leave to the race.
+    void ConnectMenus();
 
     // GameManagerCars
     void InitRender();
@@ -148,6 +148,7 @@ private:
     std::vector<int> infoEnemyName;
     int index = 0; ///< in the test list
     Random looks;  ///< the rivals' looks, apart from the race's own draws
+    bool homeScreen = false; ///< there is one, which shows itself
     int cash = 0, nitro = 0, shield = 0;
     bool isTryCar = false;
 };

@@ -42,7 +42,11 @@ void GameManager::StartButton() {
         CallHook(rivals.resetTimeBehindPlayer, rival);
         enemyArray[rival]->timeForwardPlayer = 0;
     }
-    for (CarController* rival : enemyArray) rival->CallStart();
+    for (CarController* rival : enemyArray) {
+        rival->CallStart();
+        // A rival that nobody drives would stand on the grid in the player's way: it sits the race out.
+        if (!rivals.initDriver) rival->HideEnemy();
+    }
     posEndGame = 0;
 
     UIManager& hub = Hub();

@@ -31,7 +31,8 @@ struct RaceBlurHooks {
 };
 
 /// What the race manager asks of the rivals' drivers and their difficulty tiers. Rival `i` drives `enemyArray[i]`;
-/// on a boss stage rival 0 is the boss. Without drivers the rivals wait on the grid.
+/// on a boss stage rival 0 is the boss. Without `initDriver` the rivals stand on the grid until the start, and then sit
+/// the race out.
 struct RivalHooks {
     /// AIEnemyManager.CreateNewDataDifficult: the tiers of the current stage, for the race being prepared
     std::function<void()> createNewDataDifficult;

@@ -48,6 +48,9 @@ UIEndGame::UIEndGame() : AnimatedScreen("UIEndGame") {
     for (ItemPlayerWin& row : itemUI) {
         row.SetExperience(rewardMasterPass[std::min<size_t>(row.Index(), rewardMasterPass.size() - 1)]);
     }
+    // A panel that was hidden as the screen left starts the next results afresh, not halfway through hiding.
+    animMasterPass.AddState("Idle");
+    animMasterPass.SetDefault("Idle");
     animMasterPass.AddState("ShowMasterPass", 0.4f);
     animMasterPass.AddState("HideMasterPass", 0.3f).OnEnd([this] { objMasterPass.SetActive(false); });
     for (Widget& icon : listIconExp) icon.SetActive(false);

@@ -30,6 +30,8 @@ const RewardItem* FirstReward(int stage, int star) {
 } // namespace
 
 UiWinStar::UiWinStar(Widget& parent, std::string name) : Widget(parent, std::move(name)), looks(0x57A125) {
+    animator.AddState("Idle");
+    animator.SetDefault("Idle");
     animator.AddState("ShowWinStar", kShowSeconds);
     animator.AddState("HideWinStar", kHideSeconds).OnEnd([this] { SetActive(false); });
     for (Widget& particle : parStars) particle.SetActive(false);

@@ -7,6 +7,7 @@
 #include "game/data/DataMapManager.h"
 #include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
+#include "game/home/garage/GaraUIManager.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIEndGame.h"
 #include "game/raceflow/UIMainGameplay.h"
@@ -37,7 +38,7 @@ bool UIManager::IsBossRace() const {
 
 void UIManager::OpenUiGamePlay(bool isFromGara) {
     if (isFromGara) {
-        TakeStep(raceLinks.closeGarageForRace);
+        Get<GaraUIManager>().Close(false);
     } else {
         TakeStep(raceLinks.hideBossResults);
     }
@@ -48,13 +49,13 @@ void UIManager::OpenUiGamePlay(bool isFromGara) {
 
 void UIManager::OnGamePlay() {
     AudioManager::Instance().Click();
-    TakeStep(raceLinks.homeDisappear);
+    if (links.isHomeShowing()) links.homeDisappear();
     Get<UIMainGameplay>().Appear();
 }
 
 void UIManager::OnGamePlayTryCar() {
     AudioManager::Instance().Click();
-    TakeStep(raceLinks.homeDisappear);
+    if (links.isHomeShowing()) links.homeDisappear();
     Get<UIMainGameplay>().AppearTryCar();
 }
 
@@ -140,9 +141,7 @@ void UIManager::AddCountPlayForRate() {
 }
 
 void UIManager::HomeAppears() {
-    if (raceLinks.homeAppear) return raceLinks.homeAppear();
-    // Until there is a home screen, the way home leads to the start of the race that waits behind it.
-    OpenUiGamePlay(false);
+    links.homeAppear();
 }
 
 } // namespace ribbon

@@ -71,7 +71,7 @@ public:
     void ShowUIWhenEndGame();
     /// Counts a race toward the next rating prompt.
     void AddCountPlayForRate();
-    /// The home screen, or while there is none, the start of the prepared race.
+    /// The home screen.
     void HomeAppears();
     /// The steps that screens still to come take in these routes.
     RaceLinks raceLinks;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/ui/AnimatedScreen.h"
-#include "game/ui/widgets/ButtonToggle.h"
+#include "game/ui/widgets/SoundSwitches.h"
 
 namespace ribbon {
 
 /// The settings popup: music, sound effects and vibration, each a switch. It stops the game while it is open, so a
-/// race paused beneath it goes on when it closes.
+/// race paused beneath it goes on when it closes, and is heard again.
 class UISetting : public AnimatedScreen {
 public:
     UISetting() : AnimatedScreen("UISetting") {}
@@ -15,17 +15,7 @@ public:
     void Close();
 
 private:
-    void CheckSound();
-    void Music();
-    void Sound();
-    void Vibro();
-
-    ButtonToggle btnTgMusic{*this, "btnTgMusic"};
-    ButtonToggle btnTgSound{*this, "btnTgSound"};
-    ButtonToggle btnTgVibro{*this, "btnTgVibro"};
-    Button btnMusic{*this, "btnMusic", [this] { Music(); }};
-    Button btnSound{*this, "btnSound", [this] { Sound(); }};
-    Button btnVibro{*this, "btnVibro", [this] { Vibro(); }};
+    SoundSwitches switches{*this};
     Button btnClose{*this, "btnClose", [this] { Close(); }};
 };
 

@@ -81,6 +81,8 @@ void PlayerCarTest::SetUp() {
     settings.dataFolder = folder.Path();
     app.emplace(settings);
     ASSERT_TRUE(RunUntil([] { return Scenes().Find(SceneName::Game) && !Ui().Find("SPLManager"); }));
+    // The game's own race stands at the world's origin too: it is put away, so that it shares no road with these cars.
+    Scenes().Find(SceneName::Game)->Root().FindChild("World")->SetActive(false);
 }
 
 void PlayerCarTest::TearDown() {

@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/ColliderTree.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/Collider.h"
 
@@ -99,6 +100,8 @@ std::optional<RayHit> ColliderTree::Raycast(Vec3 origin, Vec3 direction, float d
     for (ColliderProxy* proxy : Near(btDbvtVolume::FromPoints(ends, 2), wanted)) {
         if (proxy->collider.IsTrigger()) continue;
         btCollisionWorld::ClosestRayResultCallback result(ends[0], ends[1]);
+        // The default cast against convex shapes is quick but loose: off a box as wide as the land it strays by a metre.
+        result.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         btCollisionWorld::rayTestSingle(from, to, &proxy->SolverObject(), proxy->shape.get(), proxy->pose, result);
         const float reached = result.m_closestHitFraction * distance;
         if (!result.hasHit() || (nearest && nearest->distance <= reached)) continue;

@@ -66,22 +66,46 @@ Vec3 LevelRight(const RoadRow& row) {
     return glm::cross(kUp, row.heading);
 }
 
-void AddSurface(art::SurfaceBatch& batch, const TrackArt& art, int first, int last) {
+/// The rows of a run, every `step`-th, and always its last.
+std::vector<int> RowsOf(int first, int last, int step) {
+    std::vector<int> picked;
+    for (int i = first; i < last; i += step) picked.push_back(i);
+    picked.push_back(last);
+    return picked;
+}
+
+bool IsDashed(const RoadRow& row) {
+    return std::fmod(row.distance, kDashEvery) < kDashLength;
+}
+
+/// The rows at which a lane's dash begins or ends, which are all that a coarse surface needs.
+std::vector<int> DashRowsOf(const std::vector<RoadRow>& rows, int first, int last) {
+    std::vector<int> picked{first};
+    for (int i = first + 1; i < last; ++i) {
+        if (IsDashed(rows[i]) != IsDashed(rows[i - 1])) picked.push_back(i);
+    }
+    picked.push_back(last);
+    return picked;
+}
+
+/// The painted surface. Coarsely, only where the dashes begin and end.
+void AddSurface(art::SurfaceBatch& batch, const TrackArt& art, int first, int last, bool coarse) {
     const ThemeRoad& paint = art.theme.road;
     const std::vector<RoadRow>& rows = art.layout.Rows();
     const float width = art.layout.Width();
     const std::vector<float> columns = Columns(width, paint.lanes);
+    const std::vector<int> picked = coarse ? DashRowsOf(rows, first, last) : RowsOf(first, last, 1);
     std::vector<MeshBuilder::Ring> rings;
-    for (int i = first; i <= last; ++i) {
+    for (const int i : picked) {
         MeshBuilder::Ring& ring = rings.emplace_back();
         for (const float u : columns) ring.push_back(Across(rows[i], u, 0));
     }
 
     const auto colorAt = [&](int ring, int column) {
-        const RoadRow& row = rows[first + ring];
+        const RoadRow& row = rows[picked[ring]];
         const bool ramp = art.file.pieces[row.piece].kind == PieceKind::ramp;
         const bool inBend = std::abs(row.bend) >= kKerbBend;
-        const bool odd = (first + ring) % 2 == 1;
+        const bool odd = coarse ? ring % 2 == 1 : picked[ring] % 2 == 1;
         Color color = paint.asphalt;
         switch (BandAt((columns[column] + columns[column + 1]) / 2, width, paint.lanes)) {
             case Band::gutter: color = paint.shoulder.Shaded(0.8f); break;
@@ -91,9 +115,7 @@ void AddSurface(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
                                  : paint.shoulder.Shaded(odd ? 0.88f : 1);
                 break;
             case Band::edgeLine: color = paint.markings; break;
-            case Band::dash:
-                color = std::fmod(row.distance, kDashEvery) < kDashLength ? paint.markings : paint.asphalt;
-                break;
+            case Band::dash: color = IsDashed(row) ? paint.markings : paint.asphalt; break;
             case Band::asphalt: break;
         }
         return color.Shaded(DaylightAt(art, row.distance));
@@ -101,27 +123,33 @@ void AddSurface(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
     batch.For(ThemeMaterial(paint.pattern)).Flat().Loft(rings, {.closed = false, .colorAt = colorAt});
 }
 
-/// The low wall on one side, as seen in a section from its outer foot over its top to its inner foot.
-void AddBarrier(art::SurfaceBatch& batch, const TrackArt& art, int first, int last, float side) {
+/// The low wall on one side, as seen in a section from its outer foot over its top to its inner foot. Coarsely, every
+/// other row, with flat sides.
+void AddBarrier(art::SurfaceBatch& batch, const TrackArt& art, int first, int last, float side, bool coarse) {
     const ThemeBarrier& look = art.theme.barrier;
     const float edge = art.layout.Width() + kShoulder;
     const float h = look.height;
-    const std::vector<Vec2> profile{{kBarrierDepth, -0.05f}, {0.74f, 0.3f}, {0.56f, 0.55f}, {0.52f, h}, {0.28f, h},
-                                    {0.24f, 0.55f},          {0.05f, 0.3f}, {0, -0.05f}};
-    const int stripeFace = 4; // the inner face of its upper half, which the drivers see
+    const std::vector<Vec2> profile =
+        coarse ? std::vector<Vec2>{{kBarrierDepth, -0.05f}, {0.52f, h}, {0.28f, h}, {0, -0.05f}}
+               : std::vector<Vec2>{{kBarrierDepth, -0.05f}, {0.74f, 0.3f}, {0.56f, 0.55f}, {0.52f, h}, {0.28f, h},
+                                   {0.24f, 0.55f},          {0.05f, 0.3f}, {0, -0.05f}};
+    const int stripeFace = coarse ? 2 : 4; // the inner face of its upper half, which the drivers see
     const std::vector<RoadRow>& rows = art.layout.Rows();
+    const std::vector<int> picked = RowsOf(first, last, coarse ? 2 : 1);
     std::vector<MeshBuilder::Ring> rings;
-    for (int i = first; i <= last; ++i) {
+    for (const int i : picked) {
         MeshBuilder::Ring& ring = rings.emplace_back();
         for (const Vec2 point : profile) ring.push_back(Across(rows[i], side * (edge + point.x), point.y));
         if (side < 0) std::ranges::reverse(ring);
     }
     const auto colorAt = [&](int ring, int face) {
-        const RoadRow& row = rows[first + ring];
+        const RoadRow& row = rows[picked[ring]];
         if (side < 0) face = int(profile.size()) - 2 - face;
-        const bool stripe = face == stripeFace || face == stripeFace - 1;
+        const bool stripe = face == stripeFace || (!coarse && face == stripeFace - 1);
         const bool alternate = int(std::floor(row.distance / look.stripe)) % 2 == 1;
-        const Color color = stripe ? look.stripes[alternate] : look.color.Shaded(face == 3 ? 1.08f : 1);
+        // From afar the stripe along the top blends into the wall below it.
+        const Color stripeColor = coarse ? Lerp(look.color, look.stripes[alternate], 0.5f) : look.stripes[alternate];
+        const Color color = stripe ? stripeColor : look.color.Shaded(face == stripeFace - 1 ? 1.08f : 1);
         return color.Shaded(DaylightAt(art, row.distance));
     };
     batch.For(ThemeMaterial("")).Flat().Loft(rings, {.closed = false, .colorAt = colorAt});
@@ -216,13 +244,19 @@ float DaylightAt(const TrackArt& art, float distance) {
     return light;
 }
 
-void AddRoadMeshes(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& plan, int first, int last) {
-    AddSurface(batch, art, first, last);
-    AddBarrier(batch, art, first, last, 1);
-    AddBarrier(batch, art, first, last, -1);
-    AddDeck(batch, art, first, last);
-    AddVerges(batch, art, plan, first, last);
-    AddPiers(batch, art, plan, first, last);
+void AddRoadMeshes(TrackDraft& draft, int run) {
+    const TrackArt& art = draft.art;
+    const auto [first, last] = draft.runs[run];
+    for (const bool coarse : {false, true}) {
+        art::SurfaceBatch& batch = draft.Batch(run, coarse ? Detail::Coarse : Detail::Fine);
+        AddSurface(batch, art, first, last, coarse);
+        AddBarrier(batch, art, first, last, 1, coarse);
+        AddBarrier(batch, art, first, last, -1, coarse);
+    }
+    art::SurfaceBatch& always = draft.Batch(run, Detail::Always);
+    AddDeck(always, art, first, last);
+    AddVerges(always, art, draft.plan, first, last);
+    AddPiers(always, art, draft.plan, first, last);
 }
 
 std::shared_ptr<const Mesh> RoadColliderMesh(const RoadLayout& layout, const RoadSegment& segment) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "art/model/SurfaceBatch.h"
-#include "game/race/track/RoadPlan.h"
-#include "game/race/track/TrackArt.h"
+#include "game/race/track/TrackDraft.h"
 
 namespace ribbon {
 
@@ -12,9 +10,10 @@ std::shared_ptr<const Material> ThemeMaterial(const std::string& pattern, bool d
 /// How dark the road is at a distance: 1 in the open, less inside a tunnel.
 float DaylightAt(const TrackArt& art, float distance);
 
-/// The road from row `first` to row `last`: its painted surface, its barriers, the sides and underside of its deck
-/// where it is raised, the piers that hold it up, and the verge beside it where it runs on the ground.
-void AddRoadMeshes(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& plan, int first, int last);
+/// The road of one run of the draft: its painted surface and its barriers, finely and as coarse stand-ins, the sides
+/// and underside of its deck where it is raised, the piers that hold it up, and the verge beside it where it runs on
+/// the ground.
+void AddRoadMeshes(TrackDraft& draft, int run);
 
 /// The driving surface of one segment, out to the barriers, for the wheels.
 std::shared_ptr<const Mesh> RoadColliderMesh(const RoadLayout& layout, const RoadSegment& segment);

@@ -51,9 +51,7 @@ TrackArt::TrackArt(TrackFile trackFile)
     AddStartAndFinish(draft);
     PlantScenery(draft);
     AddSurroundings(draft);
-    for (size_t i = 0; i < draft.runs.size(); ++i) {
-        AddRoadMeshes(draft.near[i], *this, draft.plan, draft.runs[i].first, draft.runs[i].last);
-    }
+    for (int i = 0; i < std::ssize(draft.runs); ++i) AddRoadMeshes(draft, i);
     draft.Finish();
 }
 
@@ -67,8 +65,7 @@ TrackDraft::TrackDraft(TrackArt& art) : art(art), plan(art.layout), random(SeedO
             runs.push_back({first, std::min(first + kRowsPerRun, segment.end - 1)});
         }
     }
-    near.resize(runs.size());
-    details.resize(runs.size());
+    batches.resize(runs.size() * 4);
 }
 
 int TrackDraft::RunAt(float distance) const {
@@ -77,14 +74,15 @@ int TrackDraft::RunAt(float distance) const {
     return run == runs.end() ? int(runs.size()) - 1 : int(run - runs.begin());
 }
 
-void TrackDraft::Place(const std::shared_ptr<const art::Model>& model, const PlacedModel& where, float distance) {
+void TrackDraft::Place(const std::shared_ptr<const art::Model>& model, const PlacedModel& where, float distance,
+                       Detail detail) {
     PlacedModel placed = where;
     placed.model = model;
     if (placed.lap != 0 || model->parts.size() > 1) art.movers.push_back(placed);
     if (placed.lap != 0) return;
     const int run = RunAt(distance);
-    near[run].Add(model->parts.front().surfaces, placed.Pose());
-    details[run].Add(model->parts.front().details, placed.Pose());
+    Batch(run, detail).Add(model->parts.front().surfaces, placed.Pose());
+    if (detail != Detail::Coarse) Batch(run, Detail::Small).Add(model->parts.front().details, placed.Pose());
 }
 
 std::shared_ptr<const art::Model> TrackDraft::Model(const std::string& name, int variant) const {
@@ -101,9 +99,11 @@ PlacedModel TrackDraft::OnLand(float distance, float offset, float turn, float s
 
 void TrackDraft::Finish() {
     const float far = art.sky.environment.fog ? art.sky.environment.fogEnd : kInfinity;
-    for (size_t i = 0; i < runs.size(); ++i) {
-        art.chunks.push_back({near[i].Take(), far});
-        art.chunks.push_back({details[i].Take(), std::min(far, art::kDetailDistance)});
+    for (int i = 0; i < std::ssize(runs); ++i) {
+        art.chunks.push_back({Batch(i, Detail::Always).Take(), far});
+        art.chunks.push_back({Batch(i, Detail::Fine).Take(), kFineRange});
+        art.chunks.push_back({Batch(i, Detail::Coarse).Take(), far, kFineRange});
+        art.chunks.push_back({Batch(i, Detail::Small).Take(), std::min(far, art::kDetailDistance)});
     }
     art.land = {land.Take(), kInfinity};
     art.skyline = {skyline.Take(), kInfinity};

@@ -38,6 +38,7 @@ struct PlacedModel {
 struct ArtChunk {
     std::vector<Surface> surfaces;
     float drawDistance = kInfinity; ///< metres
+    float drawFrom = 0;             ///< metres: for the coarse stand-ins of what is drawn finely near
 };
 
 /// Everything that a track file gives, worked out once and shared by every race on it: the road's geometry, its

@@ -50,7 +50,9 @@ Collider& AddTrigger(Node& node, Vec3 size, Vec3 center) {
 
 void AddDrawn(Node& parent, std::string name, const ArtChunk& chunk) {
     if (chunk.surfaces.empty()) return;
-    parent.AddChild(std::move(name)).Add<MeshRenderer>(chunk.surfaces).drawDistance = chunk.drawDistance;
+    auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(chunk.surfaces);
+    renderer.drawDistance = chunk.drawDistance;
+    renderer.drawFrom = chunk.drawFrom;
 }
 
 void AddPhysics(Node& track, const TrackArt& art) {

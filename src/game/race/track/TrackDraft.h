@@ -9,6 +9,18 @@
 
 namespace ribbon {
 
+/// Metres from the camera within which the fine versions of the road and its scenery are drawn, and beyond which
+/// their coarse stand-ins take over.
+inline constexpr float kFineRange = 260;
+
+/// Which versions of a length of road a shape belongs to.
+enum class Detail {
+    Always, ///< it has no coarse stand-in
+    Fine,   ///< it is drawn near, and its stand-in beyond
+    Coarse, ///< the stand-in
+    Small,  ///< too small to be missed from afar
+};
+
 /// A track's art while it is being made: the plan of what stands where, and the batches of each length of road.
 struct TrackDraft {
     struct Run {
@@ -20,8 +32,12 @@ struct TrackDraft {
 
     /// The length of road nearest to a distance along it.
     int RunAt(float distance) const;
+    art::SurfaceBatch& Batch(int run, Detail detail) { return batches[size_t(run) * 4 + size_t(detail)]; }
+    art::SurfaceBatch& Batch(float distance, Detail detail) { return Batch(RunAt(distance), detail); }
     /// Merges a model's still body into the run's batches and keeps its moving parts, if any, to be made as nodes.
-    void Place(const std::shared_ptr<const art::Model>& model, const PlacedModel& where, float distance);
+    /// A model that has a coarse stand-in is `Fine`; the stand-in is `Coarse`.
+    void Place(const std::shared_ptr<const art::Model>& model, const PlacedModel& where, float distance,
+               Detail detail = Detail::Always);
     /// A model by name, in the world's time of day and one of its colourings.
     std::shared_ptr<const art::Model> Model(const std::string& name, int variant = 0) const;
     /// Where something stands on the land, `offset` metres to the side of the road's middle at a distance, turned
@@ -35,8 +51,7 @@ struct TrackDraft {
     RoadPlan plan;
     Random random;
     std::vector<Run> runs;
-    std::deque<art::SurfaceBatch> near;    ///< of each run
-    std::deque<art::SurfaceBatch> details; ///< of each run, left out from afar
+    std::deque<art::SurfaceBatch> batches; ///< of each run, one for each `Detail`
     art::SurfaceBatch land;                ///< the ground and the water, drawn from everywhere
     art::SurfaceBatch skyline;
 };

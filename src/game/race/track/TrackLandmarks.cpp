@@ -45,7 +45,7 @@ void AddTunnel(TrackDraft& draft, const TrackThing& tunnel) {
             {at(-outer, -0.3f), at(-outer, kTunnelHeight + 1), at(outer, kTunnelHeight + 1), at(outer, -0.3f)});
         lining.push_back({at(inner, 0), at(inner, kTunnelHeight), at(-inner, kTunnelHeight), at(-inner, 0)});
     }
-    art::SurfaceBatch& batch = draft.near[draft.RunAt((tunnel.at + tunnel.to) / 2)];
+    art::SurfaceBatch& batch = draft.Batch((tunnel.at + tunnel.to) / 2, Detail::Always);
     MeshBuilder& plain = batch.For(ThemeMaterial(""));
     plain.Flat().Paint(look.tunnel).Loft(shell, {.closed = false});
     const Color dim = look.tunnelInside;
@@ -114,7 +114,7 @@ void AddBridge(TrackDraft& draft, const TrackThing& bridge) {
     const float span = bridge.to - bridge.at;
     const std::array towers{bridge.at + span * 0.24f, bridge.to - span * 0.24f};
     const float lateral = layout.Width() + kShoulder + kBarrierDepth + 1.4f;
-    art::SurfaceBatch& batch = draft.near[draft.RunAt((bridge.at + bridge.to) / 2)];
+    art::SurfaceBatch& batch = draft.Batch((bridge.at + bridge.to) / 2, Detail::Always);
     MeshBuilder& plain = batch.For(ThemeMaterial(""));
 
     // The river runs across under the middle, for as far as it can before it would meet the road again.
@@ -199,7 +199,7 @@ void AddFlyover(TrackDraft& draft, const TrackThing& flyover) {
     const Quat facing = LookRotation(direction);
     const float deck = road.position.y + kFlyoverHeight;
     const Vec3 middle(road.position.x, deck, road.position.z);
-    MeshBuilder& plain = draft.near[draft.RunAt(flyover.at)].For(ThemeMaterial(""));
+    MeshBuilder& plain = draft.Batch(flyover.at, Detail::Always).For(ThemeMaterial(""));
     const ThemeRoad& paint = art.theme.road;
 
     plain.Flat()

@@ -39,7 +39,9 @@ void PlantRule(TrackDraft& draft, const SceneryRule& rule, float side) {
     for (float at = random.Range(0.f, rule.every); at < length;
          at += rule.every * (rule.rows ? 1 : random.Range(1 - kJitter, 1 + kJitter))) {
         if (!random.Chance(rule.chance) || InTunnel(art, at, 10)) continue;
-        const auto model = draft.Model(random.Pick(rule.models), random.Range(0, kVariants));
+        const int pick = random.Range(0, int(rule.models.size()));
+        const int variant = random.Range(0, kVariants);
+        const auto model = draft.Model(rule.models[pick], variant);
         const float scale = random.Range(rule.scale.x, rule.scale.y);
         const float foot = FootOf(*model, scale);
         const float clear = rule.rows ? rule.offset.x : random.Range(rule.offset.x, rule.offset.y);
@@ -48,7 +50,12 @@ void PlantRule(TrackDraft& draft, const SceneryRule& rule, float side) {
         const Vec2 place = RoadPlan::Plan(placed.position);
         if (!draft.plan.IsFree(place, foot, clear * 0.9f)) continue;
         draft.plan.Take(place, foot);
-        draft.Place(model, placed, at);
+        if (rule.far.empty()) {
+            draft.Place(model, placed, at);
+            continue;
+        }
+        draft.Place(model, placed, at, Detail::Fine);
+        if (!rule.far[pick].empty()) draft.Place(draft.Model(rule.far[pick], variant), placed, at, Detail::Coarse);
     }
 }
 

@@ -75,9 +75,9 @@ void Straddle(TrackDraft& draft, const std::string& name, float distance) {
 } // namespace
 
 void AddStartAndFinish(TrackDraft& draft) {
-    MeshBuilder& paint = draft.near[draft.RunAt(draft.art.finish)].For(ThemeMaterial("", true));
+    MeshBuilder& paint = draft.Batch(draft.art.finish, Detail::Fine).For(ThemeMaterial("", true));
     AddFinishPaint(draft, paint);
-    MeshBuilder& grid = draft.near[draft.RunAt(draft.art.grid)].For(ThemeMaterial("", true));
+    MeshBuilder& grid = draft.Batch(draft.art.grid, Detail::Fine).For(ThemeMaterial("", true));
     AddGridPaint(draft, grid);
     Straddle(draft, draft.art.theme.landmarks.finish, draft.art.finish);
     Straddle(draft, draft.art.theme.landmarks.start, draft.art.grid + kGantryAhead);

@@ -84,18 +84,22 @@ struct ThemeSkyline {
 /// A kind of scenery that lines the road: models drawn at random, one every so many metres.
 struct SceneryRule {
     std::vector<std::string> models; ///< in content/Models
-    float every = 40;                ///< metres along the road between two, on each side
-    Vec2 offset{2, 10};              ///< metres beyond the barrier of the nearest part of it
-    float chance = 1;                ///< that a place gets one
+    /// Coarse stand-ins for the models, one for each, drawn from afar in their place; "" for none. Empty when the
+    /// models are drawn as they are from everywhere.
+    std::vector<std::string> far;
+    float every = 40;   ///< metres along the road between two, on each side
+    Vec2 offset{2, 10}; ///< metres beyond the barrier of the nearest part of it
+    float chance = 1;   ///< that a place gets one
     Vec2 scale{1, 1};
     bool facesRoad = true; ///< turned so that its front faces the road; else at a random angle
     bool rows = false;     ///< stands at the nearest place the offset allows, in a straight line with its neighbours
 
     void Describe(Fields& fields) {
-        fields.Required("models", models)("every", every)("offset", offset)("chance", chance)("scale", scale);
-        fields("facesRoad", facesRoad)("rows", rows);
+        fields.Required("models", models)("far", far)("every", every)("offset", offset)("chance", chance);
+        fields("scale", scale)("facesRoad", facesRoad)("rows", rows);
         fields.Check(!models.empty() && every >= 2 && offset.y >= offset.x,
                      "needs models, an interval of 2 m or more and a range");
+        fields.Check(far.empty() || far.size() == models.size(), "needs one stand-in for each model, or none");
     }
 };
 
