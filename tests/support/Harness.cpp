@@ -57,6 +57,7 @@ EngineSettings FrameTest::Settings() {
 
 void GameTest::Boot() {
     Quit();
+    if (!isFirstLaunch) stored.try_emplace("FirstOpen", int64_t{1});
     app.emplace(Settings());
     for (const auto& [key, value] : stored) Prefs().Set(key, value);
 }

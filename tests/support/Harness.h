@@ -56,6 +56,8 @@ protected:
     void Quit();
 
     PreferenceStore::Values stored;
+    /// The launch of a new player, who first meets the first-launch screen. Otherwise that screen is behind them.
+    bool isFirstLaunch = false;
     std::optional<App> app;
 };
 
