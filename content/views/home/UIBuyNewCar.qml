@@ -7,13 +7,13 @@ import Kit
 View {
     id: root
 
-    readonly property real top: height * 0.515
+    readonly property real panelTop: height * 0.515
     readonly property real idle: anim.phase === "IdleNewCar" ? anim.progress : 0
 
     Animator { id: anim }
 
     Item {
-        y: root.top + 40
+        y: root.panelTop + 40
         width: parent.width
         height: parent.height - y - Display.bottomInset
 
