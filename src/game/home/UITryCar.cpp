@@ -102,10 +102,8 @@ BuyValue UITryCar::ValueOf(int idCar) {
 }
 
 void UITryCar::StartTry(const TryCarConfig& config) {
-    GameManager& race = GameManager::Instance();
-    race.LoadMapTryCar();
-    race.ChangeCarTryPlayer(config.idCar, Rng().Range(0, kWheelsToDraw), config.indexLevel, config.indexSkin,
-                            Rng().Range(0, kNeonToDraw));
+    GameManager::Instance().StartTryCar(config.idCar, Rng().Range(0, kWheelsToDraw), config.indexLevel,
+                                        config.indexSkin, Rng().Range(0, kNeonToDraw));
     // The pre-race HUD, whatever the current stage: a trial is never a boss's race.
     UIManager& hub = Hub();
     hub.Get<HomeUI>().DisApeear();

@@ -23,9 +23,17 @@ void GameManager::LoadMapTryCar() {
     Hub().ResetFinish();
 }
 
+void GameManager::StartTryCar(int indexBody, int indexWheel, int level, int skin, int neon) {
+    tryDress = {indexBody, indexWheel, level, skin, neon};
+    LoadMapTryCar();
+    // After the car's set-up on the new track, which gives it the top speed of the player's own car.
+    ChangeCarTryPlayer(indexBody, indexWheel, level, skin, neon);
+}
+
 void GameManager::RestartRace() {
-    if (isTryCar) return LoadMapTryCar();
-    ReInitMap();
+    if (!isTryCar) return ReInitMap();
+    const auto [body, wheel, level, skin, neon] = tryDress;
+    StartTryCar(body, wheel, level, skin, neon);
 }
 
 } // namespace ribbon
