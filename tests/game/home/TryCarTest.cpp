@@ -2,6 +2,7 @@
 // garage, alone on a track of its own.
 
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/DataMapManager.h"
 #include "game/features/energy/EnergySystem.h"
@@ -87,6 +88,103 @@ TEST_F(TryCar, ADriveRunsAloneOnItsTrackAndOnlyItsOwnLineEndsItInTheGarageWithTh
     EXPECT_EQ(Race().CurLevelmap()->trsFinish->tag, RaceTag::Finish);
     EXPECT_EQ(Prefs().GetString("DataMapSave"), progress) << "a drive wins nothing";
     EXPECT_EQ(EnergySystem::Instance().CurrentEnergy(), energy) << "and costs nothing";
+}
+
+TEST_F(TryCar, RestartRunsTheTrialAgainAndTheWayHomeEndsIt) {
+    // A player who has raced before, whose races have a pause button.
+    Quit();
+    stored["Level"] = int64_t{2};
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return IsShown("HomeUI/btnPlay"); }));
+    const float mySpeed = Race().Player().GetMaxSpeedKmperHour();
+    TryTheFastCar();
+    Tap("UIMainGameplay/btnStart");
+    RunFor(1);
+    Tap("UIMainGameplay/objPause/btnPause");
+    Tap("UIGamePause/btnRestart");
+    EXPECT_TRUE(Race().IsTryCar()) << "the same trial, from its grid";
+    EXPECT_EQ(Race().CurLevelmap()->trsFinish->tag, RaceTag::FinishTryCar);
+    EXPECT_NE(Race().Player().GetMaxSpeedKmperHour(), mySpeed) << "in the car on trial";
+    RunFor(1);
+    Tap("UIMainGameplay/objPause/btnPause");
+    Tap("UIGamePause/btnHome");
+    ASSERT_TRUE(RunUntil([] { return HomeUI::Instance().IsOpen(); }));
+    EXPECT_FALSE(Race().IsTryCar());
+    EXPECT_EQ(Race().Player().GetMaxSpeedKmperHour(), mySpeed);
+    EXPECT_EQ(Race().CurLevelmap()->trsFinish->tag, RaceTag::Finish);
+}
+
+TEST_F(TryCar, TheOfferedCarsAreChosenOnceForGoodAndAnUnreadableRecordIsChosenAgain) {
+    const std::map<int, bool> offered = Offer().GetTryCarData();
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_FALSE(offered.begin()->second);
+    for (const auto& [id, tried] : offered) EXPECT_FALSE(CarDataBaseManager::Instance().IsOwned(id));
+    Quit();
+    Launch();
+    EXPECT_EQ(Offer().GetTryCarData(), offered) << "kept across launches";
+
+    for (const char* stored : {"not a record", "{}", R"({"x": 3})"}) {
+        Prefs().SetString(DataTryCarManager::kTriedKey, stored);
+        Quit();
+        Launch();
+        EXPECT_EQ(Offer().GetTryCarData().size(), 2u) << stored;
+    }
+
+    Prefs().SetString(DataTryCarManager::kTriedKey, ToJson(std::map<int, bool>{{8, true}, {17, true}}));
+    Quit();
+    Launch();
+    Hub().Get<UITryCar>().Show();
+    for (int card : {0, 1}) {
+        const std::string path = "UITryCar/itemTryCars[" + std::to_string(card) + "]";
+        EXPECT_EQ(TextOf(path + "/txtTry"), "Tried");
+        EXPECT_FALSE(Ui().Find(path + "/btnTry")->IsInteractable());
+    }
+}
+
+TEST_F(TryCar, TheOfferReturnsAfterSixRacesAsACountdownOnHomeThatEndsAfterFiveMinutes) {
+    TryCarCountDown& countdown = *static_cast<TryCarCountDown*>(Ui().Find("HomeUI/tryCarCountDown"));
+    EXPECT_FALSE(countdown.IsActive());
+    for (int race = 0; race < DataTryCarManager::kRacesBeforeOffer; ++race) Offer().AddCountPlayed();
+    Hub().OpenManiMenu();
+    EXPECT_FALSE(countdown.IsActive()) << "not after five";
+    Offer().AddCountPlayed();
+    Hub().OpenManiMenu();
+    ASSERT_TRUE(countdown.IsActive());
+    EXPECT_EQ(Offer().countPlayed, 1);
+    EXPECT_EQ(Prefs().GetString(DataTryCarManager::kCountDownKey), DateTime::Now().ToIso());
+    EXPECT_EQ(TextOf("HomeUI/tryCarCountDown/txtTime"), "04:59");
+    Offer().AddCountPlayed();
+    EXPECT_EQ(Offer().countPlayed, 1) << "races during the offer do not count";
+    Tap("HomeUI/tryCarCountDown");
+    EXPECT_TRUE(Hub().IsShowing<UITryCar>());
+    Tap("UITryCar/btnClose");
+    RunFor(TryCarCountDown::kCountdownTime);
+    EXPECT_FALSE(countdown.IsActive());
+    EXPECT_FALSE(Offer().isShowing);
+}
+
+TEST_F(TryCar, ACountdownBegunBeforeALaunchGoesOnAndOneThatIsOverEndsAtOnce) {
+    struct Case {
+        double ago; ///< seconds since it began
+        bool shown;
+    };
+    for (const Case& c : {Case{60, true}, Case{400, false}, Case{-30, false}}) {
+        Prefs().SetString(DataTryCarManager::kCountDownKey, DateTime::Now().AddSeconds(-c.ago).ToIso());
+        Quit();
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return IsShown("HomeUI/btnPlay"); }));
+        const auto* countdown = static_cast<TryCarCountDown*>(Ui().Find("HomeUI/tryCarCountDown"));
+        EXPECT_EQ(countdown->IsActive(), c.shown) << c.ago;
+        // Some seconds went on loading since the store was written.
+        if (c.shown) {
+            EXPECT_GT(countdown->RemainingTime(), TryCarCountDown::kCountdownTime - c.ago - 10) << c.ago;
+            EXPECT_LT(countdown->RemainingTime(), TryCarCountDown::kCountdownTime - c.ago) << c.ago;
+        }
+    }
+    for (const auto& [seconds, text] : {std::pair{300, "05:00"}, {59, "00:59"}, {61, "01:01"}, {-4, "00:00"}})
+        EXPECT_EQ(TryCarCountDown::TimeText(seconds), text);
+    Prefs().SetString(DataTryCarManager::kCountDownKey, "15/01/2030 12:00");
+    EXPECT_EQ(Offer().GetTimeCountDown(), DateTime()) << "a form that is not ours reads as never";
 }
 
 } // namespace
