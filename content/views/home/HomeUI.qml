@@ -61,9 +61,9 @@ View {
             animator: anim
             order: 0.15
             fromY: 500
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: play.top; bottomMargin: 50 }
-            width: 1040
-            height: 600
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: play.top; bottomMargin: 90 }
+            width: 980
+            height: 560
 
             MapTrack { name: "uIMapTrackOld"; anchors.fill: parent; z: 2 }
             MapTrack { name: "uIMapTrack"; anchors.fill: parent }

@@ -7,7 +7,7 @@ Widget {
     id: root
 
     // Where each stage stands, as shares of the track's size.
-    readonly property var spots: [[0.08, 0.76], [0.26, 0.36], [0.44, 0.72], [0.62, 0.32], [0.79, 0.68], [0.92, 0.26]]
+    readonly property var spots: [[0.08, 0.76], [0.26, 0.36], [0.44, 0.72], [0.62, 0.32], [0.78, 0.68], [0.9, 0.26]]
     readonly property real appearing: anim.phase === "Appear" ? anim.progress : anim.phase === "Disappear" ? 1 - anim.progress : 1
     // Themed by the map it shows.
     readonly property var tints: ({
@@ -22,6 +22,26 @@ Widget {
     scale: Theme.mix(0.85, 1, Theme.outBack(appearing))
 
     Animator { id: anim; name: "animator" }
+
+    // The board that the track is laid on, tinted by its map, with the map's name on a tab at its top.
+    Panel {
+        anchors { fill: parent; margins: -30; topMargin: -70; bottomMargin: -40 }
+        radius: 56
+        topColor: Theme.alpha(Theme.navyLight, 0.92)
+        bottomColor: Theme.alpha(Theme.navy, 0.95)
+        edgeColor: Theme.alpha(root.tint, 0.7)
+    }
+    Rectangle {
+        anchors { fill: parent; margins: -6; topMargin: -46; bottomMargin: -16 }
+        radius: 40
+        color: Theme.alpha(Theme.night, 0.35)
+    }
+    Tag {
+        name: "txtMapName"
+        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.top; verticalCenterOffset: -70 }
+        tone: "dark"
+        size: 36
+    }
 
     // The trail under every stretch of road, open or not.
     Repeater {
@@ -101,6 +121,7 @@ Widget {
                 cell: index
                 boss: index === 5
                 tint: root.tint
+                trackWidth: root.width
                 interactive: root.props.interactive !== false
                 x: root.spot(index).x - width / 2
                 y: root.spot(index).y - height / 2

@@ -9,6 +9,8 @@ Widget {
     property bool boss: false
     property color tint: Theme.cyan
     property bool interactive: true
+    // So that the card of the next race stays over the track.
+    property real trackWidth: 1000
     readonly property string look: props.look ?? "locked"
     readonly property string tone: ({ done: "buy", active: "main", locked: "off", boss: "danger", bossDone: "buy" })[look]
     readonly property real disc: boss ? 196 : 150
@@ -20,14 +22,20 @@ Widget {
     Widget {
         id: info
         name: "objInfoMap"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 70 }
+        readonly property real centre: root.x + root.width / 2
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            horizontalCenterOffset: Math.max(width / 2 - centre, Math.min(0, root.trackWidth - centre - width / 2))
+            bottom: parent.top
+            bottomMargin: 70
+        }
         width: 330
         height: 214
         z: 3
         transformOrigin: Item.Bottom
 
         Rectangle {
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -4 }
+            anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -parent.anchors.horizontalCenterOffset; top: parent.bottom; topMargin: -4 }
             width: 40
             height: 40
             rotation: 45

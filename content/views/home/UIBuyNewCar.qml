@@ -86,19 +86,19 @@ View {
                                     Rays { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -80 } size: 520; opacity: 0.22; tint: "white" }
                                     Icon {
                                         name: "imgCar"
-                                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
-                                        width: 440
-                                        height: 240
+                                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
+                                        width: 420
+                                        height: 210
                                     }
                                     Label {
                                         name: "txtName"
-                                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 286 }
+                                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 236 }
                                         width: 420
-                                        size: 58
+                                        size: 56
                                     }
                                     Widget {
                                         name: "imgStar"
-                                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 360 }
+                                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 306 }
                                         width: 3 * 52
                                         height: 48
 
@@ -116,7 +116,7 @@ View {
                                     }
                                     Label {
                                         name: "txtMaxSpeed"
-                                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 420 }
+                                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 364 }
                                         width: 420
                                         size: 40
                                         color: Theme.yellow
@@ -128,7 +128,7 @@ View {
                                     name: "btnBuy"
                                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
                                     width: 380
-                                    height: 124
+                                    height: 116
                                     tone: "buy"
                                     icon: "cash"
                                     size: 50

@@ -40,14 +40,40 @@ View {
             order: 0.15
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 200; bottom: cards.top; bottomMargin: 40 }
 
-            Panel {
-                anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
-                radius: 50
-                topColor: Theme.alpha(Theme.navyLight, 0.85)
-                bottomColor: Theme.alpha(Theme.navy, 0.85)
+            // The map's picture, framed like a poster, fades into the board below it.
+            Item {
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 30 }
+                height: Math.max(300, parent.height - 700)
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 44
+                    color: Theme.ink
+                }
+                Item {
+                    anchors { fill: parent; margins: Theme.outline + 4 }
+                    clip: true
+
+                    Icon { name: "imgMap"; anchors.fill: parent; crop: true }
+                    Rectangle {
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                        height: parent.height * 0.5
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: Theme.alpha(Theme.night, 0) }
+                            GradientStop { position: 1; color: Theme.alpha(Theme.night, 0.85) }
+                        }
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 44
+                    color: "transparent"
+                    border { width: 6; color: Theme.alpha(Theme.yellow, 0.85) }
+                }
             }
             Item {
-                anchors { fill: parent; margins: 40; topMargin: 300 }
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 60; bottomMargin: 110 }
+                height: 480
 
                 MapTrack { name: "oldMapTrack"; anchors.fill: parent; z: 2 }
                 MapTrack { name: "curMapTrack"; anchors.fill: parent }

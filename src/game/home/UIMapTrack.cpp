@@ -33,6 +33,7 @@ void UIMapTrack::Init(const MapUIConfig& data) {
     StopTasks();
     mapType = data.mapType;
     interactive = true;
+    txtMapName.SetText(data.nameMap);
     Set("mapType", std::string(NameOf(mapType)));
     Set("interactive", interactive);
     SetRoads(DataMapManager::Instance().GetMapDataUser(mapType));
@@ -45,6 +46,8 @@ void UIMapTrack::InitSelectMap(MapType type) {
     SetActive(true);
     mapType = type;
     interactive = false;
+    if (const MapUIConfig* config = DataMapManager::Instance().GetMapUIConfig(type))
+        txtMapName.SetText(config->nameMap);
     Set("mapType", std::string(NameOf(mapType)));
     Set("interactive", interactive);
     DataMapManager& maps = DataMapManager::Instance();

@@ -41,6 +41,7 @@ private:
     void SetRoads(const MapDataUser& progress);
 
     Animator animator{*this, "animator"};
+    Text txtMapName{*this, "txtMapName"};
     List<Widget> listImgRoad{*this, "listImgRoad", kStagesPerMap - 1};
     List<UIStateMap> listStateMap{*this, "listStateMap", kStagesPerMap};
 

@@ -114,6 +114,7 @@ void UISelectMap::Init() {
     if (ItemSelectMap* current = CardOf(mapTypeSelect)) itemSelectMap.Reveal(current->Index());
 
     txtNameMap.SetText(TitleOf(maps.GetCurrentMapUIConfig()));
+    imgMap.SetSource(maps.GetCurrentMapUIConfig().SprMapDefault());
     oldMapTrack.SetActive(false);
     curMapTrack.InitSelectMap(mapTypeSelect);
 }
@@ -136,7 +137,11 @@ void UISelectMap::SelectMap(const MapUIConfig& data, bool isOpenedMap) {
     if (ItemSelectMap* card = CardOf(mapTypeSelect)) card->AnimSelect(true);
 
     const std::string title = TitleOf(data);
-    txtNameMap.AfterUnscaled(kTitleDelay, [this, title] { txtNameMap.SetText(title); });
+    const std::string picture = data.SprMapDefault();
+    txtNameMap.AfterUnscaled(kTitleDelay, [this, title, picture] {
+        txtNameMap.SetText(title);
+        imgMap.SetSource(picture);
+    });
     const MapType current = DataMapManager::Instance().dataUser.currentMapType;
     ShowSelectButton(isOpenedMap && data.mapType != current);
 }

@@ -68,6 +68,7 @@ private:
     ItemSelectMap* CardOf(MapType type);
 
     Text txtNameMap{*this, "txtNameMap"};
+    Image imgMap{*this, "imgMap"}; ///< the tapped map's picture, over its track
     Button btnSelect{*this, "btnSelect", [this] { OnClickSelect(); }};
     Button btnClose{*this, "btnClose", [this] { Hide(); }};
     List<ItemSelectMap> itemSelectMap{*this, "itemSelectMap"};
