@@ -13,6 +13,7 @@
 #include "game/race/camera/BlurManager.h"
 #include "game/race/camera/CameraControl.h"
 #include "game/race/camera/CameraLinks.h"
+#include "game/race/rivals/RivalLinks.h"
 #include "game/race/skills/RocketController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/services/ImmersiveManager.h"
@@ -33,7 +34,9 @@ void BuildGameScene(Scene& scene) {
     Stage& world = scene.Add<Stage>("World");
     CameraControl& camera = AddRaceCamera(world.GetNode());
     BlurManager& blur = camera.GetNode().AddChild("SpeedBlur").Add<BlurManager>(camera.c);
-    ConnectRaceCamera(scene.Add<GameManager>("GameManager", world, camera.c), camera, blur);
+    GameManager& race = scene.Add<GameManager>("GameManager", world, camera.c);
+    ConnectRaceCamera(race, camera, blur);
+    ConnectRivals(race, camera.c);
 }
 
 } // namespace ribbon

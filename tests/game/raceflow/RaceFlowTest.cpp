@@ -50,6 +50,8 @@ TEST_F(RaceFlow, EveryRaceFillsTheGridWithRivalsOfProfilesOtherThanThePlayers) {
 }
 
 TEST_F(RaceFlow, RivalsStandOnTheGridAndRaceOnlyWithADriver) {
+    Race().rivals.initDriver = {};
+    Race().ReInitMap();
     for (int rival = 0; rival < GameManager::kRivalCount; ++rival) EXPECT_TRUE(Rival(rival).GetNode().IsActive());
     Start();
     for (int rival = 0; rival < GameManager::kRivalCount; ++rival) {
