@@ -1,6 +1,10 @@
 #include "render/RenderTarget.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <cstddef>
+#include <stdexcept>
 
 namespace ribbon::render {
 
@@ -43,6 +47,13 @@ void RenderTarget::ResolveInto(const RenderTarget& other) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     other.Bind();
+}
+
+void RenderTarget::CopyFromBound(int x, int y) const {
+    const FramebufferScope scope;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scope.Outer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Id());
+    glBlitFramebuffer(x, y, x + width, y + height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Texture RenderTarget::Read() const {

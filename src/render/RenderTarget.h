@@ -19,6 +19,8 @@ public:
     void Bind() const;
     /// Averages the samples into a target of the same size, and leaves that one bound.
     void ResolveInto(const RenderTarget& other) const;
+    /// Copies as much as it holds of the bound framebuffer, from (x, y) on, and leaves that one bound.
+    void CopyFromBound(int x, int y) const;
     /// The pixels as they are stored, top row first.
     Texture Read() const;
 
@@ -37,6 +39,8 @@ public:
     FramebufferScope(const FramebufferScope&) = delete;
     FramebufferScope& operator=(const FramebufferScope&) = delete;
     ~FramebufferScope();
+
+    unsigned Outer() const { return static_cast<unsigned>(outer); }
 
 private:
     int outer = 0;

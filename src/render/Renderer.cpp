@@ -73,15 +73,26 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(const Camera& camera, Area area) {
     if (area.width <= 0 || area.height <= 0) return;
-    if (!antialiasing && camera.blurStrength <= 0) return DrawStage(camera, area, false);
+    if (!antialiasing) {
+        DrawStage(camera, area, false);
+        if (camera.blurStrength <= 0) return;
+        // Only the edges change, so only they are drawn again, from a copy of the picture.
+        const RenderTarget& copy = parts->Scratch(area, 1);
+        copy.CopyFromBound(area.x, area.y);
+        glViewport(area.x, area.y, area.width, area.height);
+        parts->post.DrawEdges(copy, camera);
+        glBindVertexArray(0);
+        return;
+    }
 
+    // Samples are averaged only into a picture of their own size and place, which is then copied into the area.
     const RenderTarget& frame = parts->Scratch(area, 1);
     {
         const FramebufferScope scope;
-        const RenderTarget& first = antialiasing ? parts->Scratch(area, kSamples) : frame;
-        first.Bind();
-        DrawStage(camera, {0, 0, area.width, area.height}, antialiasing);
-        if (antialiasing) first.ResolveInto(frame);
+        const RenderTarget& smooth = parts->Scratch(area, kSamples);
+        smooth.Bind();
+        DrawStage(camera, {0, 0, area.width, area.height}, true);
+        smooth.ResolveInto(frame);
     }
     glViewport(area.x, area.y, area.width, area.height);
     parts->post.Draw(frame, camera);
@@ -136,7 +147,8 @@ void Renderer::DrawStage(const Camera& camera, Area area, bool fineFiltering) {
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
 
-    statistics = {.triangles = particleTriangles, .meshesHeld = parts->meshes.Size(), .texturesHeld = parts->textures.Size()};
+    statistics = {
+        .triangles = particleTriangles, .meshesHeld = parts->meshes.Size(), .texturesHeld = parts->textures.Size()};
     for (const auto* items : {&list.opaque, &list.blended}) {
         statistics.surfaces += static_cast<int>(items->size());
         for (const DrawItem& item : *items) statistics.triangles += item.mesh->TriangleCount();

@@ -35,6 +35,26 @@ const char* const kClips[] = {"UI/Click",
                               "Weapons/Explosion",
                               "Garage/CarEngine",
                               "Garage/CarDrift",
+                              "Car/EngineIdle",
+                              "Car/EngineLow",
+                              "Car/EngineMid",
+                              "Car/EngineHigh",
+                              "Car/Tyre",
+                              "Car/Tyre2",
+                              "Car/Hit",
+                              "Car/Hit2",
+                              "Car/Hit3",
+                              "Car/Land",
+                              "Car/Explosion",
+                              "Car/Nitro",
+                              "Race/Shield",
+                              "Race/ShieldBreak",
+                              "Race/Freeze",
+                              "Race/IceBreak",
+                              "Race/Pad",
+                              "Race/Fireworks",
+                              "Race/Countdown",
+                              "Race/CountdownGo",
                               "Music/Menu",
                               "Music/InGame",
                               "Music/EndGame"};
@@ -92,6 +112,25 @@ float Crossings(const AudioClip& clip) {
     return float(count) * kSampleRate / float(last - first);
 }
 
+/// The power of the first channel from `from` for `frames` frames, coming round past the end as a loop does. dBFS.
+float Level(const AudioClip& clip, size_t from, size_t frames) {
+    double sum = 0;
+    for (size_t i = from; i < from + frames; ++i) sum += std::pow(Sample(clip, i % clip.Frames(), 0), 2);
+    return Decibels(std::sqrt(sum / double(frames)));
+}
+
+/// The power of the first channel above `cutoff` Hz, heard through a four-pole high pass, against all of it. dB.
+float ShareAbove(const AudioClip& clip, float cutoff) {
+    Filter stages[2] = {Filter(FilterType::high), Filter(FilterType::high)};
+    for (Filter& stage : stages) stage.Tune(cutoff, 0.707f);
+    double above = 0;
+    for (size_t i = 0; i < clip.Frames(); ++i) {
+        const float high = stages[1].Process(stages[0].Process(Sample(clip, i, 0)));
+        above += high * high;
+    }
+    return Decibels(std::sqrt(above / double(clip.Frames()))) - Level(clip, 0, clip.Frames());
+}
+
 AudioClip Build(const std::string& text) {
     return BuildSound(Json::Parse(text, "test.json", Json::Rules::Strict), "test");
 }
@@ -139,7 +178,25 @@ TEST_F(SoundArtTest, LoopsJoinWithoutAClick) {
             EXPECT_GE(matched, clip.Frames() / 100) << path << " channel " << c;
         }
     }
-    EXPECT_GE(loops, 5); // the two garage loops and the music
+    EXPECT_GE(loops, 9); // the two garage loops, the four engine layers and the music
+}
+
+TEST_F(SoundArtTest, EngineLayersHoldASteadyRevThatSurvivesBeingPitchedUp) {
+    for (const char* path : {"Car/EngineIdle", "Car/EngineLow", "Car/EngineMid", "Car/EngineHigh"}) {
+        SCOPED_TRACE(path);
+        const AudioClip& clip = *Sound(path);
+        // An eighth of a second holds a few firings even at idle. Played round and round, a swell or a dip anywhere
+        // in the loop, across its join too, would beat as a pulse of its own.
+        const size_t block = size_t(kSampleRate / 8);
+        std::vector<float> levels;
+        for (size_t from = 0; from + block <= clip.Frames(); from += block) levels.push_back(Level(clip, from, block));
+        levels.push_back(Level(clip, clip.Frames() - block / 2, block));
+        const auto [quietest, loudest] = std::ranges::minmax(levels);
+        EXPECT_LT(loudest - quietest, 1.5f);
+        // The race plays them at up to about twice their pitch, which takes what lies above a quarter of the sample
+        // rate past the top of the band: it would fold back as hash.
+        EXPECT_LT(ShareAbove(clip, kSampleRate / 4), -30);
+    }
 }
 
 TEST_F(SoundArtTest, NoSoundIsMuchLouderThanItsNeighbours) {
@@ -193,6 +250,7 @@ TEST(SoundSynthTest, VoicesAndNotesSoundAtTheirPitch) {
         {R"({"layers": [{"wave": "square", "freq": 330, "width": 0.3, "length": 0.5}]})", 330},
         {R"({"layers": [{"wave": "triangle", "freq": 300, "bend": [[0, 12], [0.01, 12]], "length": 0.5}]})", 600},
         {R"({"layers": [{"wave": "sine", "freq": 500, "length": 0.5, "repeat": {"steps": [12], "count": 1}}]})", 1000},
+        {R"({"layers": [{"wave": "firing", "freq": 120, "firing": {"uneven": 0, "jitter": 0}, "length": 0.5}]})", 120},
         {music("C", "A4 - - - - - - - - - - - - - - -"), 440},
         {music("Am", "1 - - - - - - - - - - - - - - -"), 220},
         {music("F", "5 - - - - - - - - - - - - - - -"), 261.63f},
@@ -214,6 +272,40 @@ TEST(SoundSynthTest, ALoopKeepsItsLevelWhereItsEndRunsIntoItsStart) {
         levels.push_back(sum);
     }
     EXPECT_GT(*std::ranges::min_element(levels), 0.9f * *std::ranges::max_element(levels));
+}
+
+TEST(SoundSynthTest, TheNoiseOfAFiringComesAndGoesWithIt) {
+    // 50 firings a second: one every 882 samples, each over long before the next.
+    const auto pulses = [](float noise) {
+        return Build(fmt::format(R"({{"layers": [{{"wave": "firing", "freq": 50, "length": 1,
+                                     "firing": {{"decay": 0.001, "uneven": 0, "jitter": 0, "noise": {}}}}}]}})",
+                                 noise));
+    };
+    const size_t period = 882;
+    for (const float noise : {0.f, 1.f}) {
+        SCOPED_TRACE(noise);
+        const AudioClip clip = pulses(noise);
+        // Laid over one another, the periods keep what every firing has in common: all of it when none is noise.
+        std::vector<double> common(period);
+        const size_t periods = clip.Frames() / period - 1;
+        for (size_t p = 1; p <= periods; ++p) {
+            for (size_t i = 0; i < period; ++i) common[i] += Sample(clip, p * period + i, 0) / double(periods);
+        }
+        double all = 0, shared = 0, early = 0, late = 0;
+        for (size_t p = 1; p <= periods; ++p) {
+            for (size_t i = 0; i < period; ++i) {
+                const double x = Sample(clip, p * period + i, 0);
+                all += x * x;
+                shared += common[i] * common[i];
+                (i < period / 2 ? early : late) += x * x;
+            }
+        }
+        EXPECT_NEAR(shared / all, noise == 0 ? 1 : 0, 0.1);
+        // And the noise keeps to its firing: it does not hiss on between them.
+        if (noise > 0) {
+            EXPECT_GT(early, 20 * late);
+        }
+    }
 }
 
 TEST(SoundSynthTest, FiltersKeepTheirBandAndEventsTheirTime) {

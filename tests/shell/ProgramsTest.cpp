@@ -105,6 +105,19 @@ TEST(Programs, OneSeedAndClockGiveTheSameAnswersStoreAndPictures) {
     EXPECT_EQ(play("7"), play("7"));
 }
 
+TEST(Programs, OneSeedGivesOneRace) {
+    const auto race = [] {
+        const TemporaryFolder folder;
+        const std::string script = "until UIMainGameplay/btnStart\ntap UIMainGameplay/btnStart\ndrive-for 20\nstate\n"
+                                   "drive-for 5\nstate\n";
+        const Outcome outcome = Start("playtest", {"--data", folder.Path().c_str(), "--seed", "11"}, script);
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr(R"("ok":false)")));
+        EXPECT_THAT(outcome.output, HasSubstr(R"("gameState":"gameplay")"));
+        return std::pair(outcome.output, folder.Read("analytics.jsonl"));
+    };
+    EXPECT_EQ(race(), race());
+}
+
 TEST(Views, EveryFileCompiles) {
     playtest::StartHeadless();
     shell::ViewEngine engine(Resources::DefaultFolder().c_str());

@@ -1,4 +1,5 @@
-// Building the sounds, which the game does once as it starts: every effect, and the three pieces of music.
+// Building the sounds: the interface's effects and the three pieces of music, which the game makes once as it starts,
+// and the race's own, which it makes when it first prepares a race.
 
 #include "art/sound/SoundLibrary.h"
 #include "bench/Bench.h"
@@ -8,19 +9,27 @@
 namespace ribbon::bench {
 namespace {
 
-/// The descriptions, read once, of the music or of all else.
-std::vector<std::pair<std::string, Json>> Descriptions(bool music) {
+enum class Kind { effect, music, race };
+
+Kind KindOf(const std::string& path) {
+    if (path.starts_with("Music/")) return Kind::music;
+    if (path.starts_with("Car/") || path.starts_with("Race/")) return Kind::race;
+    return Kind::effect;
+}
+
+/// The descriptions, read once, of one kind.
+std::vector<std::pair<std::string, Json>> Descriptions(Kind kind) {
     std::vector<std::pair<std::string, Json>> descriptions;
     for (const std::string& path : art::SoundPaths()) {
-        if (path.starts_with("Music/") == music) descriptions.emplace_back(path, Content().Read("Audio/" + path));
+        if (KindOf(path) == kind) descriptions.emplace_back(path, Content().Read("Audio/" + path));
     }
     return descriptions;
 }
 
 /// Every turn builds them all anew, past the cache.
-void BuildAll(benchmark::State& state, bool music) {
+void BuildAll(benchmark::State& state, Kind kind) {
     const Engine engine({});
-    const auto descriptions = Descriptions(music);
+    const auto descriptions = Descriptions(kind);
     for ([[maybe_unused]] auto turn : state) {
         for (const auto& [path, description] : descriptions)
             benchmark::DoNotOptimize(art::BuildSound(description, path));
@@ -30,11 +39,15 @@ void BuildAll(benchmark::State& state, bool music) {
 } // namespace
 
 RIBBON_BENCH(BuildSoundEffects, 60, 20) {
-    BuildAll(state, false);
+    BuildAll(state, Kind::effect);
 }
 
 RIBBON_BENCH(BuildMusic, 300, 5) {
-    BuildAll(state, true);
+    BuildAll(state, Kind::music);
+}
+
+RIBBON_BENCH(BuildRaceSounds, 40, 20) {
+    BuildAll(state, Kind::race);
 }
 
 } // namespace ribbon::bench

@@ -86,7 +86,10 @@ void DriveBot::Hold(float x) {
 
 void DriveBot::Steer(const CarController& car) {
     const auto [low, high] = RestingRange();
+    // A touch that something over the race took, such as a popup on its way out, never reached the car.
+    if (fingerX && !car.isAccelerating && !car.isDie) fingerX.reset();
     if (!fingerX) {
+        session.Release();
         Hold((low + high) / 2);
         session.Step();
         return;

@@ -7,11 +7,15 @@ import Kit
 View {
     id: root
 
+    // Height beyond that of a 9:16 screen, shared out between the parts so that a tall screen is not left empty below.
+    readonly property real spare: Math.max(0, safe.height - 1780)
     // Where the middle star of the three stands, which the star rewards' particles leave from.
-    readonly property real starsY: 400
+    readonly property real starsY: 400 + spare * 0.3
 
     Animator { id: anim }
-    Shade { animator: anim; depth: 0.72 }
+    // Over the race, which it hides once it is fully there: the podium's own night sky, lit from where the stars stand.
+    Backdrop { opacity: anim.shown; topColor: "#3A2A9E"; bottomColor: Theme.night }
+    Glow { x: (parent.width - width) / 2; y: root.starsY - height / 2 + Theme.topBarHeight; size: 1500; tint: "magenta"; opacity: 0.35 * anim.shown }
 
     SafeArea {
         id: safe
@@ -24,7 +28,7 @@ View {
             fromY: -200
 
             Title {
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 + root.spare * 0.15 }
                 text: "FINISH!"
                 tone: "main"
                 size: 84
@@ -43,7 +47,7 @@ View {
         // The board of places.
         Reveal {
             x: 40
-            y: 820
+            y: 820 + root.spare * 0.55
             width: parent.width - 80
             height: 760
             animator: anim
@@ -131,7 +135,7 @@ View {
         Widget {
             name: "objMasterPass"
             x: 90
-            y: 1600
+            y: 1600 + root.spare * 0.75
             width: parent.width - 180
             height: 170
 
@@ -178,7 +182,7 @@ View {
             Item {
                 id: barFace
                 x: 110
-                y: 650
+                y: 650 + root.spare * 0.4
                 width: parent.width - 220
                 height: 150
                 readonly property real shown: barAnim.phase === "HideWinStar" ? 1 - barAnim.progress

@@ -4,6 +4,9 @@ import Kit
 // The race stands still behind a panel: the three sound switches, then the big way back into the race and the three
 // ways out of it.
 View {
+    // The race stands still beneath, so once the panel has come in it is drawn once and kept as a picture.
+    layer.enabled: anim.phase === "appear" && anim.progress >= 1
+
     Animator { id: anim }
     PopupFrame {
         animator: anim
@@ -49,7 +52,6 @@ View {
             label: "RESUME"
             icon: "play"
             size: 72
-            beckons: true
         }
 
         Row {

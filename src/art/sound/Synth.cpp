@@ -14,38 +14,10 @@ float Ramp::At(float seconds, float length) const {
     return exponential ? before.y * std::pow(after->y / before.y, t) : Lerp(before.y, after->y, t);
 }
 
-float Noise::Pink() {
-    // A sum of one-pole filters of white noise, whose slopes together fall 3 dB an octave.
-    const float white = White();
-    b[0] = 0.99886f * b[0] + white * 0.0555179f;
-    b[1] = 0.99332f * b[1] + white * 0.0750759f;
-    b[2] = 0.96900f * b[2] + white * 0.1538520f;
-    b[3] = 0.86650f * b[3] + white * 0.3104856f;
-    b[4] = 0.55000f * b[4] + white * 0.5329522f;
-    b[5] = -0.7616f * b[5] - white * 0.0168980f;
-    const float pink = b[0] + b[1] + b[2] + b[3] + b[4] + b[5] + b[6] + white * 0.5362f;
-    b[6] = white * 0.115926f;
-    return pink * 0.2f;
-}
-
-FiringPulses::FiringPulses(int cylinders, float decay, float uneven, float jitter, uint64_t seed)
-    : jitter(jitter), hold(std::exp(-1 / (decay * kSampleRate))), random(seed) {
+FiringPulses::FiringPulses(int cylinders, float decay, float uneven, float jitter, float noise, uint64_t seed)
+    : jitter(jitter), noise(noise), hold(std::exp(-1 / (decay * kSampleRate))), random(seed), grain(~seed) {
     scale = hold * std::exp(1.f) / (decay * kSampleRate);
     for (int i = 0; i < cylinders; ++i) cylinderLevels.push_back(1 - uneven * float(random.Unit()));
-}
-
-float FiringPulses::Next(double step) {
-    float impulse = 0;
-    phase += step;
-    if (phase >= 1) {
-        phase -= 1;
-        impulse = cylinderLevels[cylinder] * (1 + jitter * (float(random.Unit()) * 2 - 1));
-        cylinder = (cylinder + 1) % int(cylinderLevels.size());
-    }
-    // Two smoothing stages turn each impulse into a bump that rises and dies away.
-    stage1 = hold * stage1 + impulse;
-    stage2 = hold * stage2 + stage1;
-    return centre.Process(stage2 * scale);
 }
 
 void Filter::Tune(float cutoff, float q) {

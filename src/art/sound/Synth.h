@@ -108,19 +108,22 @@ private:
 };
 
 /// A train of firing pulses: a soft bump for each firing, its cylinders a little uneven and each pulse a little
-/// different, as an engine sounds. The rate is the firings a second.
+/// different, as an engine sounds. The rate is the firings a second. Some of each bump may be noise, which then
+/// comes and goes with the firings as the roar of combustion does.
 class FiringPulses {
 public:
-    FiringPulses(int cylinders, float decay, float uneven, float jitter, uint64_t seed);
+    FiringPulses(int cylinders, float decay, float uneven, float jitter, float noise, uint64_t seed);
 
     float Next(double step);
 
 private:
     std::vector<float> cylinderLevels;
     float jitter;
+    float noise; ///< share of each bump that is noise, 0 to 1
     float hold;  ///< of the two smoothing stages, a sample
     float scale; ///< so that a lone pulse peaks at 1
     Random random;
+    Noise grain; ///< apart from `random`, so that the pulses keep their levels however noisy they are
     double phase = 0;
     int cylinder = 0;
     float stage1 = 0, stage2 = 0;
@@ -282,6 +285,37 @@ inline void Oscillator::Run(float from, float change, const float* offsets, int 
     }
     const auto n = float(count);
     phase = Fraction(phase + n * from + change * (n * (n - 1) / 2));
+}
+
+inline float Noise::Pink() {
+    // A sum of one-pole filters of white noise, whose slopes together fall 3 dB an octave.
+    const float white = White();
+    b[0] = 0.99886f * b[0] + white * 0.0555179f;
+    b[1] = 0.99332f * b[1] + white * 0.0750759f;
+    b[2] = 0.96900f * b[2] + white * 0.1538520f;
+    b[3] = 0.86650f * b[3] + white * 0.3104856f;
+    b[4] = 0.55000f * b[4] + white * 0.5329522f;
+    b[5] = -0.7616f * b[5] - white * 0.0168980f;
+    const float pink = b[0] + b[1] + b[2] + b[3] + b[4] + b[5] + b[6] + white * 0.5362f;
+    b[6] = white * 0.115926f;
+    return pink * 0.2f;
+}
+
+inline float FiringPulses::Next(double step) {
+    float impulse = 0;
+    phase += step;
+    if (phase >= 1) {
+        phase -= 1;
+        impulse = cylinderLevels[cylinder] * (1 + jitter * (float(random.Unit()) * 2 - 1));
+        cylinder = (cylinder + 1) % int(cylinderLevels.size());
+    }
+    // Two smoothing stages turn each impulse into a bump that rises and dies away.
+    stage1 = hold * stage1 + impulse;
+    stage2 = hold * stage2 + stage1;
+    const float bump = stage2 * scale;
+    if (noise == 0) return centre.Process(bump);
+    // White noise from -1 to 1 is sqrt(3) times quieter than its peaks: this keeps the bump's power.
+    return centre.Process(bump * (1 - noise + noise * std::sqrt(3.f) * grain.White()));
 }
 
 inline float Filter::Process(float x) {

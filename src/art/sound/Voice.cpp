@@ -133,11 +133,12 @@ Voice Voice::FromJson(const Json& json) {
         voice.fmIndex = ReadRamp(fm, "index", 1, false, 0, 50);
     }
     if (const Json firing = json["firing"]; firing.Exists()) {
-        firing.AllowOnly({"cylinders", "decay", "uneven", "jitter"});
+        firing.AllowOnly({"cylinders", "decay", "uneven", "jitter", "noise"});
         voice.cylinders = int(Ranged(firing, "cylinders", float(voice.cylinders), 1, 16));
         voice.pulseDecay = Ranged(firing, "decay", voice.pulseDecay, 0.0002f, 0.05f);
         voice.uneven = Ranged(firing, "uneven", voice.uneven, 0, 1);
         voice.jitter = Ranged(firing, "jitter", voice.jitter, 0, 1);
+        voice.pulseNoise = Ranged(firing, "noise", voice.pulseNoise, 0, 1);
     }
     voice.hasEnvelope = json.Has("envelope");
     voice.envelope.sustain = 1; // without an envelope, a voice keeps its level for as long as it is held
@@ -228,7 +229,7 @@ Mixdown RenderVoice(const Voice& voice, const Note& note, float loop) {
     Oscillator modulator(Wave::sine, 0.5f, 0);
     const double modulatorRatio = voice.fmRatio > 0 ? wholeTurns(voice.fmRatio, 1) : 0;
     Noise noise(voice.seed);
-    FiringPulses firing(voice.cylinders, voice.pulseDecay, voice.uneven, voice.jitter, voice.seed);
+    FiringPulses firing(voice.cylinders, voice.pulseDecay, voice.uneven, voice.jitter, voice.pulseNoise, voice.seed);
     const double firingRatio = wholeTurns(1, voice.cylinders);
 
     // Each filter stage is one section, or two for four poles, on each channel.

@@ -60,6 +60,7 @@ struct Voice {
     float pulseDecay = 0.004f; ///< seconds
     float uneven = 0.2f;       ///< how much quieter a cylinder may fire, 0 to 1
     float jitter = 0.1f;       ///< how much each pulse differs, 0 to 1
+    float pulseNoise = 0;      ///< share of each pulse that is noise, 0 to 1
     Envelope envelope;
     bool hasEnvelope = false;
     std::vector<FilterStage> filters;

@@ -15,6 +15,10 @@
 #include "game/home/DataSuggestBuyCarManager.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/HomeUI.h"
+#include "game/race/camera/BlurManager.h"
+#include "game/race/camera/CameraControl.h"
+#include "game/race/camera/CameraLinks.h"
+#include "game/race/rivals/RivalLinks.h"
 #include "game/race/skills/RocketController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/services/ImmersiveManager.h"
@@ -36,8 +40,11 @@ void BuildGameScene(Scene& scene) {
     scene.Add<DataTryCarManager>("DataTryCarManager");
     hub.Get<HomeUI>();
     Stage& world = scene.Add<Stage>("World");
-    Camera& camera = world.GetNode().AddChild("Camera").Add<Camera>();
-    scene.Add<GameManager>("GameManager", world, camera);
+    CameraControl& camera = AddRaceCamera(world.GetNode());
+    BlurManager& blur = camera.GetNode().AddChild("SpeedBlur").Add<BlurManager>(camera.c);
+    GameManager& race = scene.Add<GameManager>("GameManager", world, camera.c);
+    ConnectRaceCamera(race, camera, blur);
+    ConnectRivals(race, camera.c);
     if (UIName::IsWanted()) {
         scene.Add<AudioName>("AudioName");
         scene.AddScreen<UIName>().SetActive(true);

@@ -31,34 +31,26 @@ ItemPlayerWin::ItemPlayerWin(Widget& parent, std::string name) : Widget(parent, 
 }
 
 void ItemPlayerWin::Init() {
-    anim.Play("idle");
-    imgCountry.SetActive(true);
-    imgCountry.SetSource("");
-    txtName.SetPlainText(defaultName);
-    txtTime.SetText(defaultTime);
-    Set("mine", false);
-    SetUpUI();
+    Show(defaultName, defaultTime, "");
 }
 
 void ItemPlayerWin::InitInstant(std::string n, float t, std::string f) {
-    anim.Play("idle");
-    imgCountry.SetSource(f);
-    txtName.SetPlainText(n);
-    txtTime.SetText(FormatFinishTime(t));
-    Set("mine", false);
-    imgCountry.SetActive(true);
+    Show(n, FormatFinishTime(t), f);
     SetInfo(std::move(n), t, std::move(f));
-    SetUpUI();
 }
 
 void ItemPlayerWin::Init(std::string n, float t, std::string f) {
-    anim.Play("idle");
-    imgCountry.SetSource("");
-    txtName.SetPlainText(defaultName);
-    txtTime.SetText(defaultTime);
-    Set("mine", false);
-    imgCountry.SetActive(true);
+    Show(defaultName, defaultTime, "");
     SetInfo(std::move(n), t, std::move(f));
+}
+
+void ItemPlayerWin::Show(const std::string& n, const std::string& t, const std::string& f) {
+    anim.Play("idle");
+    imgCountry.SetSource(f);
+    imgCountry.SetActive(true);
+    txtName.SetPlainText(n);
+    txtTime.SetText(t);
+    Set("mine", false);
     SetUpUI();
 }
 

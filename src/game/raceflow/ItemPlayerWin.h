@@ -33,6 +33,8 @@ private:
     /// The season-experience column, when the season pass counts for this race.
     void SetUpUI();
     void ShowData(bool isPlayer);
+    /// At rest, in a rival's colours, with these texts and flag.
+    void Show(const std::string& n, const std::string& t, const std::string& f);
 
     Text txtName{*this, "txtName"};
     Text txtTime{*this, "txtTime"};

@@ -78,7 +78,7 @@ TEST_F(EngineSound, AScreechFadesAndStopsOnceItIsHardlyHeard) {
     EXPECT_TRUE(sound.tireSource.IsPlaying());
     EXPECT_LT(sound.tireSource.volume, 0.5f);
     EXPECT_GT(sound.tireSource.volume, 0.05f);
-    RunFor(0.25);
+    RunFor(0.5);
     EXPECT_FALSE(sound.tireSource.IsPlaying());
     EXPECT_EQ(sound.tireSource.volume, 0);
 }

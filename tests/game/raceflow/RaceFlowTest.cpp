@@ -1,4 +1,5 @@
 #include "engine/data/PreferenceStore.h"
+#include "engine/scene/Node.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
@@ -29,6 +30,44 @@ TEST_F(RaceFlow, TheSceneOpensOnARaceThatWaitsOnTheGridUntilTheStartIsTapped) {
     RunFor(1);
     EXPECT_NEAR(Hud().RaceTime(), 1, 0.05);
     EXPECT_EQ(TextOf("UIMainGameplay/objTime/txtTime").substr(0, 5), "00:01");
+}
+
+TEST_F(RaceFlow, EveryRaceFillsTheGridWithRivalsOfProfilesOtherThanThePlayers) {
+    for (int race = 0; race < 5; ++race) {
+        const std::vector<Node*>& slots = Race().CurLevelmap()->startPos;
+        EXPECT_LT(glm::distance(Player().GetNode().Position(), slots.at(GameManager::kPlayerSlot)->Position()), 0.5f);
+        std::set<int> profiles;
+        for (int rival = 0; rival < GameManager::kRivalCount; ++rival) {
+            const int slot = rival < GameManager::kPlayerSlot ? rival : rival + 1;
+            EXPECT_LT(glm::distance(Rival(rival).GetNode().Position(), slots.at(slot)->Position()), 0.5f) << rival;
+            EXPECT_NE(Rival(rival).indexInfo, 0) << "profile 0 is the player's";
+            profiles.insert(Rival(rival).indexInfo);
+        }
+        EXPECT_EQ(profiles.size(), 5u) << "five different rivals";
+        Race().ReInitMap();
+        Step();
+    }
+}
+
+TEST_F(RaceFlow, RivalsStandOnTheGridAndRaceOnlyWithADriver) {
+    Race().rivals.initDriver = {};
+    Race().ReInitMap();
+    for (int rival = 0; rival < GameManager::kRivalCount; ++rival) EXPECT_TRUE(Rival(rival).GetNode().IsActive());
+    Start();
+    for (int rival = 0; rival < GameManager::kRivalCount; ++rival) {
+        EXPECT_FALSE(Rival(rival).GetNode().IsActive()) << "nobody drives rival " << rival;
+    }
+
+    std::vector<int> driven;
+    Race().rivals.initDriver = [&driven](int rival, bool isBoss) {
+        EXPECT_FALSE(isBoss);
+        driven.push_back(rival);
+    };
+    Race().ReInitMap();
+    EXPECT_EQ(driven, (std::vector<int>{0, 1, 2, 3, 4}));
+    Race().StartButton();
+    for (int rival = 0; rival < GameManager::kRivalCount; ++rival) EXPECT_TRUE(Rival(rival).GetNode().IsActive());
+    EXPECT_FALSE(Rival(0).isRespawing) << "released at the start";
 }
 
 TEST_F(RaceFlow, AFirstRaceHasNeitherPauseNorNitroAndALaterOneHasBoth) {

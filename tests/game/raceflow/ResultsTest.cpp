@@ -6,6 +6,7 @@
 #include "game/data/GameplayDataManager.h"
 #include "game/features/masterpass/DataMasterPass.h"
 #include "game/features/quests/DataDailyQuestManager.h"
+#include "game/home/garage/GaraUIManager.h"
 #include "support/RaceTest.h"
 
 namespace ribbon {
@@ -172,6 +173,8 @@ TEST_F(Season, ExperienceThatPassesAThresholdRaisesTheTierAndGoesOnTowardTheNext
     const Case cases[] = {
         {"past the threshold", threshold - 20, 1, 30},
         {"exactly to the threshold", threshold - 50, 1, 0},
+        // The bar passes the threshold only on its last frame, which must still count.
+        {"past the threshold at the very end", threshold - 49, 1, 1},
     };
     for (const Case& c : cases) {
         Pass() = {};
@@ -201,6 +204,22 @@ TEST_F(ResultsScreen, BeforeTheThirdStageTheyLeadHomeBeforeTheNextRacesStart) {
     // Home plays the opening of the next stage on its track first.
     EXPECT_TRUE(RunUntil([] { return !Hub().IsMasked(); }, 10));
     EXPECT_EQ(Race().PosEndGame(), 1) << "the counter waits for the next start";
+}
+
+TEST_F(ResultsScreen, FromTheThirdStageTheyLeadThroughTheGarageWhosePlayStartsTheRace) {
+    Map().currentMapIndex = Map().openedMapIndex = 2;
+    Start();
+    Finish(0, 40);
+    RunToTheEnd();
+    EXPECT_TRUE(Hub().IsShowing<GaraUIManager>());
+    EXPECT_EQ(Race().GetGameState(), GameState::menu) << "the next race waits behind the garage";
+    EXPECT_FALSE(IsShown("UIMainGameplay"));
+
+    Tap("GaraUIManager/upgradeUI/objUpgradeDetail/btnPlay");
+    ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<GaraUIManager>(); }, 5));
+    EXPECT_TRUE(IsShown("UIMainGameplay/btnStart"));
+    Start();
+    EXPECT_EQ(Race().GetGameState(), GameState::gameplay);
 }
 
 TEST_F(ResultsScreen, FromLevelNineEveryFourthRaceMayAskForARating) {

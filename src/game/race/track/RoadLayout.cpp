@@ -3,8 +3,10 @@
 namespace ribbon {
 namespace {
 
-constexpr float kRowSpacing = 2;   ///< metres
-constexpr float kBankEase = 40;    ///< metres over which a lean comes and goes, half of it before the bend
+constexpr float kRowSpacing = 2; ///< metres
+constexpr float kBankEase = 40;  ///< metres over which a lean comes and goes, at least, half of it before the bend
+/// Metres squared over metres of rise: eased over at least the root of this, a rise makes no crest tighter than 250 m.
+constexpr float kLiftEasing = 1700;
 constexpr float kClosingSlack = 1; ///< metres by which a circuit may miss its start; the rest is spread over it
 constexpr float kLoopMargin = 10;  ///< metres between the sides of a loop, beyond the road's width
 
@@ -163,17 +165,31 @@ void RoadLayout::Close(const std::string& path) {
 }
 
 void RoadLayout::Lean(const TrackFile& track) {
+    // A bank turns the road about its lower edge, which stays where the level road would lie, so that the road never
+    // sinks into the land. The middle rises with the lean, so the steeper the lean the longer it takes to come, or
+    // the rise would throw the cars into the air.
+    const float edge = width + kShoulder + kBarrierDepth;
+    const auto easeOf = [&](const TrackPiece& piece) {
+        const float lift = piece.kind == PieceKind::bend ? edge * std::sin(glm::radians(std::abs(piece.bank))) : 0;
+        return std::max(kBankEase, std::sqrt(kLiftEasing * lift)) / 2;
+    };
+
     // Each piece holds its own lean over its middle; between two middles the lean eases from one to the next.
     std::vector<std::pair<float, float>> holds; // metres along, degrees
-    for (int i = 0; i < std::ssize(track.pieces); ++i) {
-        const TrackPiece& piece = track.pieces[i];
-        if (piece.kind == PieceKind::gap) continue;
+    const auto& pieces = track.pieces;
+    for (int i = 0; i < std::ssize(pieces); ++i) {
+        if (pieces[i].kind == PieceKind::gap) continue;
         const float start = PieceStart(i);
         const float end = PieceEnd(i);
-        const float ease = std::min(kBankEase / 2, (end - start) / 2);
-        const float lean = piece.kind == PieceKind::bend ? piece.bank * float(piece.side) : 0;
-        holds.emplace_back(start + ease, lean);
-        holds.emplace_back(end - ease, lean);
+        const bool afterPiece = i > 0 && pieces[i - 1].kind != PieceKind::gap;
+        const bool beforePiece = i + 1 < std::ssize(pieces) && pieces[i + 1].kind != PieceKind::gap;
+        const float easeIn =
+            std::min(std::max(easeOf(pieces[i]), afterPiece ? easeOf(pieces[i - 1]) : 0), (end - start) / 2);
+        const float easeOut =
+            std::min(std::max(easeOf(pieces[i]), beforePiece ? easeOf(pieces[i + 1]) : 0), (end - start) / 2);
+        const float lean = pieces[i].kind == PieceKind::bend ? pieces[i].bank * float(pieces[i].side) : 0;
+        holds.emplace_back(start + easeIn, lean);
+        holds.emplace_back(end - easeOut, lean);
     }
 
     for (RoadRow& row : rows) {
@@ -186,12 +202,27 @@ void RoadLayout::Lean(const TrackFile& track) {
             const auto& [from, before] = *(next - 1);
             row.bank = Lerp(before, next->second, Smoothstep(InverseLerp(from, next->first, row.distance)));
         }
+        if (!row.inLoop) row.position.y += edge * std::sin(glm::radians(std::abs(row.bank)));
+    }
+
+    // The rise changes the slope, and with it the frame of every row.
+    for (const RoadSegment& segment : segments) {
+        for (int i = segment.first; i < segment.end; ++i) {
+            RoadRow& row = rows[i];
+            if (row.inLoop || row.bank == 0) continue;
+            const Vec3 behind = rows[std::max(i - 1, segment.first)].position;
+            const Vec3 ahead = rows[std::min(i + 1, segment.end - 1)].position;
+            row.forward = Normalized(ahead - behind, row.forward);
+        }
+    }
+    for (RoadRow& row : rows) {
         if (row.inLoop) continue;
         const Vec3 upright = UprightAcross(row.forward);
         const Vec3 right = glm::cross(upright, row.forward);
         const float lean = glm::radians(row.bank);
         row.up = upright * std::cos(lean) + right * std::sin(lean);
     }
+    Measure();
 }
 
 int RoadLayout::RowAt(float distance) const {

@@ -5,6 +5,11 @@
 
 namespace ribbon {
 
+/// Metres from the middle of the road to the inner face of a barrier, beyond the half-width.
+inline constexpr float kShoulder = 2.5f;
+/// Metres from the inner face of a barrier to its outer face, as it is seen.
+inline constexpr float kBarrierDepth = 0.8f;
+
 /// One cross-section of the road, every two metres or so.
 struct RoadRow {
     Vec3 position{0}; ///< of the middle of the road's surface

@@ -120,7 +120,10 @@ void AddSurface(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
         }
         return color.Shaded(DaylightAt(art, row.distance));
     };
-    batch.For(ThemeMaterial(paint.pattern)).Flat().Loft(rings, {.closed = false, .colorAt = colorAt});
+    MeshBuilder& builder = batch.For(ThemeMaterial(paint.pattern)).Flat();
+    const size_t before = builder.Edit().vertices.size();
+    builder.Loft(rings, {.closed = false, .colorAt = colorAt});
+    for (Vertex& vertex : std::span(builder.Edit().vertices).subspan(before)) vertex.uv /= paint.tile;
 }
 
 /// The low wall on one side, as seen in a section from its outer foot over its top to its inner foot. Coarsely, every
@@ -215,12 +218,14 @@ void AddPiers(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& pla
         if (i % int(kPierEvery) != 0 || row.inLoop || top - kGroundLevel < kPierFrom - kDeckDepth) continue;
         const auto onBridge = [&](const auto& span) { return row.distance > span.first && row.distance < span.second; };
         if (std::ranges::any_of(art.bridges, onBridge)) continue;
-        const Vec2 foot = RoadPlan::Plan(row.position);
+        // The beam lies under the deck however it leans; the column stands upright under the beam.
+        const Vec3 beam = row.position - row.up * (kDeckDepth + 0.55f);
+        const Vec2 foot = RoadPlan::Plan(beam);
         if (plan.Distance(foot, span + 4, {row.distance - 50, row.distance + 50}) < plan.Edge() + 1.5f) continue;
-        const Quat facing = LookRotation(row.heading);
-        const float height = top - kGroundLevel;
-        builder.At(Compose(Vec3(foot.x, kGroundLevel + height / 2, foot.y), facing)).Box({2.2f, height, 2.6f});
-        builder.At(Compose(Vec3(foot.x, top + 0.55f, foot.y), facing)).BevelledBox({2 * span * 0.8f, 1.1f, 2.6f}, 0.2f);
+        const float height = beam.y - 0.5f - kGroundLevel;
+        builder.At(Compose(Vec3(foot.x, kGroundLevel + height / 2, foot.y), LookRotation(row.heading)))
+            .Box({2.2f, height, 2.6f});
+        builder.At(Compose(beam, LookRotation(row.forward, row.up))).BevelledBox({2 * span * 0.8f, 1.1f, 2.6f}, 0.2f);
     }
     builder.At(Mat4(1));
 }

@@ -8,10 +8,6 @@ namespace ribbon {
 
 /// Metres below the start of the road at which the land lies.
 inline constexpr float kGroundLevel = -0.3f;
-/// Metres from the middle of the road to the inner face of a barrier, beyond the half-width.
-inline constexpr float kShoulder = 2.5f;
-/// Metres from the inner face of a barrier to its outer face, as it is seen.
-inline constexpr float kBarrierDepth = 0.8f;
 /// Metres that a barrier's rail is thick, from its inner face outward.
 inline constexpr float kRailThickness = 2;
 

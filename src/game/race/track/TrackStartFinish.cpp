@@ -10,8 +10,13 @@ using art::MeshBuilder;
 
 constexpr float kPaintHeight = 0.01f; ///< metres over the road
 constexpr float kLineWidth = 0.22f;
-constexpr float kCheck = 1;        ///< metres a side of each square of the finish line
-constexpr float kSlotWidth = 2.9f; ///< of a grid box
+constexpr float kCheck = 1.2f; ///< metres a side of each square of the finish line
+constexpr int kCheckRows = 3;
+constexpr float kFlagsBefore = 130; ///< metres of the run to the line that flags line
+constexpr float kFlagsAfter = 40;
+constexpr float kFlagEvery = 14;
+constexpr float kGrandstandBefore = 16; ///< metres from the line to the middle of each stand
+constexpr float kSlotWidth = 2.9f;      ///< of a grid box
 constexpr float kSlotLength = 5.2f;
 constexpr float kGantryAhead = 14; ///< metres beyond the front row
 /// The arch is made for a road of this half-width and grows or shrinks with the road.
@@ -47,11 +52,11 @@ void AddFinishPaint(TrackDraft& draft, MeshBuilder& builder) {
     const TrackArt& art = draft.art;
     const float edge = art.layout.Width() + 1;
     const int across = int(std::ceil(2 * edge / kCheck));
-    for (int row = 0; row < 2; ++row) {
+    for (int row = 0; row < kCheckRows; ++row) {
         for (int column = 0; column < across; ++column) {
             builder.Paint(art.theme.road.grid[(row + column) % 2]);
             const float u = -edge + float(column) * kCheck;
-            const float along = art.finish - kCheck + float(row) * kCheck;
+            const float along = art.finish + (float(row) - float(kCheckRows) / 2) * kCheck;
             Paint(builder, art.layout, {u, along}, {std::min(u + kCheck, edge), along + kCheck});
         }
     }
@@ -72,6 +77,32 @@ void Straddle(TrackDraft& draft, const std::string& name, float distance) {
     }
 }
 
+/// Flags along both sides of the run to the line, and a stand full of people on each side just before it.
+void AddFinishCrowd(TrackDraft& draft) {
+    const TrackArt& art = draft.art;
+    const ThemeLandmarks& look = art.theme.landmarks;
+    const float edge = draft.plan.Edge();
+    for (const float side : {-1.f, 1.f}) {
+        if (!look.grandstand.empty()) {
+            const auto stand = draft.Model(look.grandstand);
+            const float at = art.finish - kGrandstandBefore;
+            PlacedModel placed = draft.OnLand(at, side * (edge + 3 + 4.5f), 90 * side);
+            if (draft.plan.IsFree(RoadPlan::Plan(placed.position), 4.5f, 2)) {
+                draft.Place(stand, placed, at);
+                draft.plan.Take(RoadPlan::Plan(placed.position), stand->footRadius);
+            }
+        }
+        if (look.flag.empty()) continue;
+        const auto flag = draft.Model(look.flag);
+        for (float at = art.finish - kFlagsBefore; at <= art.finish + kFlagsAfter; at += kFlagEvery) {
+            const PlacedModel placed = draft.OnLand(at, side * (edge + 0.6f), 90 * side);
+            if (!draft.plan.IsFree(RoadPlan::Plan(placed.position), 0.3f)) continue;
+            draft.Place(flag, placed, at, Detail::Fine);
+            draft.plan.Take(RoadPlan::Plan(placed.position), 1);
+        }
+    }
+}
+
 } // namespace
 
 void AddStartAndFinish(TrackDraft& draft) {
@@ -81,6 +112,7 @@ void AddStartAndFinish(TrackDraft& draft) {
     AddGridPaint(draft, grid);
     Straddle(draft, draft.art.theme.landmarks.finish, draft.art.finish);
     Straddle(draft, draft.art.theme.landmarks.start, draft.art.grid + kGantryAhead);
+    AddFinishCrowd(draft);
 }
 
 } // namespace ribbon

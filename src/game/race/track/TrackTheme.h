@@ -25,10 +25,11 @@ struct ThemeRoad {
     Color piers = Color::Hex(0xb8bcc6);
     int lanes = 3;
     std::string pattern; ///< of the asphalt, in content/Patterns
+    float tile = 6;      ///< metres that the pattern covers
 
     void Describe(Fields& fields) {
         fields("asphalt", asphalt)("markings", markings)("shoulder", shoulder)("kerbs", kerbs)("grid", grid);
-        fields("deck", deck)("piers", piers)("lanes", lanes)("pattern", pattern);
+        fields("deck", deck)("piers", piers)("lanes", lanes)("pattern", pattern)("tile", tile);
         fields.Check(lanes >= 1 && lanes <= 4, "must have one to four lanes");
     }
 };
@@ -113,13 +114,15 @@ struct ThemeLandmarks {
     Color tunnel = Color::Hex(0xc9ccd4);
     Color tunnelInside = Color::Hex(0x6c707c);
     std::string flyover;
-    std::string finish; ///< the arch over the finish line
-    std::string start;  ///< the gantry over the grid
+    std::string finish;     ///< the arch over the finish line
+    std::string start;      ///< the gantry over the grid
+    std::string flag;       ///< lines both sides of the run to the finish
+    std::string grandstand; ///< beside the finish line
 
     void Describe(Fields& fields) {
         fields("pylon", pylon)("cable", cable)("water", water)("waterPattern", waterPattern);
         fields("tunnelAbove", tunnelAbove)("tunnel", tunnel)("tunnelInside", tunnelInside)("flyover", flyover);
-        fields("finish", finish)("start", start);
+        fields("finish", finish)("start", start)("flag", flag)("grandstand", grandstand);
     }
 };
 
