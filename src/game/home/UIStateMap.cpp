@@ -51,92 +51,64 @@ void UIStateMap::SetLook(Look value) {
     Set("look", std::string(NameOf(value)));
 }
 
-void UIStateMap::Init(const MapUIConfig& data, MapType type, int index) {
+void UIStateMap::Reset(MapType type, int index, bool clickable) {
     mapType = type;
     indexMap = index;
     isBoss = index == kBossStage;
-    canClickButton = true;
-    btnChest.SetActive(true);
+    canClickButton = clickable;
     StopTasks();
     SetScale(1);
     parConfetti.SetActive(false);
-
-    const MapDataUser& progress = Progress();
-    const MapUserDetail& detail = progress.listMapDetail[index];
-    const int opened = progress.openedMapIndex;
-    if (isBoss) {
-        txtIndexMap.SetText("BOSS");
-        objDoneBoss.SetActive(progress.isDoneBoss);
-        txtIndexMap.SetActive(!progress.isDoneBoss);
-        SetLook(progress.isDoneBoss ? Look::BossDone : Look::Boss);
-        SetActiveChest(true, progress.isDoneBoss);
-    } else {
-        txtIndexMap.SetNumber(index + 1);
-        txtIndexMap.SetActive(true);
-        objDoneBoss.SetActive(false);
-        if (index < opened) {
-            ShowDone();
-            SetActiveChest(true, true);
-        } else if (index == opened) {
-            ShowActive();
-            SetActiveChest(true, false);
-        } else {
-            SetLook(Look::Locked);
-            SetActiveChest(false, false);
-        }
-    }
     objInfoReward.SetActive(false);
     objInfoReward.SetScale(0);
-    if (!isBoss) UpdateValueSlideReward();
-    imgDemoMap.SetSource(data.listSprDemoMap[index]);
-    uIStar.SetActive(index <= opened && !isBoss);
     uIStar.SetScale(1);
+}
+
+void UIStateMap::ShowNumberAndLook(const MapDataUser& progress) {
+    const bool bossDone = isBoss && progress.isDoneBoss;
+    txtIndexMap.SetText(isBoss ? "BOSS" : std::to_string(indexMap + 1));
+    txtIndexMap.SetActive(!bossDone);
+    objDoneBoss.SetActive(bossDone);
+    if (isBoss) {
+        SetLook(bossDone ? Look::BossDone : Look::Boss);
+    } else if (indexMap < progress.openedMapIndex) {
+        ShowDone();
+    } else if (indexMap == progress.openedMapIndex) {
+        ShowActive();
+    } else {
+        SetLook(Look::Locked);
+    }
+    isActive = indexMap == progress.openedMapIndex;
+}
+
+void UIStateMap::Init(const MapUIConfig& data, MapType type, int index) {
+    Reset(type, index, true);
+    const MapDataUser& progress = Progress();
+    const MapUserDetail& detail = progress.listMapDetail[index];
+    ShowNumberAndLook(progress);
+    // The chest of a won stage stands open; a locked stage has none yet.
+    if (isBoss) {
+        SetActiveChest(true, progress.isDoneBoss);
+    } else {
+        SetActiveChest(look != Look::Locked, look == Look::Done);
+        UpdateValueSlideReward();
+    }
+    imgDemoMap.SetSource(data.listSprDemoMap[index]);
+    uIStar.SetActive(index <= progress.openedMapIndex && !isBoss);
     uIStar.Init(detail.star);
     objInfoMap.SetAlpha(1);
     objInfoMap.SetScale(1);
     objInfoMap.SetActive(index == progress.currentMapIndex);
     SetTime(detail.timeDone);
-    isActive = index == opened;
 }
 
 void UIStateMap::InitForSelectMap(int index, MapType type, bool isOpened) {
-    mapType = type;
-    indexMap = index;
-    isBoss = index == kBossStage;
-    canClickButton = false;
-    StopTasks();
-    SetScale(1);
+    Reset(type, index, false);
     btnChest.SetActive(false);
-    objInfoReward.SetActive(false);
-    parConfetti.SetActive(false);
-
     const MapDataUser& progress = Progress();
-    const int opened = progress.openedMapIndex;
-    if (isBoss) {
-        txtIndexMap.SetText("BOSS");
-        objDoneBoss.SetActive(progress.isDoneBoss);
-        txtIndexMap.SetActive(!progress.isDoneBoss);
-        SetLook(progress.isDoneBoss ? Look::BossDone : Look::Boss);
-    } else {
-        txtIndexMap.SetNumber(index + 1);
-        txtIndexMap.SetActive(true);
-        objDoneBoss.SetActive(false);
-        if (index < opened) {
-            ShowDone();
-        } else if (index == opened) {
-            ShowActive();
-        } else {
-            SetLook(Look::Locked);
-            isActive = false;
-        }
-    }
-    uIStar.SetScale(1);
-    if (isOpened) {
-        uIStar.Init(progress.listMapDetail[index].star);
-        uIStar.SetActive(!isBoss && index <= opened);
-    } else {
-        uIStar.SetActive(false);
-    }
+    ShowNumberAndLook(progress);
+    if (isOpened) uIStar.Init(progress.listMapDetail[index].star);
+    uIStar.SetActive(isOpened && !isBoss && index <= progress.openedMapIndex);
     objInfoMap.SetActive(false);
     SetTime(progress.listMapDetail[index].timeDone);
 }

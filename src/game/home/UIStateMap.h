@@ -62,6 +62,10 @@ public:
 
 private:
     UIMapTrack& Track() const;
+    /// What both set-ups begin with.
+    void Reset(MapType type, int index, bool clickable);
+    /// The number or "BOSS", and the look that the map's progress gives the stage.
+    void ShowNumberAndLook(const MapDataUser& progress);
     MapDataUser& Progress() const;
     void SetLook(Look value);
     void OnClickSelectMap();

@@ -27,27 +27,4 @@ void HomeFixture::SeedOpenedStage(int index) {
          fmt::format(R"({{"Data": {{"City_Building": {{"CurrentMapIndex": {0}, "OpenedMapIndex": {0}}}}}}})", index));
 }
 
-void HomeFixture::WaitForTaps(std::string_view path) {
-    ASSERT_TRUE(RunUntil([path] {
-        Widget* widget = Ui().Find(path);
-        return widget && Ui().Accepts(*widget);
-    })) << path;
-}
-
-void HomeFixture::DoubleTap(std::string_view path) {
-    WaitForTaps(path);
-    Widget& widget = *Ui().Find(path);
-    Ui().Post(widget, {});
-    Ui().Post(widget, {});
-    Step();
-}
-
-void HomeFixture::WatchAd() {
-    ASSERT_TRUE(RunUntil([] { return IsShown("LocalAd/btnClose"); }));
-    RunFor(3.5);
-    Tap("LocalAd/btnClose");
-    ASSERT_TRUE(RunUntil([] { return !IsShown("LocalAd"); }));
-    Step(3);
-}
-
 } // namespace ribbon

@@ -26,13 +26,6 @@ protected:
     static HomeUI& Home() { return HomeUI::Instance(); }
     static DataMapManager& Maps() { return DataMapManager::Instance(); }
 
-    /// Waits until the widget takes taps.
-    void WaitForTaps(std::string_view path);
-    /// Posts a tap that the same frame delivers twice.
-    void DoubleTap(std::string_view path);
-    /// Sits through the placeholder's rewarded ad and closes it once the reward is earned.
-    void WatchAd();
-
 private:
     PreferenceStore::Values seeds;
 };
