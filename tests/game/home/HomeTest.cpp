@@ -1,10 +1,13 @@
 // The home screen: what it offers at each stage, the Play button and its energy, the map track and what a race leaves
 // on it, and the garage's badge.
 
+#include <fmt/format.h>
+
 #include "game/data/DataUserManager.h"
 #include "game/features/energy/EnergySystem.h"
 #include "game/home/HomeFixture.h"
 #include "game/home/UIMapTrack.h"
+#include "game/home/UiComingSoon.h"
 #include "game/home/garage/GaraUIManager.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
@@ -99,6 +102,40 @@ TEST_F(HomeScreen, AStageThatARaceOpenedIsPlayedOnceOnTheTrackThenShownAsItIs) {
 
     Hub().OpenManiMenu();
     EXPECT_FALSE(Hub().IsMasked()) << "an arrival plays it only once";
+}
+
+TEST_F(HomeScreen, ABeatenBossPlaysOnceAndHomeMovesOnToTheNextMapOrSaysMoreAreComing) {
+    struct Case {
+        int map;         ///< of the boss, which is the last map for the coming-soon popup
+        MapType next;    ///< whose track home shows afterwards
+        bool comingSoon; ///< no map follows
+    };
+    const int last = static_cast<int>(Maps().listConfigMapId.size()) - 1;
+    for (const Case& c : {Case{0, MapType::Green_Track, false}, Case{last, MapType::Neon_Track, true}}) {
+        const MapType boss = Maps().listConfigMapId[c.map].mapType;
+        Seed("DataMapSave", fmt::format(R"({{"OpenedMapId": {0}, "CurrentMapType": {0},
+                                            "Data": {{"{1}": {{"CurrentMapIndex": 5, "OpenedMapIndex": 5}}}}}})",
+                                        c.map, NameOf(boss)));
+        Restart();
+        // As the boss's results leave it: the boss beaten, and the next map opened if there is one.
+        Maps().GetCurrentMapDataUser().isDoneBoss = true;
+        Maps().SetNewMap();
+        Home().isUpdateAnimUIMapBoss = true;
+        RunFor(0.5);
+        Hub().OpenManiMenu();
+        EXPECT_EQ(Home().MapTrack().GetMapType(), boss) << "the boss's map is seen first";
+        EXPECT_EQ(LookOf(kBossStage), "boss");
+        if (c.comingSoon) {
+            ASSERT_TRUE(RunUntil([] { return Hub().IsShowing<UiComingSoon>(); }, 10));
+            EXPECT_EQ(LookOf(kBossStage), "bossDone");
+            Tap("UiComingSoon/btnOk");
+        }
+        ASSERT_TRUE(RunUntil([] { return !Hub().IsMasked() && !Hub().IsShowing<UiComingSoon>(); }, 10));
+        EXPECT_EQ(Home().MapTrack().GetMapType(), c.next) << c.map;
+        Hub().OpenManiMenu();
+        EXPECT_FALSE(Hub().IsMasked()) << "once";
+        EXPECT_FALSE(Hub().IsShowing<UiComingSoon>());
+    }
 }
 
 TEST_F(HomeScreen, OnlyAnOpenedStageThatIsNotCurrentCanBeChosen) {
