@@ -94,7 +94,7 @@ void HomeUI::SetLayout() {
 void HomeUI::PlayPendingThenChain() {
     if (std::exchange(isUpdateAnimUIMapBoss, false)) {
         isUpdateAnimUIMap = isUpdateStatsMap = false;
-        return UpdateNextMapTrack([this] {
+        return UpdateUIMapTrack([this] {
             if (!std::exchange(isMapComingSoon, false)) {
                 return ShowNewMapTrack([this] {
                     Hub().HideMaskBlock();
@@ -128,15 +128,6 @@ void HomeUI::FinishTrackUpdate() {
 void HomeUI::UpdateUIMapTrack(Action onDone) {
     Hub().ShowMaskBlock();
     AfterUnscaled(kBeforeTrackUpdate, [this, onDone = std::move(onDone)] { uIMapTrack.UpdateUI(onDone); });
-}
-
-void HomeUI::UpdateNextMapTrack(Action onDone) {
-    Hub().ShowMaskBlock();
-    AfterUnscaled(kBeforeTrackUpdate, [this, onDone = std::move(onDone)] {
-        uIMapTrack.UpdateUI([onDone] {
-            if (onDone) onDone();
-        });
-    });
 }
 
 void HomeUI::UpdateStatsMapTrack(Action onDone) {

@@ -63,9 +63,9 @@ private:
     void SetLayout();
     /// Plays what is pending on the track, then runs the chain; or runs it at once.
     void PlayPendingThenChain();
-    /// Each plays an update of the track under the input mask and then calls `onDone`.
+    /// Each plays an update of the track under the input mask and then calls `onDone`: the raced stage and the next,
+    /// or a beaten boss; the stars and time of the current stage.
     void UpdateUIMapTrack(Action onDone);
-    void UpdateNextMapTrack(Action onDone);
     void UpdateStatsMapTrack(Action onDone);
     /// The end of a track update: the track shows the true state, the mask goes, the chain runs.
     void FinishTrackUpdate();
