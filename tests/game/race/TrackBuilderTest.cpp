@@ -1,4 +1,6 @@
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/RaceTags.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
@@ -85,6 +87,27 @@ TEST_F(TrackBuilder, WheelsFindTheRoadAndRailsStopCarsWithoutBeingWalls) {
     EXPECT_EQ(roads, 2);
     EXPECT_EQ(land, 1);
     EXPECT_NEAR(float(rails), map.lenghtMap / 2, 10) << "a rail on each side for every four metres";
+}
+
+TEST_F(TrackBuilder, ABodyRestsOnTheBankedRoadAndTheRailTurnsItBack) {
+    Build();
+    const float banked = art->layout.PieceStart(1) + 120; // deep in the banked bend
+    const SplineSample road = art->layout.At(banked);
+    Node& block = TestScene().Root().AddChild("Block", road.TransformPoint({0, 2, 0}), road.Rotation());
+    block.layer = RaceLayer::Car;
+    block.Add<Collider>(ColliderSettings{.shape = BoxShape{{1.9f, 0.9f, 4.2f}}});
+    RigidBody& body = block.Add<RigidBody>(BodySettings{.mass = 1200, .friction = 0.6f});
+    RunFor(3);
+    const Vec3 resting = road.InverseTransformPoint(block.Position());
+    EXPECT_NEAR(resting.y, 0.45f, 0.1f) << "it neither sinks into the road nor hangs above it";
+
+    // Flung across the road, it stops at the rail's face, well short of the deck's edge.
+    body.SetVelocity(road.Right() * 25.f);
+    RunFor(2);
+    const Vec3 stopped = road.InverseTransformPoint(block.Position());
+    EXPECT_LT(stopped.x, 6 + kShoulder) << "the rail stops it";
+    EXPECT_GT(stopped.x, 6) << "it reached the rail";
+    EXPECT_GT(stopped.y, 0) << "it is still on the road";
 }
 
 TEST_F(TrackBuilder, CheckpointsAreNumberedAlongTheRoadAndALapBeginsPastTheLine) {

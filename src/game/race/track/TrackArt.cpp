@@ -65,7 +65,7 @@ TrackDraft::TrackDraft(TrackArt& art) : art(art), plan(art.layout), random(SeedO
             runs.push_back({first, std::min(first + kRowsPerRun, segment.end - 1)});
         }
     }
-    batches.resize(runs.size() * 4);
+    batches.resize(runs.size() * kDetails * kSides);
 }
 
 int TrackDraft::RunAt(float distance) const {
@@ -81,8 +81,11 @@ void TrackDraft::Place(const std::shared_ptr<const art::Model>& model, const Pla
     if (placed.lap != 0 || model->parts.size() > 1) art.movers.push_back(placed);
     if (placed.lap != 0) return;
     const int run = RunAt(distance);
-    Batch(run, detail).Add(model->parts.front().surfaces, placed.Pose());
-    if (detail != Detail::Coarse) Batch(run, Detail::Small).Add(model->parts.front().details, placed.Pose());
+    const SplineSample road = art.layout.Level(distance);
+    const float across = glm::dot(placed.position - road.position, glm::cross(kUp, road.forward));
+    const Side side = std::abs(across) < plan.Edge() ? Side::Road : across < 0 ? Side::Left : Side::Right;
+    Batch(run, detail, side).Add(model->parts.front().surfaces, placed.Pose());
+    if (detail != Detail::Coarse) Batch(run, Detail::Small, side).Add(model->parts.front().details, placed.Pose());
 }
 
 std::shared_ptr<const art::Model> TrackDraft::Model(const std::string& name, int variant) const {
@@ -100,13 +103,15 @@ PlacedModel TrackDraft::OnLand(float distance, float offset, float turn, float s
 void TrackDraft::Finish() {
     const float far = art.sky.environment.fog ? art.sky.environment.fogEnd : kInfinity;
     for (int i = 0; i < std::ssize(runs); ++i) {
-        art.chunks.push_back({Batch(i, Detail::Always).Take(), far});
-        art.chunks.push_back({Batch(i, Detail::Fine).Take(), kFineRange});
-        art.chunks.push_back({Batch(i, Detail::Coarse).Take(), far, kFineRange});
-        art.chunks.push_back({Batch(i, Detail::Small).Take(), std::min(far, art::kDetailDistance)});
+        for (const Side side : {Side::Road, Side::Left, Side::Right}) {
+            art.chunks.push_back({"Always", Batch(i, Detail::Always, side).Take(), far});
+            art.chunks.push_back({"Fine", Batch(i, Detail::Fine, side).Take(), kFineRange});
+            art.chunks.push_back({"Coarse", Batch(i, Detail::Coarse, side).Take(), far, kFineRange});
+            art.chunks.push_back({"Small", Batch(i, Detail::Small, side).Take(), std::min(far, art::kDetailDistance)});
+        }
     }
-    art.land = {land.Take(), kInfinity};
-    art.skyline = {skyline.Take(), kInfinity};
+    art.land = {"Land", land.Take(), kInfinity};
+    art.skyline = {"Skyline", skyline.Take(), kInfinity};
 }
 
 } // namespace ribbon

@@ -32,6 +32,7 @@ struct PlacedModel {
 /// Shapes that are drawn together: the road, the barriers and the scenery of one length of the track, merged by
 /// material so that the few meshes that are in view cost little to draw.
 struct ArtChunk {
+    std::string name;
     std::vector<Surface> surfaces;
     float drawDistance = kInfinity; ///< metres
     float drawFrom = 0;             ///< metres: for the coarse stand-ins of what is drawn finely near

@@ -48,9 +48,9 @@ Collider& AddTrigger(Node& node, Vec3 size, Vec3 center) {
     return node.Add<Collider>(ColliderSettings{.shape = BoxShape{size}, .center = center, .isTrigger = true});
 }
 
-void AddDrawn(Node& parent, std::string name, const ArtChunk& chunk) {
+void AddDrawn(Node& parent, const ArtChunk& chunk) {
     if (chunk.surfaces.empty()) return;
-    auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(chunk.surfaces);
+    auto& renderer = parent.AddChild(chunk.name).Add<MeshRenderer>(chunk.surfaces);
     renderer.drawDistance = chunk.drawDistance;
     renderer.drawFrom = chunk.drawFrom;
 }
@@ -173,10 +173,10 @@ LevelMapControl& BuildTrack(Node& parent, const TrackArt& art) {
     for (Spline& spline : art.layout.Splines()) map.levelPieceDatas.push_back({std::move(spline), art.layout.Width()});
 
     Node& drawn = track.AddChild("Art");
-    for (const ArtChunk& chunk : art.chunks) AddDrawn(drawn, "Stretch", chunk);
-    AddDrawn(drawn, "Land", art.land);
+    for (const ArtChunk& chunk : art.chunks) AddDrawn(drawn, chunk);
+    AddDrawn(drawn, art.land);
     if (!art.skyline.surfaces.empty()) {
-        AddDrawn(drawn, "Skyline", art.skyline);
+        AddDrawn(drawn, art.skyline);
         drawn.Children().back()->Add<FollowsCamera>();
     }
     AddPhysics(track, art);

@@ -24,12 +24,13 @@ struct ThemeRoad {
     Color deck = Color::Hex(0xa3a8b3);               ///< the sides and underside of the roadway
     Color piers = Color::Hex(0xb8bcc6);
     int lanes = 3;
+    float crossings = 0; ///< metres between two pedestrian crossings on long straights; 0 for none
     std::string pattern; ///< of the asphalt, in content/Patterns
     float tile = 6;      ///< metres that the pattern covers
 
     void Describe(Fields& fields) {
         fields("asphalt", asphalt)("markings", markings)("shoulder", shoulder)("kerbs", kerbs)("grid", grid);
-        fields("deck", deck)("piers", piers)("lanes", lanes)("pattern", pattern)("tile", tile);
+        fields("deck", deck)("piers", piers)("lanes", lanes)("crossings", crossings)("pattern", pattern)("tile", tile);
         fields.Check(lanes >= 1 && lanes <= 4, "must have one to four lanes");
     }
 };
@@ -113,16 +114,22 @@ struct ThemeLandmarks {
     std::vector<std::string> tunnelAbove; ///< what stands on a tunnel's roof
     Color tunnel = Color::Hex(0xc9ccd4);
     Color tunnelInside = Color::Hex(0x6c707c);
+    std::array<Color, 2> tunnelBand{Color::Hex(0x19d3ff), Color::Hex(0xf4f4f4)}; ///< along its walls, alternating
     std::string flyover;
-    std::string finish;     ///< the arch over the finish line
-    std::string start;      ///< the gantry over the grid
-    std::string flag;       ///< lines both sides of the run to the finish
-    std::string grandstand; ///< beside the finish line
+    std::string finish;        ///< the arch over the finish line
+    std::string start;         ///< the gantry over the grid
+    std::string flag;          ///< lines both sides of the run to the finish
+    std::string bridgeLamp;    ///< stands along both sides of a bridge
+    std::string tunnelPortal;  ///< over the mouth where a tunnel begins
+    std::string crossingLight; ///< on both sides of a pedestrian crossing
+    std::string grandstand;    ///< beside the finish line
 
     void Describe(Fields& fields) {
         fields("pylon", pylon)("cable", cable)("water", water)("waterPattern", waterPattern);
-        fields("tunnelAbove", tunnelAbove)("tunnel", tunnel)("tunnelInside", tunnelInside)("flyover", flyover);
-        fields("finish", finish)("start", start)("flag", flag)("grandstand", grandstand);
+        fields("tunnelAbove", tunnelAbove)("tunnel", tunnel)("tunnelInside", tunnelInside)("tunnelBand", tunnelBand)(
+            "flyover", flyover);
+        fields("finish", finish)("start", start)("flag", flag)("grandstand", grandstand)("bridgeLamp", bridgeLamp);
+        fields("tunnelPortal", tunnelPortal)("crossingLight", crossingLight);
     }
 };
 
