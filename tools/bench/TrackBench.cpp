@@ -93,6 +93,7 @@ RIBBON_BENCH(DrawTracks, 0, 1) {
         }
     }
     Report("draw the heaviest City track", worst, {kDrawBudget});
+    Report("memory", PeakMebibytes(), {250, "MiB"});
 }
 
 // From the file, as the first race on a track does: the road, the scenery and the colliders' shapes. The models and
@@ -106,17 +107,18 @@ RIBBON_BENCH(BuildTrackArt, kFirstBuildBudget, 12) {
     }
 }
 
-// Every later race on a track: only its nodes are made.
+// A race again on the same track, as a restart prepares it: the new track is made before the old one goes, and only
+// its nodes are made.
 RIBBON_BENCH(PrepareTrack, kPrepareBudget, 30) {
     const Engine engine({});
-    for (const std::string& path : kCampaign) LoadTrackArt(path);
     Node& parent = Scenes().Kept().Root().AddChild("Races");
-    int turn = 0;
+    LevelMapControl* last = &BuildTrack(parent, kCampaign[0]);
     for (auto _ : state) {
-        LevelMapControl& map = BuildTrack(parent, kCampaign[turn++ % kCampaign.size()]);
+        LevelMapControl& map = BuildTrack(parent, kCampaign[0]);
         map.Init();
-        map.GetNode().Destroy();
+        last->GetNode().Destroy();
         Engine::Current().Tick(0);
+        last = &map;
     }
 }
 

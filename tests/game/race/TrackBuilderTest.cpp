@@ -173,5 +173,17 @@ TEST_F(TrackBuilder, ASecondRaceOnATrackReusesItsMeshes) {
     EXPECT_EQ(meshOf(a), meshOf(b));
 }
 
+TEST_F(TrackBuilder, TheArtOfATrackNoLongerRacedIsLetGo) {
+    LevelMapControl& first = BuildTrack(TestScene().Root(), "Tracks/Test/Proving");
+    const std::weak_ptr<const TrackArt> art = LoadTrackArt("Tracks/Test/Proving");
+    first.GetNode().Destroy();
+    LevelMapControl& restart = BuildTrack(TestScene().Root(), "Tracks/Test/Proving");
+    Step();
+    EXPECT_FALSE(art.expired()) << "a restart keeps it";
+    restart.GetNode().Destroy();
+    Step();
+    EXPECT_TRUE(art.expired());
+}
+
 } // namespace
 } // namespace ribbon

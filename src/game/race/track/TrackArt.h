@@ -52,7 +52,7 @@ struct TrackArt {
     std::vector<std::shared_ptr<const Mesh>> roadColliders; ///< one for each stretch of road, in world space
     std::vector<RailBox> rails;
     std::vector<PlacedModel> movers; ///< models with moving parts, and those that come and go with the laps
-    std::vector<TrackThing> things;  ///< pads, checkpoints, the coin
+    std::vector<TrackThing> things;  ///< what the file places along the road
     std::vector<std::pair<float, float>> tunnels; ///< metres along the road
     std::vector<std::pair<float, float>> bridges;
     Vec3 middle{0};   ///< of the whole road, over the ground

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/data/Resources.h"
 #include "engine/graphics/Camera.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
@@ -35,6 +36,21 @@ private:
             GetNode().SetPosition({eye.x, GetNode().Position().y, eye.z});
         }
     }
+};
+
+/// Keeps a track's art for as long as its track stands. A track's art is some twenty megabytes, so it is let go with
+/// the last track of its file, unless the next race, made before the last one goes, is on that file too.
+class ArtHolder : public Component {
+public:
+    ArtHolder(Node& node, std::shared_ptr<const TrackArt> art) : Component(node), art(std::move(art)) {}
+
+private:
+    void OnDestroy() override {
+        art.reset();
+        Content().ReleaseUnused<TrackArt>();
+    }
+
+    std::shared_ptr<const TrackArt> art;
 };
 
 /// A node on the road's surface at a distance, `offset` metres to the right of its middle.
@@ -159,7 +175,10 @@ void AddGrid(LevelMapControl& map, const TrackArt& art) {
 } // namespace
 
 LevelMapControl& BuildTrack(Node& parent, const std::string& path) {
-    return BuildTrack(parent, *LoadTrackArt(path));
+    const std::shared_ptr<const TrackArt> art = LoadTrackArt(path);
+    LevelMapControl& map = BuildTrack(parent, *art);
+    map.GetNode().Add<ArtHolder>(art);
+    return map;
 }
 
 LevelMapControl& BuildTrack(Node& parent, const TrackArt& art) {

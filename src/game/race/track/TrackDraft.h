@@ -64,9 +64,9 @@ struct TrackDraft {
     art::SurfaceBatch skyline;
 };
 
-/// Bridges, tunnels and flyovers: what the road passes over, through or under.
+/// Bridges, tunnels and flyovers: what the road passes over, through or under; and the crossings of its streets.
 void AddLandmarks(TrackDraft& draft);
-/// The grid's boxes and gantry, the finish line's checks and arch.
+/// The grid's boxes and gantry; the finish line's checks and arch, and the flags and stands along the run to it.
 void AddStartAndFinish(TrackDraft& draft);
 /// The models that the track file places, and the theme's scenery along the road.
 void PlantScenery(TrackDraft& draft);
