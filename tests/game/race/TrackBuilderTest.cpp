@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view kCircuit = R"({
   "theme": "City", "laps": 2, "width": 6, "grid": 40, "finish": -40,
   "pieces": [
-    {"straight": 200, "with": [{"pad": 100, "offset": -2}, {"checkpoint": 150}, {"coin": 170, "offset": 1}]},
+    {"straight": 200, "with": [{"pad": 100, "offset": -2}, {"checkpoint": 150}, {"coin": 170, "offset": 1},
+                               {"model": "Props/lapOne", "at": 60, "lap": 1}, {"model": "Props/finalLap", "at": 60, "lap": 2}]},
     {"bend": "right", "angle": 180, "radius": 80, "bank": 20},
     {"straight": 150, "rise": 6, "with": [{"checkpoint": 10, "respawn": "fixed_position"}]},
     {"ramp": 30, "angle": 8}, {"gap": 15, "drop": 2.1}, {"landing": 30, "angle": 6},
@@ -144,6 +145,17 @@ TEST_F(TrackBuilder, PadsAndTheCoinLieOnTheRoadWhereTheFileSays) {
     const Node& coin = map.itemCoinMachine->GetNode();
     EXPECT_EQ(coin.tag, RaceTag::CoinMachine);
     EXPECT_GT(art->layout.At(170).InverseTransformPoint(coin.Position()).y, 1) << "it hovers at a car's height";
+}
+
+TEST_F(TrackBuilder, WhatBelongsToALapComesAndGoesWithIt) {
+    LevelMapControl& map = Build();
+    ASSERT_EQ(map.listObjLapOne.size(), 1u);
+    ASSERT_EQ(map.listObjLapTwo.size(), 1u);
+    map.Init();
+    EXPECT_TRUE(map.listObjLapOne[0]->IsActive() && !map.listObjLapTwo[0]->IsActive());
+    map.ActiveLap(2);
+    EXPECT_TRUE(!map.listObjLapOne[0]->IsActive() && map.listObjLapTwo[0]->IsActive());
+    EXPECT_NEAR(map.GetCurrentLenght(map.listObjLapTwo[0]->Position()), 60, 0.5f);
 }
 
 TEST_F(TrackBuilder, TheGridHasSixPlacesOnTheRoadBehindTheLine) {

@@ -242,8 +242,9 @@ void AddPiers(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& pla
 
 } // namespace
 
-std::shared_ptr<const Material> ThemeMaterial(const std::string& pattern, bool decal, bool fogged) {
+std::shared_ptr<const Material> ThemeMaterial(const std::string& pattern, bool decal, bool fogged, Blend blend) {
     art::Finish finish;
+    finish.blend = blend;
     if (!pattern.empty()) finish.pattern = Json::Parse(ToJson(pattern), "a theme's pattern", Json::Rules::Strict);
     finish.decal = decal;
     finish.fogged = fogged;

@@ -72,6 +72,7 @@ Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, flo
     Stage& stage = set.Add<Stage>();
     LevelMapControl& map = BuildTrack(set, path);
     stage.environment = map.levelConfig.environment;
+    map.ActiveLap(1); // the first lap's objects, with every pad and the coin still there to be seen
     const TrackArt& art = *LoadTrackArt(path);
 
     Node& eye = set.AddChild("Camera");

@@ -24,13 +24,16 @@ struct ThemeRoad {
     Color deck = Color::Hex(0xa3a8b3);               ///< the sides and underside of the roadway
     Color piers = Color::Hex(0xb8bcc6);
     int lanes = 3;
-    float crossings = 0; ///< metres between two pedestrian crossings on long straights; 0 for none
-    std::string pattern; ///< of the asphalt, in content/Patterns
-    float tile = 6;      ///< metres that the pattern covers
+    float crossings = 0;                    ///< metres between two pedestrian crossings on long straights; 0 for none
+    std::string pattern;                    ///< of the asphalt, in content/Patterns
+    float tile = 6;                         ///< metres that the pattern covers
+    Color lamplight = Color::Hex(0xffc870); ///< of the pools that lamps cast on the road under a lit sky
+    std::string poolPattern;
 
     void Describe(Fields& fields) {
         fields("asphalt", asphalt)("markings", markings)("shoulder", shoulder)("kerbs", kerbs)("grid", grid);
         fields("deck", deck)("piers", piers)("lanes", lanes)("crossings", crossings)("pattern", pattern)("tile", tile);
+        fields("lamplight", lamplight)("poolPattern", poolPattern);
         fields.Check(lanes >= 1 && lanes <= 4, "must have one to four lanes");
     }
 };
@@ -93,12 +96,13 @@ struct SceneryRule {
     Vec2 offset{2, 10}; ///< metres beyond the barrier of the nearest part of it
     float chance = 1;   ///< that a place gets one
     Vec2 scale{1, 1};
+    Vec2 pool{0}; ///< under a sky that lights the lamps: metres in front of it, and radius, of its light on the road
     bool facesRoad = true; ///< turned so that its front faces the road; else at a random angle
     bool rows = false;     ///< stands at the nearest place the offset allows, in a straight line with its neighbours
 
     void Describe(Fields& fields) {
         fields.Required("models", models)("far", far)("every", every)("offset", offset)("chance", chance);
-        fields("scale", scale)("facesRoad", facesRoad)("rows", rows);
+        fields("scale", scale)("pool", pool)("facesRoad", facesRoad)("rows", rows);
         fields.Check(!models.empty() && every >= 2 && offset.y >= offset.x,
                      "needs models, an interval of 2 m or more and a range");
         fields.Check(far.empty() || far.size() == models.size(), "needs one stand-in for each model, or none");
