@@ -8,7 +8,7 @@ View {
 
     Column {
         anchors.centerIn: parent
-        spacing: 38
+        spacing: 30
 
         Title { anchors.horizontalCenter: parent.horizontalCenter; text: "THE KIT" }
         Row {
@@ -33,7 +33,7 @@ View {
         }
         Panel {
             width: 1000
-            height: 400
+            height: 392
 
             Label { x: 44; y: 30; text: "NEW RECORD!"; size: 72; golden: true }
             CloseButton { x: 910; y: -26 }
@@ -48,8 +48,23 @@ View {
             }
             Bar { x: 44; y: 216; width: 560; value: 0.6; preview: 0.75 }
             Bar { x: 44; y: 296; width: 560; height: 56; tone: "main"; value: 0.6; segments: 5 }
-            Toggle { x: 700; y: 180; value: 1 }
-            Toggle { x: 700; y: 282; value: 0 }
+            Toggle { x: 700; y: 146; value: 1 }
+            Toggle { x: 700; y: 264; value: 0 }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 22
+
+            Repeater {
+                model: [["cash", "12500"], ["nitro", "8"], ["shield", "3"], ["energy", "5/5"]]
+
+                Chip {
+                    required property var modelData
+                    icon: modelData[0]
+                    text: modelData[1]
+                    backed: true
+                }
+            }
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -77,8 +92,8 @@ View {
 
             Rays { anchors.centerIn: prize; size: 380 }
             Icon { id: prize; x: 60; size: 180; source: "trophy"; Sparkles { anchors.fill: parent; count: 4 } }
-            Chip { x: 330; y: 10; text: "12500"; backed: true }
-            Chip { x: 330; y: 104; icon: "clock"; text: "23:59:07"; size: 38; backed: true; color: Theme.cyan }
+            Chip { x: 330; y: 10; icon: "exp_car"; text: "340"; backed: true; color: Theme.pale }
+            Chip { x: 330; y: 104; icon: "timer"; text: "23:59:07"; size: 38; backed: true; color: Theme.cyan }
             Tag { x: 680; y: 14; text: "BEST VALUE" }
             Tag { x: 680; y: 108; text: "NEW"; tone: "buy" }
             Tag { x: 820; y: 108; text: "x2"; tone: "premium" }

@@ -4,7 +4,11 @@ namespace ribbon::art {
 namespace {
 
 float LatticeValue(int x, int y, int cells, uint32_t seed) {
-    const auto wrap = [cells](int i) { return uint32_t((i % cells + cells) % cells); };
+    // Most lattices are a power of two wide, which wraps without a division: noise is most of a skin's cost.
+    const bool isPowerOfTwo = (cells & (cells - 1)) == 0;
+    const auto wrap = [cells, isPowerOfTwo](int i) {
+        return uint32_t(isPowerOfTwo ? i & (cells - 1) : (i % cells + cells) % cells);
+    };
     uint32_t bits = wrap(x) * 0x8DA6B343 + wrap(y) * 0xD8163841 + (seed + 1) * 0xCB1AB31F;
     bits = (bits ^ bits >> 15) * 0x2C1B3C6D;
     bits = (bits ^ bits >> 12) * 0x297A2D39;
@@ -69,7 +73,8 @@ TexturePainter& TexturePainter::Disc(Vec2 center, float radius, Color color, flo
     const Vec2 margin = radius + PixelSize();
     const auto covered = [&](Vec2 uv) {
         const float depth = radius - glm::distance(uv, center);
-        return color.WithAlpha(color.a * (softness > 0 ? glm::smoothstep(0.f, radius * softness, depth) : Coverage(depth)));
+        return color.WithAlpha(color.a *
+                               (softness > 0 ? glm::smoothstep(0.f, radius * softness, depth) : Coverage(depth)));
     };
     return Shade(covered, center - margin, center + margin);
 }
@@ -104,13 +109,14 @@ Texture TexturePainter::Finish(bool repeats) const {
     texture.pixels.reserve(pixels.size() * 4);
     for (const Color& pixel : pixels) {
         for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) {
-            texture.pixels.push_back(uint8_t(std::lround(Clamp01(channel) * 255)));
+            texture.pixels.push_back(uint8_t(std::lrint(Clamp01(channel) * 255)));
         }
     }
     return texture;
 }
 
 void TexturePainter::Cover(int x, int y, Color color) {
+    if (color.a <= 0) return; // it would leave the pixel as it is
     Color& below = pixels[size_t(y) * size.x + x];
     const float alpha = color.a + below.a * (1 - color.a);
     // A pixel that stays clear takes the colour all the same, so that filtering draws no dark fringe from it.

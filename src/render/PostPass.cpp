@@ -23,15 +23,26 @@ Mesh Oval(bool surroundings) {
 PostPass::PostPass() : middle(Oval(false)), edges(Oval(true)) {}
 
 void PostPass::Draw(const RenderTarget& frame, const Camera& camera) const {
+    Use(frame);
+    Draw(copy, middle, camera);
+    Draw(camera.blurStrength > 0 ? streak : copy, edges, camera);
+}
+
+void PostPass::DrawEdges(const RenderTarget& copy, const Camera& camera) const {
+    Use(copy);
+    Draw(streak, edges, camera);
+}
+
+void PostPass::Use(const RenderTarget& frame) {
     for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(capability);
     glBindTexture(GL_TEXTURE_2D, frame.TextureId());
-    const auto draw = [&](const Program& program, const GpuMesh& mesh) {
-        program.Use();
-        program.Set("blur", Vec2(Clamp01(camera.blurStrength), Clamp01(camera.blurWidth)));
-        mesh.Draw();
-    };
-    draw(copy, middle);
-    draw(camera.blurStrength > 0 ? streak : copy, edges);
+}
+
+void PostPass::Draw(const Program& program, const GpuMesh& mesh, const Camera& camera) {
+    program.Use();
+    program.Set("blur", Vec2(Clamp01(camera.blurStrength), Clamp01(camera.blurWidth)));
+    program.Set("focus", glm::clamp(camera.blurFocus, Vec2(-1), Vec2(1)));
+    mesh.Draw();
 }
 
 } // namespace ribbon::render

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <filesystem>
 
 #include "engine/data/Resources.h"
 #include "playtest/Headless.h"
+#include "shell/items/Picture.h"
 #include "shell/views/ViewEngine.h"
 #include "support/Harness.h"
 
@@ -91,7 +94,8 @@ TEST(Programs, OneSeedAndClockGiveTheSameAnswersStoreAndPictures) {
     const auto play = [](const char* seed) {
         const TemporaryFolder folder;
         const std::string shot = "shot " + folder.Path();
-        const std::string script = "wait 2.5\nui\n" + shot + "/a.png\nwait 4\nmonkey 0\nui\nstate\n" + shot + "/b.png\n";
+        const std::string script =
+            "wait 2.5\nui\n" + shot + "/a.png\nwait 4\nmonkey 0\nui\nstate\n" + shot + "/b.png\n";
         const Outcome outcome = Start("playtest", {"--data", folder.Path().c_str(), "--seed", seed}, script);
         EXPECT_THAT(outcome.output, testing::Not(HasSubstr(R"("ok":false)")));
         const std::hash<std::string> hash;
@@ -99,6 +103,20 @@ TEST(Programs, OneSeedAndClockGiveTheSameAnswersStoreAndPictures) {
                           hash(folder.Read("a.png")), hash(folder.Read("b.png")));
     };
     EXPECT_EQ(play("7"), play("7"));
+}
+
+TEST(Programs, OneSeedGivesOneRace) {
+    const auto race = [] {
+        const TemporaryFolder folder;
+        const std::string script = "set FirstOpen 1\ntap-when-ready HomeUI/btnPlay\n"
+                                   "until UIMainGameplay/btnStart\ntap UIMainGameplay/btnStart\ndrive-for 20\nstate\n"
+                                   "drive-for 5\nstate\n";
+        const Outcome outcome = Start("playtest", {"--data", folder.Path().c_str(), "--seed", "11"}, script);
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr(R"("ok":false)")));
+        EXPECT_THAT(outcome.output, HasSubstr(R"("gameState":"gameplay")"));
+        return std::pair(outcome.output, folder.Read("analytics.jsonl"));
+    };
+    EXPECT_EQ(race(), race());
 }
 
 TEST(Views, EveryFileCompiles) {
@@ -113,6 +131,36 @@ TEST(Views, EveryFileCompiles) {
         EXPECT_TRUE(names.insert(name).second) << "two views are called " << name.toStdString();
     }
     EXPECT_THAT(playtest::TakeWarnings(), testing::IsEmpty());
+}
+
+/// Every picture in an item's tree, shown or not, whose source the view itself gives.
+void CollectPictures(const QQuickItem& item, std::vector<QString>& sources) {
+    if (const auto* picture = qobject_cast<const shell::Picture*>(&item)) {
+        if (const QString source = picture->property("source").toString(); !source.isEmpty()) sources.push_back(source);
+    }
+    for (const QQuickItem* child : item.childItems()) CollectPictures(*child, sources);
+}
+
+TEST(Views, NameOnlyPicturesThatExist) {
+    playtest::StartHeadless();
+    shell::ViewEngine engine(Resources::DefaultFolder().c_str());
+    // Kit pieces are made with their defaults, so a piece such as Chip is checked for the picture it shows unless told
+    // otherwise; a picture that only the game names is checked where the game's content names it.
+    for (const QString& file : engine.Files()) {
+        if (file.endsWith("/Theme.qml")) continue;
+        const std::unique_ptr<QObject> view(engine.LoadFile(file).create());
+        // What is not an item, or cannot be made without its user's values, such as a transform, shows no picture.
+        const auto* root = qobject_cast<const QQuickItem*>(view.get());
+        if (!root) continue;
+        std::vector<QString> sources;
+        CollectPictures(*root, sources);
+        for (const QString& source : sources) {
+            EXPECT_TRUE(engine.Images().Has(source))
+                << file.section("/content/", -1).toStdString() << ": there is no picture " << source.toStdString();
+        }
+    }
+    // Made outside their screens, views miss their widgets; that is not what this looks at.
+    playtest::TakeWarnings();
 }
 
 } // namespace

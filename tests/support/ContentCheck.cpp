@@ -1,6 +1,7 @@
 #include "support/ContentCheck.h"
 
 #include <filesystem>
+#include <sstream>
 
 #include "engine/data/Resources.h"
 #include "engine/graphics/PictureStudio.h"
@@ -22,10 +23,21 @@ bool IsInCatalogue(Goods kind, int id) {
     }
 }
 
+/// Flags come from the system's package of them, as the views find it.
+bool HasFlag(std::string name) {
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+    std::stringstream folders(dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (std::filesystem::exists(folder + "/iso-flags-svg/country-4x3/" + name + ".svg")) return true;
+    }
+    return false;
+}
+
 bool CanBeDrawn(const std::string& source) {
     const std::string name = source.substr(source.find(':') + 1);
     if (source.starts_with("picture:")) return Pictures().Has(name);
-    if (source.starts_with("flag:")) return name.size() == 2;
+    if (source.starts_with("flag:")) return HasFlag(name);
     return std::filesystem::exists(Content().Folder() + "/icons/" + source + ".svg");
 }
 

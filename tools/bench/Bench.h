@@ -10,12 +10,15 @@
 ///     RIBBON_BENCH(PrepareRace, 100) {
 ///         for (auto _ : state) ...
 ///     }
-#define RIBBON_BENCH(Name, ...)                                                                                  \
-    static void Bench##Name(benchmark::State& state);                                                            \
+#define RIBBON_BENCH(Name, ...)                                                                                   \
+    static void Bench##Name(benchmark::State& state);                                                             \
     [[maybe_unused]] static const bool kBench##Name = ::ribbon::bench::Register(#Name, Bench##Name, __VA_ARGS__); \
     static void Bench##Name(benchmark::State& state)
 
 namespace ribbon::bench {
+
+inline constexpr double kFrameBudget = 27;    ///< CPU milliseconds for a frame of the game with its views
+inline constexpr double kOpeningBudget = 100; ///< and for the frame in which a screen opens
 
 struct Budget {
     enum class Kind { AtMost, AtLeast };

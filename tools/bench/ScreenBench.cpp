@@ -15,8 +15,6 @@ namespace {
 using playtest::Interpreter;
 using playtest::Session;
 
-constexpr double kFrameBudget = 27; // CPU milliseconds
-constexpr double kOpeningBudget = 100;
 const Budget kMemoryBudget{250, "MiB"};
 constexpr int kWarmUpFrames = 3;
 constexpr int kDrawsOfAScreen = 8;
@@ -36,7 +34,8 @@ std::set<std::string> ShownScreens() {
     return names;
 }
 
-/// Plays a script of the gallery. The frame in which a screen appears is drawn and timed, and so is each that it shoots.
+/// Plays a script of the gallery. The frame in which a screen appears is drawn and timed, and so is each that it
+/// shoots.
 void TimeScreens(const std::filesystem::path& script, std::map<std::string, double>& openings) {
     Session session;
     session.Window().GetPresenter().Views().World().alwaysAntialias = false;
@@ -108,7 +107,8 @@ RIBBON_BENCH(Launch, 0, 1) {
 RIBBON_BENCH(Screens, 0, 1) {
     std::map<std::string, double> openings;
     for (auto _ : state) {
-        for (const auto& script : playtest::ProjectFiles("tools/gallery/screens", ".play")) TimeScreens(script, openings);
+        for (const auto& script : playtest::ProjectFiles("tools/gallery/screens", ".play"))
+            TimeScreens(script, openings);
     }
     for (const auto& [name, milliseconds] : openings) Report("open " + name, milliseconds, {kOpeningBudget});
 }

@@ -7,15 +7,6 @@
 namespace ribbon::gallery {
 namespace {
 
-struct Device {
-    const char* folder;
-    const char* size;
-    const char* notch; ///< units
-};
-
-constexpr std::array kDevices{Device{"3x4", "720x960", "0"}, Device{"9x16", "540x960", "0"},
-                              Device{"9x21", "540x1260", "90"}};
-constexpr size_t kCommonDevice = 1;
 constexpr int kStripHeight = 600; // pixels
 constexpr int kOverviewHeight = 480;
 
@@ -47,6 +38,12 @@ void PhotographScreens(const std::filesystem::path& script, const QString& out, 
     }
 
     // What was taken before a failure is still worth seeing.
+    SheetOfShots(base, overview);
+    if (!failure.empty()) throw std::runtime_error(failure);
+}
+
+void SheetOfShots(const QString& base, ContactSheet& overview) {
+    const auto folderOf = [&](const Device& device) { return QDir(base + "/" + device.folder); };
     const QStringList shots = ShotsIn(folderOf(kDevices[kCommonDevice]));
     ContactSheet sheet(shots.size() > 2 ? 2 : 1);
     for (const QString& shot : shots) {
@@ -59,7 +56,6 @@ void PhotographScreens(const std::filesystem::path& script, const QString& out, 
         overview.Add(label, {QImage(folderOf(kDevices[kCommonDevice]).filePath(shot))}, kOverviewHeight);
     }
     if (!sheet.IsEmpty()) sheet.Save(base + ".png");
-    if (!failure.empty()) throw std::runtime_error(failure);
 }
 
 } // namespace ribbon::gallery

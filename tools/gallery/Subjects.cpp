@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 
 #include "engine/data/Resources.h"
@@ -45,6 +46,19 @@ QImage Draw(playtest::Session& session, const QString& source, QSize pixels) {
     return picture;
 }
 
+/// The name with each number in it widened to six digits, so that names sort as people count.
+QString PaddedNumbers(const QString& name) {
+    static const QRegularExpression kNumber(R"(\d+)");
+    QString padded = name;
+    for (qsizetype at = 0; (at = padded.indexOf(kNumber, at)) >= 0;) {
+        const QRegularExpressionMatch number = kNumber.match(padded, at);
+        const QString wide = number.captured().rightJustified(6, '0');
+        padded.replace(at, number.capturedLength(), wide);
+        at += wide.size();
+    }
+    return padded;
+}
+
 } // namespace
 
 void PhotographSubjects(const std::filesystem::path& file, const QString& out) {
@@ -79,9 +93,15 @@ void PhotographKit(const QString& out) {
 void PhotographIcons(const QString& out) {
     playtest::Session session;
     ContactSheet sheet(12);
-    for (const QFileInfo& file : QDir((Resources::DefaultFolder() + "/icons").c_str()).entryInfoList({"*.svg"})) {
-        sheet.Add(file.baseName(), Draw(session, file.baseName(), {128, 128}));
+    const QDir icons((Resources::DefaultFolder() + "/icons").c_str());
+    QStringList names;
+    for (QDirIterator file(icons.path(), {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        names.append(icons.relativeFilePath(file.next()).chopped(4));
     }
+    // The icons that views name alone first, then those in folders, with avatar_2 before avatar_10.
+    std::ranges::sort(names, {},
+                      [](const QString& name) { return std::pair(name.contains('/'), PaddedNumbers(name)); });
+    for (const QString& name : names) sheet.Add(name, Draw(session, name, {128, 128}));
     sheet.Save(out + "/icons.png");
 }
 

@@ -14,7 +14,10 @@ using namespace ribbon::gallery;
 using Parts = std::multimap<std::string, std::function<void()>>;
 
 Parts ListParts(const QString& out, ContactSheet& overview) {
-    Parts parts{{"kit", [=] { PhotographKit(out); }}, {"icons", [=] { PhotographIcons(out); }}};
+    Parts parts{{"kit", [=] { PhotographKit(out); }}, {"icons", [=] { PhotographIcons(out); }}, {"sounds", [=] {
+                                                                                                     WriteSounds(out);
+                                                                                                 }}};
+    parts.emplace("garage", [=, &overview] { PhotographGarage(out, overview); });
     for (const auto& script : playtest::ProjectFiles("tools/gallery/screens", ".play")) {
         parts.emplace(script.stem(), [=, &overview] { PhotographScreens(script, out, overview); });
     }

@@ -41,6 +41,7 @@ std::vector<Command> PlayCommands();
 std::vector<Command> LookCommands();
 std::vector<Command> DataCommands();
 std::vector<Command> MonkeyCommands();
+std::vector<Command> RaceCommands();
 
 /// How long `until` waits unless told otherwise, in seconds.
 inline constexpr double kPatience = 30;

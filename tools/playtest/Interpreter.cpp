@@ -17,7 +17,7 @@ constexpr size_t kDeepestInclude = 16;
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
-    for (const auto table : {PlayCommands, LookCommands, DataCommands, MonkeyCommands}) {
+    for (const auto table : {PlayCommands, LookCommands, DataCommands, MonkeyCommands, RaceCommands}) {
         std::ranges::copy(table(), std::back_inserter(all));
     }
     return all;

@@ -5,6 +5,8 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/DataModeGameController.h"
+#include "game/raceflow/GameManager.h"
 #include "playtest/Command.h"
 #include "playtest/Inspection.h"
 #include "playtest/Session.h"
@@ -85,7 +87,14 @@ Answer ExpectState(Session& session, Arguments& arguments) {
 } // namespace
 
 Answer DescribeState(Session& session) {
-    return {{"scene", Scenes().ActiveName()}, {"timeScale", Clock().Scale()}, {"time", session.Time()}};
+    const GameManager* race = GameManager::Find();
+    const DataModeGameController* modes = DataModeGameController::Find();
+    return {{"scene", Scenes().ActiveName()},
+            {"gameState", race ? Answer(NameOf(race->GetGameState())) : Answer()},
+            {"mode", modes ? Answer(NameOf(modes->modeGame)) : Answer()},
+            {"timeScale", Clock().Scale()},
+            {"time", session.Time()},
+            {"cars", session.Race().Cars()}};
 }
 
 std::vector<Command> LookCommands() {

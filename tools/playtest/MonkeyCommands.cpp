@@ -1,10 +1,15 @@
 // A player with no plan, who finds the crashes and dead ends that a journey walks past.
 
-#include "engine/core/Log.h"
-#include "engine/ui/Canvas.h"
 #include "playtest/Command.h"
 #include "playtest/Inspection.h"
 #include "playtest/Session.h"
+// After the tool's own headers, which need Qt's keywords, and before the game's, which they would break.
+#include "playtest/NoQtKeywords.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "game/race/car/CarController.h"
+#include "game/raceflow/GameManager.h"
 
 namespace ribbon::playtest {
 namespace {
@@ -12,17 +17,25 @@ namespace {
 constexpr double kLookInterval = 0.25; // seconds
 constexpr int kDragFrames = 12;
 
+/// A race in which the player's car is still on its way: the screen is the steering wheel, and may offer nothing to
+/// tap.
+bool IsRacing() {
+    const GameManager* race = GameManager::Find();
+    return race && race->IsGameplay() && !race->Player().isWin;
+}
+
 std::vector<Widget*> TappableWidgets() {
     std::vector<Widget*> widgets = ShownWidgets();
     std::erase_if(widgets, [](Widget* widget) { return !IsTappable(*widget); });
     return widgets;
 }
 
-/// Waits until there is something to tap.
-Widget& PickTarget(Session& session) {
+/// Waits until there is something to tap, or a race in which there is nothing to tap.
+Widget* PickTarget(Session& session) {
     for (double stuck = 0; stuck < kPatience; stuck += kLookInterval) {
         std::vector<Widget*> widgets = TappableWidgets();
-        if (!widgets.empty()) return *session.Dice().Pick(widgets);
+        if (!widgets.empty()) return session.Dice().Pick(widgets);
+        if (IsRacing()) return nullptr;
         session.Wait(kLookInterval);
     }
     throw Failure("nothing could be tapped for {} s", kPatience);
@@ -45,6 +58,14 @@ void Drag(Session& session) {
     session.Release();
 }
 
+/// A player in a race with nothing to tap steers instead: a swipe, then a hold that drives the car on.
+void Steer(Session& session) {
+    Drag(session);
+    session.Press(AnyPoint(session));
+    session.Wait(session.Dice().Range(0.f, 2.f));
+    session.Release();
+}
+
 Answer Monkey(Session& session, Arguments& arguments) {
     Random& dice = session.Dice();
     std::set<std::string> screens;
@@ -52,10 +73,14 @@ Answer Monkey(Session& session, Arguments& arguments) {
         if (dice.Chance(0.1f)) Drag(session);
         if (dice.Chance(0.1f)) session.Tap(AnyPoint(session));
 
-        Widget& target = PickTarget(session);
-        Log::Debug("The monkey taps {}", target.Path());
-        screens.insert(target.GetScreen().Name());
-        const QPointF point = Reach(target).value();
+        Widget* target = PickTarget(session);
+        if (!target) {
+            Steer(session);
+            continue;
+        }
+        Log::Debug("The monkey taps {}", target->Path());
+        screens.insert(target->GetScreen().Name());
+        const QPointF point = Reach(*target).value();
         session.Tap(point);
         if (dice.Chance(0.15f)) session.Tap(point);
         if (dice.Chance(0.5f)) session.Window().Type("Ace");

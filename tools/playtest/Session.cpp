@@ -29,7 +29,10 @@ void Session::Launch() {
     if (app) return;
     idleStore.reset();
     const auto wallClock = [this] { return wallClockAtStart + Time(); };
-    app.emplace(EngineSettings{.contentFolder = settings.contentFolder, .dataFolder = settings.dataFolder, .seed = settings.seed + launches++, .wallClock = wallClock});
+    app.emplace(EngineSettings{.contentFolder = settings.contentFolder,
+                               .dataFolder = settings.dataFolder,
+                               .seed = settings.seed + launches++,
+                               .wallClock = wallClock});
     Step();
 }
 
@@ -46,6 +49,7 @@ void Session::Step(int count) {
     for (int i = 0; i < count; ++i) {
         ++frames;
         if (!app->GetEngine().IsSuspended()) window->RunFrame(1.0 / kFrameRate);
+        raceLog.Frame();
         if (frames % kFramesBetweenAudits == 0) WarnOfWidgetsWithoutItems();
         if (afterFrame) afterFrame();
     }

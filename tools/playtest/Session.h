@@ -7,12 +7,13 @@
 #include "engine/time/DateTime.h"
 #include "game/core/App.h"
 #include "playtest/OffscreenWindow.h"
+#include "playtest/RaceLog.h"
 
 namespace ribbon::playtest {
 
 struct SessionSettings {
     std::string contentFolder; ///< empty: the one beside the program
-    std::string dataFolder; ///< empty: a temporary one
+    std::string dataFolder;    ///< empty: a temporary one
     uint64_t seed = 1;
     DateTime now{2030, 1, 15, 12};
     QSize size{540, 960};
@@ -56,6 +57,8 @@ public:
     OffscreenWindow& Window() { return *window; }
     /// For the tool's own choices, which must not disturb the game's.
     Random& Dice() { return dice; }
+    /// What has happened in the race so far.
+    const RaceLog& Race() const { return raceLog; }
 
     /// Runs after every frame, for those who measure.
     std::function<void()> afterFrame;
@@ -68,6 +71,7 @@ private:
     int launches = 0;
     Random dice;
     std::optional<QPointF> finger;
+    RaceLog raceLog;
 
     std::optional<PreferenceStore> idleStore;
     std::optional<App> app;

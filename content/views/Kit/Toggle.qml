@@ -5,8 +5,8 @@ import Ribbon
 Widget {
     id: root
 
-    implicitWidth: 210
-    implicitHeight: 96
+    implicitWidth: 230
+    implicitHeight: 110
 
     Plate { anchors { fill: parent; margins: 8 } tone: root.value > 0.5 ? "buy" : "dark"; lip: 0 }
     Label {
@@ -18,7 +18,7 @@ Widget {
     }
     Plate {
         x: (root.width - width) * root.value
-        width: 92
+        width: 104
         height: root.height
         tone: root.value > 0.5 ? "main" : "off"
     }

@@ -65,7 +65,8 @@ View {
             height: 60
             tone: "main"
 
-            Icon { x: bar.fillX - width / 2; anchors.verticalCenter: parent.verticalCenter; size: 104; source: "nitro" }
+            // Turned to lie along the bar, its flame trailing behind.
+            Icon { x: bar.fillX - width / 2; anchors.verticalCenter: parent.verticalCenter; size: 124; rotation: 14; source: "nitro" }
         }
         Label {
             name: "txtLoading"

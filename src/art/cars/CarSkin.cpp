@@ -42,9 +42,20 @@ Texture PaintSkin(const SkinDescription& skin) {
                 const float across = InverseLerp(strip[0] + kMargin, strip[1] - kMargin, uv.y);
                 return layer.ColorAt({Lerp(kAlongRange[0], kAlongRange[1], uv.x), across}, area);
             };
-            // Most layers are narrow stripes, which need only their own rows.
-            const auto row = [&](float across) { return std::clamp(glm::mix(strip[0] + kMargin, strip[1] - kMargin, across), strip[0], strip[1]); };
-            painter.Shade(colorAt, {0, row(layer.across[0] - 0.1f)}, {1, row(layer.across[1] + 0.1f)});
+            // Most layers are narrow stripes or patches, which need only their own rows and columns.
+            const auto row = [&](float across) {
+                return std::clamp(glm::mix(strip[0] + kMargin, strip[1] - kMargin, across), strip[0], strip[1]);
+            };
+            Vec2 columns{0, 1};
+            if (layer.pattern != Pattern::Fade && layer.pattern != Pattern::Flames) {
+                const Vec2 reach =
+                    layer.along + Vec2(std::min(layer.slant, 0.f), std::max(layer.slant, 0.f)) + Vec2(-0.02f, 0.02f);
+                columns = glm::clamp(Vec2(InverseLerp(kAlongRange[0], kAlongRange[1], reach[0]),
+                                          InverseLerp(kAlongRange[0], kAlongRange[1], reach[1])),
+                                     0.f, 1.f);
+            }
+            painter.Shade(colorAt, {columns[0], row(layer.across[0] - 0.1f)},
+                          {columns[1], row(layer.across[1] + 0.1f)});
         }
     }
     return painter.Finish(false);
@@ -55,7 +66,8 @@ Texture PaintSkin(const SkinDescription& skin) {
 Vec2 SkinCoordinates(SkinArea area, Vec2 place) {
     const Vec2 strip = StripOf(area);
     if (area == SkinArea::Accent) return {0.5f, strip[1] - kMargin};
-    return {InverseLerp(kAlongRange[0], kAlongRange[1], place.x), Lerp(strip[0] + kMargin, strip[1] - kMargin, place.y)};
+    return {InverseLerp(kAlongRange[0], kAlongRange[1], place.x),
+            Lerp(strip[0] + kMargin, strip[1] - kMargin, place.y)};
 }
 
 std::shared_ptr<const Material> LoadSkin(const std::string& path) {

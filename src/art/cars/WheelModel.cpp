@@ -6,8 +6,12 @@
 namespace ribbon::art {
 namespace {
 
-constexpr int kSegments = 18;
+constexpr int kSegments = 28;
 constexpr float kFace = kWheelWidth / 2;
+constexpr float kTreadDepth = 0.011f; ///< metres
+constexpr int kTreadBlocks = 36;      ///< in each of the two rows
+constexpr float kTreadSkew = 5;       ///< degrees that a block leans across the tyre
+constexpr float kDiscShare = 0.7f;    ///< of the rim's radius
 
 /// Spokes spaced evenly round the hub.
 struct Spokes {
@@ -26,11 +30,12 @@ struct WheelDescription {
     Coat hub;
     Coat dish{Finish::Trim, Color::Hex(0x0d0e13)};
     Coat band{Finish::Trim, Color::Hex(0x353843)}; ///< round the wall of the tyre
+    bool brake = true;                             ///< a disc behind the spokes
     std::vector<Spokes> spokes;
 
     void Describe(Fields& fields) {
         fields("rimRadius", rimRadius)("hubRadius", hubRadius).Required("lip", lip)("hub", hub)("dish", dish);
-        fields("band", band).Required("spokes", spokes);
+        fields("band", band)("brake", brake).Required("spokes", spokes);
     }
 };
 
@@ -43,7 +48,8 @@ void Turn(Panels& panels, const std::vector<Vec2>& line, const std::vector<Coat>
     std::vector<Panels::Section> rings;
     for (const Vec2 point : line) {
         Panels::Section& ring = rings.emplace_back();
-        for (int i = 0; i <= segments; ++i) ring.push_back(Polar(point.x, point.y, 360.f * float(i % segments) / float(segments)));
+        for (int i = 0; i <= segments; ++i)
+            ring.push_back(Polar(point.x, point.y, 360.f * float(i % segments) / float(segments)));
     }
     panels.Loft(rings, [&](int i, int) { return coats[i]; });
 }
@@ -52,12 +58,49 @@ void AddSpoke(Panels& panels, const Spokes& spokes, float degrees, float rimRadi
     std::vector<Panels::Section> sections;
     for (const int end : {0, 1}) {
         const float angle = degrees + spokes.angle[end];
-        const Vec3 middle = end == 0 ? Polar(kFace - 0.02f, 0.02f, angle) : Polar(kFace - 0.004f, rimRadius - 0.012f, angle);
+        const Vec3 middle =
+            end == 0 ? Polar(kFace - 0.02f, 0.02f, angle) : Polar(kFace - 0.004f, rimRadius - 0.012f, angle);
         const Vec3 aside = Polar(0, spokes.width[end] / 2, angle + 90);
         const Vec3 sunk = kRight * 0.025f;
-        sections.push_back({middle - aside - sunk, middle - aside * 0.55f, middle + aside * 0.55f, middle + aside - sunk});
+        sections.push_back(
+            {middle - aside - sunk, middle - aside * 0.55f, middle + aside * 0.55f, middle + aside - sunk});
     }
     panels.Loft(sections, spokes.coat, 20);
+}
+
+/// Blocks across the running surface, in two rows that lean against each other so that the tread reads as an arrow
+/// from behind. It is one surface whose rings rise and fall, which costs far fewer triangles than separate blocks.
+void AddTread(Panels& panels, const Coat& rubber) {
+    constexpr int kPoints = kTreadBlocks * 4;
+    constexpr float kPitch = 360.f / kTreadBlocks; ///< degrees
+    const float top = kWheelRadius;
+    const float foot = kWheelRadius - kTreadDepth;
+    const auto wave = [&](float x, float shift, bool isFlat) {
+        Panels::Section ring;
+        // A block rises, runs along its top and falls within the first 72 % of its pitch; the rest is groove.
+        constexpr std::array kShape{0.f, 0.04f, 0.68f, 0.72f}; ///< of the pitch
+        for (int i = 0; i <= kPoints; ++i) {
+            const int block = (i % kPoints) / 4;
+            const int corner = i % 4;
+            const float degrees = (float(block) + kShape[corner]) * kPitch + shift;
+            ring.push_back(Polar(x, isFlat || corner == 0 || corner == 3 ? foot : top, degrees));
+        }
+        return ring;
+    };
+    const float edge = kFace - 0.045f;
+    panels.Loft({wave(edge, 0, true), wave(edge, 0, false), wave(0, kTreadSkew, false), wave(-edge, 0, false),
+                 wave(-edge, 0, true)},
+                rubber, 30);
+}
+
+/// A disc in the dark behind the spokes: its bright face round a darker hat.
+void AddBrake(Panels& panels, float rimRadius) {
+    const Coat disc{Finish::Metal, Color::Hex(0x9aa1ae)};
+    const Coat hat{Finish::Trim, Color::Hex(0x4a4e5a)};
+    const float radius = rimRadius * kDiscShare;
+    const float face = kFace - 0.052f;
+    Turn(panels, {{face + 0.006f, 0.04f}, {face, radius * 0.5f}, {face, radius}, {face - 0.03f, radius}},
+         {hat, disc, hat}, kSegments * 3 / 4);
 }
 
 Mesh BuildWheel(const WheelDescription& wheel) {
@@ -66,14 +109,22 @@ Mesh BuildWheel(const WheelDescription& wheel) {
     const float wall = Lerp(rim, kWheelRadius, 0.4f);
     Panels panels;
     Turn(panels,
-         {{kFace - 0.06f, 0}, {kFace - 0.06f, rim - 0.035f}, {kFace + 0.004f, rim - 0.02f}, {kFace, rim}, {kFace, wall},
-          {kFace - 0.045f, kWheelRadius}, {0.02f - kFace, kWheelRadius}, {-kFace, 0}},
+         {{kFace - 0.06f, 0},
+          {kFace - 0.06f, rim - 0.035f},
+          {kFace + 0.004f, rim - 0.02f},
+          {kFace, rim},
+          {kFace, wall},
+          {kFace - 0.045f, kWheelRadius - kTreadDepth},
+          {0.02f - kFace, kWheelRadius - kTreadDepth},
+          {-kFace, 0}},
          {wheel.dish, wheel.lip, wheel.lip, wheel.band, rubber, rubber, rubber}, kSegments);
     Turn(panels, {{kFace + 0.004f, 0}, {kFace, wheel.hubRadius * 0.7f}, {kFace - 0.025f, wheel.hubRadius * 1.3f}},
          {wheel.hub, wheel.lip}, kSegments / 2);
     for (const Spokes& spokes : wheel.spokes) {
         for (int i = 0; i < spokes.count; ++i) AddSpoke(panels, spokes, 360.f * float(i) / float(spokes.count), rim);
     }
+    AddTread(panels, rubber);
+    if (wheel.brake) AddBrake(panels, rim);
     return panels.Weld({Finish::Trim, Finish::Metal, Finish::Lamp});
 }
 

@@ -83,9 +83,9 @@ void AudioSystem::EndFrame() {
     for (Voice& voice : voices) Sync(voice);
 
     if (!device) return;
-    if (const Camera* listener = Camera::Main()) {
-        const Node& node = listener->GetNode();
-        device->SetListener(node.Position(), node.Rotation());
+    const Camera* camera = Camera::Main();
+    if (const Node* listener = listeners.empty() ? (camera ? &camera->GetNode() : nullptr) : listeners.back()) {
+        device->SetListener(listener->Position(), listener->Rotation());
     }
     if (memory) {
         pendingFrames += seconds * AudioClip::kSampleRate;
@@ -110,6 +110,14 @@ void AudioSystem::Sync(Voice& voice) {
     };
     if (voice.handle) return device->Update(voice.handle, settings);
     voice.handle = device->Play(voice.clip, settings);
+}
+
+void AudioSystem::AddListener(const Node& node) {
+    listeners.push_back(&node);
+}
+
+void AudioSystem::RemoveListener(const Node& node) {
+    std::erase(listeners, &node);
 }
 
 std::vector<float> AudioSystem::TakeMix() {

@@ -10,6 +10,7 @@ namespace ribbon {
 
 class AudioSource;
 class AlDevice;
+class Node;
 
 /// Where the mix goes.
 enum class AudioOutput {
@@ -49,6 +50,10 @@ public:
 
     size_t VoiceCount() const { return voices.size(); }
 
+    // For `AudioListener`.
+    void AddListener(const Node& node);
+    void RemoveListener(const Node& node);
+
     // For `AudioSource`.
     void Start(const AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale, bool oneShot);
     void StopOwn(const AudioSource& source);
@@ -64,6 +69,7 @@ private:
     AudioMixer mixer;
     std::unique_ptr<AlDevice> device;
     std::vector<Voice> voices;
+    std::vector<const Node*> listeners; ///< running, the newest last
     bool memory;
     bool paused = false;
     bool held = false;

@@ -22,6 +22,28 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::normalize(glm::quat_cast(glm::mat3(x, glm::cross(z, x), z)));
 }
 
+float Angle(Vec3 from, Vec3 to) {
+    const float lengths = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
+    if (lengths < 1e-15f) return 0;
+    return glm::degrees(std::acos(std::clamp(glm::dot(from, to) / lengths, -1.f, 1.f)));
+}
+
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
+    const float angle = Angle(from, to);
+    return glm::dot(axis, glm::cross(from, to)) < 0 ? -angle : angle;
+}
+
+float Angle(Quat from, Quat to) {
+    const float dot = std::min(std::abs(glm::dot(from, to)), 1.f);
+    return dot > 1 - 1e-6f ? 0 : glm::degrees(std::acos(dot)) * 2;
+}
+
+Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
+    const float angle = Angle(from, to);
+    if (angle <= maxDegrees) return to;
+    return glm::slerp(from, to, maxDegrees / angle);
+}
+
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};

@@ -53,6 +53,15 @@ Quat Euler(Vec3 degrees);
 /// The rotation that turns z to `forward`, with y as near to `up` as it can be.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 
+/// Degrees between two directions; 0 when either is too short to have one.
+float Angle(Vec3 from, Vec3 to);
+/// The same, negative when the turn from `from` to `to` goes the other way about `axis`.
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
+/// Degrees of the smallest turn from one rotation to the other.
+float Angle(Quat from, Quat to);
+/// Turns from one rotation toward the other by at most `maxDegrees`, and lands on it exactly.
+Quat RotateTowards(Quat from, Quat to, float maxDegrees);
+
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation = kNoRotation, Vec3 scale = Vec3(1));
 

@@ -45,6 +45,7 @@ CarBody::CarBody(Node& node, const std::string& path, int level)
 }
 
 void CarBody::SetSkin(const std::string& path) {
+    if (path.empty()) return;
     for (MeshRenderer* renderer : meshRenderers) {
         renderer->surfaces[art::CarModel::kPaintSurface].material = art::LoadSkin(path);
     }

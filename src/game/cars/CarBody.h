@@ -17,7 +17,7 @@ public:
     /// `path` is the resource path of a car shape.
     CarBody(Node& node, const std::string& path, int level);
 
-    /// Paints it in the skin at a resource path.
+    /// Paints it in the skin at a resource path. Without a path it keeps its paint.
     void SetSkin(const std::string& path);
     /// Switches off what would spoil a still picture.
     void HideForPhoto();

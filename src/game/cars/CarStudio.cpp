@@ -56,7 +56,9 @@ Camera& Photograph(Node& set, Vec2 angle, float aspect, float fill = 0.92f) {
 }
 
 void StandCar(Node& set, int id, int level, int skin, int wheel) {
-    set.AddChild("Car").Add<RenderCarPhoto>(fmt::format("Art/Skins/{}", skin), fmt::format("Art/Wheels/{}", wheel)).RenderCar(id, level);
+    set.AddChild("Car")
+        .Add<RenderCarPhoto>(fmt::format("Art/Skins/{}", skin), fmt::format("Art/Wheels/{}", wheel))
+        .RenderCar(id, level);
 }
 
 Camera& CarPicture(Node& set, Arguments arguments, float aspect) {
@@ -65,7 +67,10 @@ Camera& CarPicture(Node& set, Arguments arguments, float aspect) {
     StandCar(set, id, NumberAt(arguments, 1), NumberAt(arguments, 2, ownSkin), NumberAt(arguments, 3));
 
     const std::string_view view = arguments.empty() ? "" : arguments.back();
-    const Vec2 angle = view == "rear" ? Vec2(-148, 15) : view == "side" ? Vec2(90, 4) : view == "chase" ? Vec2(180, 17) : kHeroAngle;
+    const Vec2 angle = view == "rear"    ? Vec2(-148, 15)
+                       : view == "side"  ? Vec2(90, 4)
+                       : view == "chase" ? Vec2(180, 17)
+                                         : kHeroAngle;
     return Photograph(set, angle, aspect);
 }
 

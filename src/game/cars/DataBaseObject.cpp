@@ -12,11 +12,13 @@ CarBody& DataBaseObject::PoolCarBody(int id, int level, Node& trs) {
 }
 
 Node& DataBaseObject::PoolCarWheel(int id, Node& trs) {
-    return poolCarWheel[id].Take(trs, [&]() -> Node& { return AddCarWheel(trs, DataWheelManager::Instance().GetCarWhel(id)); });
+    return poolCarWheel[id].Take(
+        trs, [&]() -> Node& { return AddCarWheel(trs, DataWheelManager::Instance().GetCarWhel(id)); });
 }
 
 Node& DataBaseObject::PoolNeon(int id, Node& trs) {
-    return poolCarNeon[id].Take(trs, [&]() -> Node& { return AddCarNeon(trs, DataNeonManager::Instance().GetCarNeon(id)); });
+    return poolCarNeon[id].Take(trs,
+                                [&]() -> Node& { return AddCarNeon(trs, DataNeonManager::Instance().GetCarNeon(id)); });
 }
 
 CarBody& AddCarBody(Node& parent, int id, int level) {

@@ -19,7 +19,8 @@ Camera& AddTurntableCamera(Node& set) {
 
 } // namespace
 
-Render::Render(Node& node) : SingletonAbstract(node), camera(AddTurntableCamera(node)), posBody(node.AddChild("Turntable")) {
+Render::Render(Node& node)
+    : SingletonAbstract(node), camera(AddTurntableCamera(node)), posBody(node.AddChild("Turntable")) {
     posBody.Add<RotateCarRender>(kTurnPerFrame);
     for (Node*& holder : posWheel) holder = &posBody.AddChild("WheelHolder");
 }
@@ -39,11 +40,13 @@ CarBody& Render::GetCarPool(int id, int level) {
 
 void Render::RenderCarWheel(int id, const CarBody& body) {
     for (auto& [wheelId, pool] : poolWheel) pool.HideAll();
-    for (size_t i = 0; i < posWheel.size(); ++i) FitWheel(*posWheel[i], GetWheelPool(id, *posWheel[i]), *body.wheelTrs[i]);
+    for (size_t i = 0; i < posWheel.size(); ++i)
+        FitWheel(*posWheel[i], GetWheelPool(id, *posWheel[i]), *body.wheelTrs[i]);
 }
 
 Node& Render::GetWheelPool(int id, Node& trs) {
-    return poolWheel[id].Take(trs, [&]() -> Node& { return AddCarWheel(trs, DataWheelManager::Instance().GetCarWhel(id)); });
+    return poolWheel[id].Take(trs,
+                              [&]() -> Node& { return AddCarWheel(trs, DataWheelManager::Instance().GetCarWhel(id)); });
 }
 
 } // namespace ribbon

@@ -3,6 +3,7 @@
 #include "art/EffectPictures.h"
 #include "engine/scene/SceneManager.h"
 #include "game/cars/CarStudio.h"
+#include "game/core/AudioManager.h"
 #include "game/core/DataInitManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameScene.h"
@@ -31,6 +32,7 @@ App::App(EngineSettings settings, const platform::Provider& services) : engine(s
     Scenes().Kept().Add<PlatformHost>("Platform", services);
     Scenes().Kept().Add<EventManager>("EventManager");
 
+    SetUpMixer();
     art::RegisterEffectPictures();
     RegisterCarPictures();
     RegisterTrackPictures();

@@ -27,7 +27,8 @@ std::vector<int> LockedOf(const CarDataBaseManager& cars, std::span<const int> i
 } // namespace
 
 CarDataBaseManager::CarDataBaseManager(Node& node)
-    : SingletonAbstract(node, {.folder = "Data/CarBody", .firstFile = 0, .key = "data_car", .fallbackId = 0, .hasStarter = true}),
+    : SingletonAbstract(
+          node, {.folder = "Data/CarBody", .firstFile = 0, .key = "data_car", .fallbackId = 0, .hasStarter = true}),
       countConfigUpgrade(static_cast<int>(Content().List(kUpgradeFolder).size())),
       countConfigTransform(static_cast<int>(Content().List(kTransformFolder).size())) {}
 
@@ -40,7 +41,8 @@ Routine CarDataBaseManager::InitData() {
     co_await Seconds(0.1f);
     for (int rarity = 1; rarity <= countConfigTransform; ++rarity, ++amountLoad) {
         co_await NextFrame();
-        configTransformCar[rarity] = Content().Read(fmt::format("{}/{}", kTransformFolder, rarity)).As<TransformConfig>();
+        configTransformCar[rarity] =
+            Content().Read(fmt::format("{}/{}", kTransformFolder, rarity)).As<TransformConfig>();
     }
 }
 

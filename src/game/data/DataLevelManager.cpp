@@ -79,4 +79,8 @@ void DataLevelManager::SaveData() const {
     SaveRecord(kRotationKey, dataMap);
 }
 
+void DataLevelManager::ShuffleMap(std::vector<int>& list) {
+    Rng().Shuffle(list);
+}
+
 } // namespace ribbon

@@ -46,6 +46,8 @@ public:
     /// Whether the player is still within the fixed opening tracks.
     bool CheckStartMap() const { return std::ssize(levelStart) >= level; }
     void SaveData() const;
+    /// Puts a rotation's tracks in a new order.
+    static void ShuffleMap(std::vector<int>& list);
 
     DataMap dataMap;
     std::map<int, ListMapInEnvironment> dicEnvironment;

@@ -14,9 +14,21 @@ constexpr const char* kTankBadgeKey = "NotiDestroyTank";
 } // namespace
 
 void DataModeGameController::Init() {
+    InitNoti();
+    InitTimeSuperKart();
+    InitTimeDestroyTank();
+}
+
+void DataModeGameController::InitNoti() {
     notiInfoSuperKart = NotificationInfo::Load(kKartBadgeKey);
     notiInfoDestroyTank = NotificationInfo::Load(kTankBadgeKey);
+}
+
+void DataModeGameController::InitTimeSuperKart() {
     timeSuperKartData = LoadRecord<TimeSuperKartData>(kKartTimeKey);
+}
+
+void DataModeGameController::InitTimeDestroyTank() {
     timeDestroyTankData = LoadRecord<TimeSuperKartData>(kTankTimeKey);
 }
 
@@ -46,8 +58,9 @@ void DataModeGameController::ResetNoti() {
     SaveNotiInfoSuperKart();
 }
 
-bool DataModeGameController::EnemyCanUseSkill() {
-    return Rng().Chance(0.5f);
+bool DataModeGameController::EnemyCanUseSkill(double roll) {
+    static const ItemRandom<bool> kEvenOdds[] = {{true, 50}, {false, 50}};
+    return PickWeighted(kEvenOdds, roll)->item;
 }
 
 void DataModeGameController::SetCountBullet(int count) {

@@ -2,6 +2,7 @@
 
 #include "game/core/ItemRandom.h"
 #include "game/core/SingletonAbstract.h"
+#include "game/data/Counting.h"
 #include "game/data/ModeGame.h"
 #include "game/data/NotificationInfo.h"
 #include "game/race/SkillType.h"
@@ -29,8 +30,12 @@ class DataModeGameController : public SingletonAbstract<DataModeGameController> 
 public:
     using SingletonAbstract::SingletonAbstract;
 
-    /// Loads the four stored records. It runs when the controller is made.
+    /// Loads the four stored records, the badges first. It runs when the controller is made, so that the home screen,
+    /// the missions hub and the tank result always find them.
     void Init();
+    void InitNoti();
+    void InitTimeSuperKart();
+    void InitTimeDestroyTank();
     void SetModeGame(ModeGame mode) { modeGame = mode; }
     void SetLevelUnlockMode(std::string_view json);
 
@@ -40,16 +45,18 @@ public:
     void SaveNotiInfoDestroyTank() const;
     void ResetNoti();
 
-    /// Whether a rival uses the skill that it has just picked up.
-    static bool EnemyCanUseSkill();
+    /// Whether a rival uses the skill that it has just picked up: an even draw, in which a roll of exactly one half
+    /// still counts as a yes.
+    static bool EnemyCanUseSkill(double roll = Rng().Unit());
 
     // The tank run's counters. Every change is announced on the event bus.
 
     void ResetCountBullet() { SetCountBullet(0); }
-    void AddCountBullet(int amount) { SetCountBullet(countBullet + amount); }
-    void RemoveCountBullet(int amount) { SetCountBullet(std::max(0, countBullet - amount)); }
+    void AddCountBullet(int amount) { SetCountBullet(Sum(countBullet, amount)); }
+    /// Never below 0.
+    void RemoveCountBullet(int amount) { SetCountBullet(std::max(0, Sum(countBullet, -int64_t{amount}))); }
     void ResetCountTargetDestroy() { SetCountTargetDestroy(0); }
-    void AddCountTargetDestroy(int amount) { SetCountTargetDestroy(countTargetDestroy + amount); }
+    void AddCountTargetDestroy(int amount) { SetCountTargetDestroy(Sum(countTargetDestroy, amount)); }
 
     ModeGame modeGame = ModeGame::Normal;
     LevelUnlockMode levelUnlockMode;
@@ -69,6 +76,10 @@ public:
 
 private:
     void LateAwake() override { Init(); }
+    static int Sum(int count, int64_t change) {
+        AddSaturating(count, change);
+        return count;
+    }
     void SetCountBullet(int count);
     void SetCountTargetDestroy(int count);
 };

@@ -30,7 +30,10 @@ struct CarNeon {
 /// The underglows. Their ids begin at 1, and a new player has none.
 class DataNeonManager : public SingletonAbstract<DataNeonManager, Catalogue<NeonDataObject, CarNeon>> {
 public:
-    explicit DataNeonManager(Node& node) : SingletonAbstract(node, {.folder = "Data/CarNeon", .firstFile = 0, .key = "data_neon", .fallbackId = 1, .hasStarter = false}) {}
+    explicit DataNeonManager(Node& node)
+        : SingletonAbstract(
+              node,
+              {.folder = "Data/CarNeon", .firstFile = 0, .key = "data_neon", .fallbackId = 1, .hasStarter = false}) {}
 
     const std::string& GetCarNeon(int index) const { return Get(index).obj; }
     /// Owns and selects it. The caller saves.

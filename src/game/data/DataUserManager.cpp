@@ -1,5 +1,6 @@
 #include "game/data/DataUserManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/data/StoredRecord.h"
 #include "game/core/ItemRandom.h"
 #include "game/data/Counting.h"
@@ -156,6 +157,10 @@ bool DataUserManager::IsDoneTutDailyQuest() {
 
 bool DataUserManager::IsDoneTutMasterPass() {
     return IsTutorialDone("DoneTutorialMasterPass");
+}
+
+void DataUserManager::Test() {
+    Log::Debug("{}", ToJson(LevelUnlock{}));
 }
 
 } // namespace ribbon

@@ -71,6 +71,8 @@ public:
     static bool IsDoneTutMission();
     static bool IsDoneTutDailyQuest();
     static bool IsDoneTutMasterPass();
+    /// For development: logs the feature levels that hold without the remote configuration.
+    static void Test();
 
     DataUser data;
     int leafSpring = 0;

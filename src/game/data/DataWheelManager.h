@@ -7,7 +7,7 @@
 namespace ribbon {
 
 struct DataWheelObject : CatalogueItem {
-    std::string obj; ///< resource path of one wheel
+    std::string obj;     ///< resource path of one wheel
     float countStar = 1; ///< rarity, 1 to 3
 
     std::string Picture() const { return "picture:wheel/" + std::to_string(id); }
@@ -31,7 +31,10 @@ struct WheelBase {
 /// The wheel sets. Whichever car is selected runs on the selected one.
 class DataWheelManager : public SingletonAbstract<DataWheelManager, Catalogue<DataWheelObject, WheelBase>> {
 public:
-    explicit DataWheelManager(Node& node) : SingletonAbstract(node, {.folder = "Data/Wheel", .firstFile = 1, .key = "data_wheel", .fallbackId = 0, .hasStarter = true}) {}
+    explicit DataWheelManager(Node& node)
+        : SingletonAbstract(
+              node,
+              {.folder = "Data/Wheel", .firstFile = 1, .key = "data_wheel", .fallbackId = 0, .hasStarter = true}) {}
 
     const std::string& GetCarWhel(int index) const { return Get(index).obj; }
     /// Owns and selects it. The caller saves.

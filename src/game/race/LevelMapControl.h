@@ -23,7 +23,7 @@ public:
 
     // What the track's builder fills in
 
-    MapType mapType = MapType::Default;
+    MapType mapType = MapType::Default; ///< the theme, by which cars know a snow track
     bool isMapBoss = false;
     EnvironmentType environmentType = EnvironmentType::SkyBox;
     LevelConfig levelConfig;

@@ -48,7 +48,8 @@ void AdsManager::ShowForceAds(AddButton placement) {
 }
 
 void AdsManager::ShowOpenAds(AddButton placement) {
-    if (!IsAdFree() && OpenRule(placement)) AdsControl::Instance().ShowOpenAds();
+    // An interstitial stays away for any flag but 0, an app-open ad only for a flag of 1.
+    if (Prefs().GetInt("no_ads") != 1 && OpenRule(placement)) AdsControl::Instance().ShowOpenAds();
 }
 
 void AdsManager::ShowBanner() {

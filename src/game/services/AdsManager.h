@@ -37,6 +37,7 @@ public:
 
     /// Reads the placement rules from the remote configuration.
     void Init();
+    const StructAdsConfig& StructAds() const { return structAds; }
 
     /// A chance for an interstitial.
     void ShowForceAds(AddButton placement);

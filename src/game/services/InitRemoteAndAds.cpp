@@ -12,15 +12,19 @@ void InitRemoteAndAds::Start() {
 }
 
 void InitRemoteAndAds::OnApplicationFocus(bool focused) {
+    // A start-up fetch that hangs is not waited for. Once the mirror is ready it looks after focus itself, and a second
+    // fetch from here would only double its own.
     RemoteConfigController& mirror = RemoteConfigController::Instance();
-    if (focused && isInit && !mirror.IsFetch() && mirror.IsFetching()) mirror.Reinit();
+    if (focused && isInit && !mirror.IsInit() && !mirror.IsFetch() && mirror.IsFetching()) mirror.Reinit();
 }
 
 Routine InitRemoteAndAds::Init() {
     RemoteConfigController& mirror = RemoteConfigController::Instance();
     mirror.Init();
     while (!mirror.IsInit()) co_await NextFrame();
-    AdsControl::Instance().Init();
+    AdsControl& ads = AdsControl::Instance();
+    ads.Init();
+    while (isWaitLoadOpenAds && !ads.IsLoadOpenAdsDone()) co_await NextFrame();
     GetNode().Destroy();
 }
 

@@ -8,7 +8,10 @@ namespace ribbon {
 /// that takes, even when a slow fetch outlasts the loading scene, and then removes itself.
 class InitRemoteAndAds : public Component {
 public:
-    using Component::Component;
+    /// With `isWaitLoadOpenAds` it stays until the first app-open ad has loaded or failed to, and meanwhile still
+    /// starts a fetch again when the app regains focus.
+    explicit InitRemoteAndAds(Node& node, bool isWaitLoadOpenAds = true)
+        : Component(node), isWaitLoadOpenAds(isWaitLoadOpenAds) {}
 
 private:
     void Start() override;
@@ -16,6 +19,7 @@ private:
 
     Routine Init();
 
+    const bool isWaitLoadOpenAds;
     bool isInit = false;
 };
 

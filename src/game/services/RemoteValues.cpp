@@ -32,8 +32,9 @@ RemoteValues RemoteValues::Authored() {
     const Json file = Content().Read("Data/Services/RemoteDefaults");
     std::vector<std::string_view> keys;
     RemoteValues values;
-    values.CopyFrom([&](const std::string& key) {
-        return file.Has(key) ? std::optional(file[key].Dump()) : std::nullopt;
+    values.CopyFrom([&](const std::string& key) -> std::optional<std::string> {
+        if (!file.Has(key)) return std::nullopt;
+        return file[key].IsText() ? file[key].ReadText() : file[key].Dump();
     });
     for (const auto& text : kTexts) keys.emplace_back(text.first);
     for (const auto& number : kNumbers) keys.emplace_back(number.first);

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Scene.h"
 #include "game/core/SingletonAbstract.h"
+#include "game/ui/MenuLinks.h"
+#include "game/ui/RaceLinks.h"
 
 namespace ribbon {
 
@@ -49,7 +51,6 @@ public:
     void OpenNotEnoughExpCar();
     void OpenNotEnoughEnergy();
     void ShowRate();
-    void AddCountPlayForRate();
 
     // The race and its results: RaceRoutes.cpp
 
@@ -68,6 +69,12 @@ public:
     void ShowHome();
     /// Prepares the next race and leads on to home, the car suggestion or the garage.
     void ShowUIWhenEndGame();
+    /// Counts a race toward the next rating prompt.
+    void AddCountPlayForRate();
+    /// The home screen.
+    void HomeAppears();
+    /// The steps that screens still to come take in these routes.
+    RaceLinks raceLinks;
 
     // Home and the maps: HomeRoutes.cpp
 
@@ -118,12 +125,19 @@ public:
     void OpenQuest();
     void ShowLuckyMachine();
 
+    /// The steps of routes that other parts of the game take.
+    MenuLinks links;
+
     /// The arrival chain has shown the ended season's rewards.
     bool isShowReceiveMasterPass = false;
     /// The boss intro has been shown since the last race started.
     bool isShowUIInfoBoss = false;
 
 private:
+    void LateAwake() override;
+    /// A boss stage whose screens are there to run it as one.
+    bool IsBossRace() const;
+
     std::map<std::type_index, Ref<Screen>> screens;
     Ref<Screen> objMaskBlock;
 };

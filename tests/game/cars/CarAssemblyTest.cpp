@@ -4,6 +4,7 @@
 #include "game/cars/PoolObjectManager.h"
 #include "game/cars/Render.h"
 #include "game/cars/RenderCar.h"
+#include "game/data/CarSkinDatabaseManager.h"
 #include "support/Harness.h"
 
 namespace ribbon {
@@ -15,7 +16,9 @@ protected:
 
     static Node& NewNode() { return Scenes().Kept().Root().AddChild("Stand"); }
     static DataBaseObject& Parts() { return DataBaseObject::Instance(); }
-    static const Surface& PaintOf(const CarBody& body) { return body.GetNode().FindChild("Shell")->Find<MeshRenderer>()->surfaces[0]; }
+    static const Surface& PaintOf(const CarBody& body) {
+        return body.GetNode().FindChild("Shell")->Find<MeshRenderer>()->surfaces[0];
+    }
 
     static std::vector<CarBody*> PreviewBodies() {
         std::vector<CarBody*> bodies = Render::Instance().GetNode().FindAll<CarBody>();
@@ -70,6 +73,12 @@ TEST_F(CarAssemblyTest, ASlotShowsOneCarAtATimeAndReusesItsParts) {
     slot.RenderCar(15, 0, 2, 0, 0);
     EXPECT_FALSE(body->IsRunning());
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(slot.objWheel[i]->Position(), slot.objBody->wheelTrs[i]->Position());
+
+    // A catalogue that has not been read yet names no paint, and the car keeps the one it has.
+    const auto& unread = NewNode().Add<CarSkinDatabaseManager>();
+    const auto paint = PaintOf(*slot.objBody).material;
+    slot.objBody->SetSkin(unread.GetMaterialSkin(3));
+    EXPECT_EQ(PaintOf(*slot.objBody).material, paint);
 }
 
 TEST_F(CarAssemblyTest, AHitEffectIsReusedOnceItHasPlayed) {
@@ -101,6 +110,25 @@ TEST_F(CarAssemblyTest, PreviewRequestsShareOneLoadAndSurviveARemovalInTheSameFr
     preview.RemoveCarRender();
     Step(2);
     EXPECT_FALSE(Scenes().Find(RenderCar::kSceneName));
+}
+
+TEST_F(CarAssemblyTest, ThePreviewKeepsTheBodyFirstMadeForACarUntilItIsRemoved) {
+    RenderCar& preview = RenderCar::Instance();
+    preview.CarRender(5, 0, 0, 0);
+    Step(2);
+    const CarBody* first = PreviewBodies().at(0);
+    preview.CarRender(5, 1, 3, 2);
+    Step();
+    ASSERT_EQ(PreviewBodies().size(), 1u);
+    EXPECT_EQ(PreviewBodies()[0], first);
+    EXPECT_EQ(PaintOf(*first).material, art::LoadSkin("Art/Skins/3"));
+    const auto levelZero = PaintOf(*first).mesh;
+
+    preview.RemoveCarRender();
+    preview.CarRender(5, 1, 3, 2);
+    Step(2);
+    ASSERT_EQ(PreviewBodies().size(), 1u);
+    EXPECT_NE(PaintOf(*PreviewBodies()[0]).mesh, levelZero) << "a new scene makes its bodies anew";
 }
 
 TEST_F(CarAssemblyTest, TheTurntableStandsStillInAPause) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <span>
 
 #include "engine/data/Resources.h"
 #include "game/data/CarDataBaseManager.h"
@@ -35,14 +36,16 @@ std::string MapFile(std::string_view kind, const ConfigIdType& map) {
 template <class Asset>
 Asset ReadMapAsset(std::string_view kind, const ConfigIdType& map) {
     const auto asset = Content().Read(MapFile(kind, map)).As<Asset>();
-    EXPECT_TRUE(asset.idMap == map.idMap && asset.mapType == map.mapType) << MapFile(kind, map) << ": is of another map";
+    EXPECT_TRUE(asset.idMap == map.idMap && asset.mapType == map.mapType)
+        << MapFile(kind, map) << ": is of another map";
     return asset;
 }
 
 /// Calls `visit(kind, file, item)` for everything in the four catalogues.
 void ForEachItem(const std::function<void(Goods, const std::string&, const CatalogueItem&)>& visit) {
     const auto walk = [&](const auto& catalogue, Goods kind, const char* folder, int fileOfIdZero) {
-        for (const auto& [id, item] : catalogue.Items()) visit(kind, fmt::format("{}/{}", folder, id + fileOfIdZero), item);
+        for (const auto& [id, item] : catalogue.Items())
+            visit(kind, fmt::format("{}/{}", folder, id + fileOfIdZero), item);
     };
     walk(Cars(), Goods::car, "Data/CarBody", 0);
     walk(CarSkinDatabaseManager::Instance(), Goods::skin, "Data/CarSkin", 0);
@@ -71,6 +74,36 @@ TEST_F(ContentCheck, CarsFindTheirSkinsAndPriceTables) {
         EXPECT_TRUE(Cars().configUpgrade.contains(car.levelUpgrade)) << file << ": Data/Config/Upgrade is too short";
         EXPECT_TRUE(Cars().configTransformCar.contains(car.Rarity())) << file << ": has no Data/Config/Transform";
         EXPECT_LE(car.TopStat(StatLine::Speed), 360) << file << ": is faster than the tracks allow";
+    }
+}
+
+TEST_F(ContentCheck, EveryItemHasItsArtAndThePricesTheGarageNeeds) {
+    for (const auto& [id, car] : Cars().Items()) ExpectResource(fmt::format("Data/CarBody/{}", id), car.cdb.obj);
+    for (const auto& [id, skin] : CarSkinDatabaseManager::Instance().Items()) {
+        ExpectResource(fmt::format("Data/CarSkin/{}", id), skin.m);
+    }
+    for (const auto& [id, wheel] : DataWheelManager::Instance().Items()) {
+        ExpectResource(fmt::format("Data/Wheel/{}", id + 1), wheel.obj);
+    }
+    for (const auto& [id, neon] : DataNeonManager::Instance().Items()) {
+        ExpectResource(fmt::format("Data/CarNeon/{}", id - 1), neon.obj);
+    }
+
+    // Who starts with the second car has the first one and its paint still to buy.
+    for (const int starter : {0, 1}) {
+        const std::string file = fmt::format("Data/CarBody/{}", starter);
+        EXPECT_EQ(Cars().Get(starter).prices.currency, Currency::coin) << file << ": a starter is sold for cash";
+        const int skin = Cars().Get(starter).idSkinBasic;
+        EXPECT_EQ(CarSkinDatabaseManager::Instance().Get(skin).prices.currency, Currency::coin)
+            << "Data/CarSkin/" << skin << ": a starter's paint is sold for cash";
+    }
+    for (const auto& list : {std::span<const int>(CarDataBaseManager::listCarTryNormal),
+                             std::span<const int>(CarDataBaseManager::listCarTryHigh)}) {
+        for (const int id : list) {
+            const Currency currency = Cars().Get(id).prices.currency;
+            EXPECT_TRUE(currency == Currency::coin || currency == Currency::ads)
+                << "Data/CarBody/" << id << ": is offered for a test drive but cannot be bought";
+        }
     }
 }
 
@@ -138,7 +171,8 @@ TEST_F(ContentCheck, TheFirstThreeMapsPayForAllOfAStartersUpgrades) {
     for (int level = 0; level < starter.levelUpgrade; ++level) {
         paid[Goods::cash] -= StatLine::Count * Cars().configUpgrade.at(level).cashNeed;
     }
-    for (const auto& step : Cars().configTransformCar.at(starter.Rarity()).configs) paid[Goods::exp_car] -= step.expCarNeed;
+    for (const auto& step : Cars().configTransformCar.at(starter.Rarity()).configs)
+        paid[Goods::exp_car] -= step.expCarNeed;
     for (const auto& [goods, left] : paid) EXPECT_GE(left, 0) << "Data/Map/RewardConfig: too little " << NameOf(goods);
 }
 
@@ -152,6 +186,7 @@ TEST_F(ContentCheck, MapsAreInOrderAndTheirBossesDriveRealCars) {
 
         const std::string file = MapFile("BossInfo", map);
         const auto boss = ReadMapAsset<MapBossInfo>("BossInfo", map);
+        ExpectPicture(file, boss.avatar);
         ExpectReward(file, {.type = Goods::car, .idCar = boss.idCar, .idSkin = boss.idSkin});
         ExpectItem(file, Goods::wheel, boss.idWheel);
         if (boss.idNeon != 0) ExpectItem(file, Goods::neon, boss.idNeon);
@@ -159,12 +194,18 @@ TEST_F(ContentCheck, MapsAreInOrderAndTheirBossesDriveRealCars) {
     }
 }
 
-TEST_F(ContentCheck, RivalsHaveNamesOfTheirOwn) {
+TEST_F(ContentCheck, RivalsHaveNamesFlagsAndFacesOfTheirOwn) {
+    const auto& profiles = DataNameUserManager::Instance().playerOnlineInformation;
+    EXPECT_GE(profiles.size(), 25u) << "Data/Profiles: needs the player and 24 rivals";
     std::set<std::string> names;
-    for (const PlayerOnlineInformation& profile : DataNameUserManager::Instance().playerOnlineInformation) {
+    std::set<std::string> faces;
+    for (const PlayerOnlineInformation& profile : profiles) {
         EXPECT_TRUE(names.insert(profile.namePlayer).second) << "Data/Profiles: two are called " << profile.namePlayer;
         ExpectPicture("Data/Profiles", profile.flagSprite);
+        ExpectPicture("Data/Profiles", profile.avatar);
+        faces.insert(profile.avatar);
     }
+    EXPECT_GE(faces.size(), 12u) << "Data/Profiles: too few faces for six rivals a race";
 }
 
 TEST_F(ContentCheck, TheLastQuestChestIsInReachWithoutTheSpecialModes) {

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include <regex>
 #include <set>
 
 #include "game/core/Countdown.h"
+#include "game/core/DataInitManager.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/DataLevelManager.h"
@@ -19,6 +23,7 @@ namespace ribbon {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class PlayerData : public DataTest {
@@ -42,6 +47,11 @@ TEST_F(PlayerData, BalancesMayGoNegativeButNeverWrap) {
     User().SaveDataReward(Goods::nitro, 5);
     EXPECT_EQ(User().data.nitro, kInt.max());
     EXPECT_EQ(refreshes, 1);
+
+    User().AddExpCar(7);
+    User().SaveDataReward(Goods::car, 3);
+    EXPECT_EQ(Prefs().GetString(DataUserManager::DATA_USER),
+              fmt::format(R"({{"Cash":{},"Nitro":{},"Shield":0,"ExpCar":7}})", kInt.min(), kInt.max()));
 }
 
 TEST_F(PlayerData, EveryKindOfRewardIsGrantedAndOutlastsARestart) {
@@ -107,6 +117,13 @@ TEST_F(PlayerData, TheGarageBadgeReturnsOnlyForWhatWasGainedSince) {
     EXPECT_FALSE(Cars().CheckNewNotiGarage()) << "one card buys nothing";
     User().AddCard(Goods::clutch, 5);
     EXPECT_TRUE(Cars().CheckNewNotiGarage());
+
+    const CarDataObject& selected = Cars().Get(Cars().data.indexSelectCar);
+    Cars().StateOf(selected.id).valueLevelUpgrade.fill(selected.levelUpgrade);
+    Cars().StateOf(selected.id).valuelevelSpecial.fill(selected.levelUpgradeSpecial);
+    Cars().configUpgrade.erase(selected.levelUpgrade);
+    User().AddCash(1'000'000);
+    EXPECT_FALSE(Cars().IsNotiCar(selected.id)) << "a line at its top costs nothing more";
 }
 
 TEST_F(PlayerData, RivalsAreDistinctAndKartTracksStayInTheirList) {
@@ -123,6 +140,17 @@ TEST_F(PlayerData, RivalsAreDistinctAndKartTracksStayInTheirList) {
         drawnTracks.insert(levels.GetIndexMapSuperKart());
     }
     EXPECT_THAT(drawnTracks, ElementsAre(0, 1, 2));
+
+    auto& profiles = DataNameUserManager::Instance().playerOnlineInformation;
+    profiles.resize(7);
+    std::vector<int> rivals;
+    DataNameUserManager::Instance().GetRandomData1(rivals);
+    std::ranges::sort(rivals);
+    EXPECT_THAT(rivals, ElementsAre(1, 2, 3, 4, 5, 6));
+    rivals = {-5, 99, 3};
+    DataNameUserManager::Instance().GetRandomData1(rivals);
+    EXPECT_EQ(std::set(rivals.begin(), rivals.end()).size(), 3u);
+    EXPECT_TRUE(std::ranges::all_of(rivals, [](int rival) { return rival >= 1 && rival <= 6; }));
     for (const auto& [stage, index] : {std::pair{0, 0}, {2, 1}, {4, 3}}) {
         levels.levelSuperKart = stage;
         EXPECT_EQ(levels.GetIndexMapSuperKart(), index);
@@ -170,6 +198,69 @@ TEST_F(PlayerData, AStartMovesOnFromAMapThatIsFinished) {
     Load();
     EXPECT_EQ(Maps().GetLevelCurrentMap(), 7);
     EXPECT_EQ(Maps().GetCurrentBossInfo().mapType, MapType::Green_Track);
+}
+
+// The catalogues only grow, so a save from an older version lacks the newest items.
+TEST_F(PlayerData, ASaveGainsTheItemsAddedSinceAndIsOtherwiseLeftAsItWasWritten) {
+    struct Case {
+        const char* key;
+        int newest; ///< an item that an older version lacked
+    };
+    const Case cases[] = {{"data_car", 20}, {"data_skin", 30}, {"data_wheel", 5}, {"data_neon", 7}};
+    const PreferenceStore::Values fresh = Prefs().All();
+    for (const auto& [key, newest] : cases) {
+        SCOPED_TRACE(key);
+        const std::string entry = fmt::format(R"("{}":{{)", newest);
+        std::string older = std::get<std::string>(fresh.at(key));
+        const size_t start = older.find(entry);
+        older.erase(start, older.find('}', start) - start + 2);
+        ASSERT_EQ(older.find(entry), std::string::npos);
+        // Spaces that a new writing would drop show whether the text was written again.
+        const std::string spaced = std::regex_replace(std::get<std::string>(fresh.at(key)), std::regex(","), ", ");
+
+        const auto startOn = [&](const std::string& text) {
+            Quit();
+            stored = fresh;
+            stored[key] = text;
+            Load();
+            return Prefs().GetString(key);
+        };
+        EXPECT_THAT(startOn(older), HasSubstr(entry + R"("IsUnlock":false,"Value":0.0)"));
+        EXPECT_EQ(startOn(spaced), spaced) << "a save that lacks nothing is not written again";
+    }
+}
+
+// The game scene's first race is set up on the current map at once, so the loader must not start it sooner.
+TEST_F(PlayerData, TheLoaderMovesOnFromTheMapsOnlyOnceTheCurrentOneIsLoaded) {
+    for (const bool isFinished : {false, true}) {
+        SCOPED_TRACE(isFinished ? "after the first map" : "on the first map");
+        Maps().GetCurrentMapDataUser().isDoneBoss = isFinished;
+        Maps().SaveData();
+        Quit();
+        Boot();
+        const auto pastTheMaps = [] {
+            const DataMapManager* maps = DataMapManager::Find();
+            const DataInitManager* loader = maps ? maps->GetNode().Find<DataInitManager>() : nullptr;
+            return loader && loader->State() != InitDataState::datacar && loader->State() != InitDataState::dataskin &&
+                   loader->State() != InitDataState::dataneon && loader->State() != InitDataState::datawheel &&
+                   loader->State() != InitDataState::map;
+        };
+        ASSERT_TRUE(RunUntil(pastTheMaps));
+        const MapType expected = isFinished ? MapType::Green_Track : MapType::City_Building;
+        EXPECT_EQ(Maps().dataUser.currentMapType, expected);
+        EXPECT_TRUE(Maps().IsLoaded(expected));
+        ASSERT_TRUE(RunUntil([] { return Scenes().Find(SceneName::Game); }));
+    }
+}
+
+TEST_F(PlayerData, TutorialsAreUndoneUntilTheyAreStoredAsDone) {
+    EXPECT_FALSE(DataUserManager::IsDoneTutMasterPass());
+    EXPECT_EQ(Prefs().GetString("DoneTutorialMasterPass"), R"("false")");
+    Prefs().SetString("DoneTutorialDailyQuest", "true");
+    EXPECT_TRUE(DataUserManager::IsDoneTutDailyQuest());
+    Prefs().SetString("DoneTutorial", "{");
+    EXPECT_FALSE(DataUserManager::IsDoneTutMission());
+    EXPECT_EQ(Prefs().GetString("DoneTutorial"), "{");
 }
 
 } // namespace

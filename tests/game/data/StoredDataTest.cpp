@@ -102,7 +102,8 @@ protected:
     PreferenceStore::Values Played() {
         LoadAt(kNoon);
         for (int race = 0; race < 9; ++race) DataLevelManager::Instance().GetMap();
-        GrantRewards({{Goods::cash, 900}, {Goods::car, 0, 6, 6}, {Goods::neon, 3}, {Goods::wheel, 1}, {Goods::piston, 4}});
+        GrantRewards(
+            {{Goods::cash, 900}, {Goods::car, 0, 6, 6}, {Goods::neon, 3}, {Goods::wheel, 1}, {Goods::piston, 4}});
         DataMapManager::Instance().SetOpenedMapIndex(3);
         DataMapManager::Instance().SetRewarded(0, 2);
         DataDailyQuestManager::Instance().AddValueQuest(Quest::Race, 5);
@@ -141,7 +142,8 @@ protected:
     void ExpectSameBut(const PreferenceStore::Values& before, std::string_view changedKey = "") {
         for (const auto& [key, text] : kFirstStart) {
             // Full energy has no next unit, so a fallback to full rightly clears that time.
-            if (key == changedKey || (changedKey == "energy.current" && key == std::string("energy.next_regen"))) continue;
+            if (key == changedKey || (changedKey == "energy.current" && key == std::string("energy.next_regen")))
+                continue;
             EXPECT_EQ(stored[key], before.at(key)) << key;
         }
     }
@@ -175,6 +177,11 @@ TEST_F(StoredData, TheOlderWalletKeysMigrateOnce) {
     Load();
     EXPECT_EQ(DataUserManager::Instance().data.cash, 400);
     EXPECT_EQ(Prefs().GetInt("Cash"), 500);
+
+    Quit();
+    stored = {{"Cash", "lots"}, {"Nitro", 2.5}, {"Shield", -4}};
+    Load();
+    EXPECT_EQ(Prefs().GetString("DATA_USER"), R"({"Cash":0,"Nitro":0,"Shield":-4,"ExpCar":0})");
 }
 
 TEST_F(StoredData, AnUnreadableValueHarmsNoOtherKey) {
@@ -214,31 +221,41 @@ TEST_F(StoredData, AnUnusableMemberGetsItsDefaultAndTheRestIsKept) {
     };
     const Case cases[] = {
         {"DATA_USER", R"({"Cash":null,"Nitro":-3,"Shield":9999999999})", {R"({"Cash":0,"Nitro":-3,"Shield":0,)"}},
-        {"data_car", R"({"IndexSelectCar":99,"Data":{"0":null,"99":{"IsUnlock":true}}})",
+        {"data_car",
+         R"({"IndexSelectCar":99,"Data":{"0":null,"99":{"IsUnlock":true}}})",
          {R"("IndexSelectCar":0,"Data":{"0":{"IsUnlock":true)", R"("99":{"IsUnlock":true)", R"("28":{)"}},
-        {"data_car", R"({"IndexSelectCar":-1,"Data":{"0":{"IsUnlock":false},"1":{"IsUnlock":true}}})",
+        {"data_car",
+         R"({"IndexSelectCar":-1,"Data":{"0":{"IsUnlock":false},"1":{"IsUnlock":true}}})",
          {R"("IndexSelectCar":1,"Data":{"0":{"IsUnlock":false)"}},
-        {"data_car", R"({"Data":{"0":{"IsUnlock":true,"ValueLevelUpgrade":[4,50],"Level":3,"ValuelevelSpecial":[14]}}})",
+        {"data_car",
+         R"({"Data":{"0":{"IsUnlock":true,"ValueLevelUpgrade":[4,50],"Level":3,"ValuelevelSpecial":[14]}}})",
          {R"("ValueLevelUpgrade":[4,0,0],"Level":0,"ValuelevelSpecial":[14,0,0])"}},
-        {"data_skin", R"({"IndexSelectSkin":3,"Data":{"3":{"IsUnlock":true,"Value":-2}}})",
+        {"data_skin",
+         R"({"IndexSelectSkin":3,"Data":{"3":{"IsUnlock":true,"Value":-2}}})",
          {R"("IndexSelectSkin":3)", R"("3":{"IsUnlock":true,"Value":0.0})"}},
         {"data_wheel", R"({"Data":null})", {R"("0":{"IsUnlock":true)"}},
-        {"data_neon", R"({"IndexSelectCarNeon":10,"Data":{"2":{"IsUnlock":true}}})",
+        {"data_neon",
+         R"({"IndexSelectCarNeon":10,"Data":{"2":{"IsUnlock":true}}})",
          {R"("IndexSelectCarNeon":0)", R"("2":{"IsUnlock":true)"}},
-        {"DataMapSave", R"({"Data":{"Moon":{},"Green_Track":{"CurrentMapIndex":6,"OpenedMapIndex":2,)"
-                        R"("ListMapDetail":[{"Star":3,"IsRewardedStars":{"2":true,"4":true}}]}},)"
-                        R"("CurrentMapType":11,"OpenedMapId":1})",
+        {"DataMapSave",
+         R"({"Data":{"Moon":{},"Green_Track":{"CurrentMapIndex":6,"OpenedMapIndex":2,)"
+         R"("ListMapDetail":[{"Star":3,"IsRewardedStars":{"2":true,"4":true}}]}},)"
+         R"("CurrentMapType":11,"OpenedMapId":1})",
          {R"("Green_Track":{"CurrentMapIndex":0,"OpenedMapIndex":2)", R"({"1":false,"2":true,"3":false})",
           R"("CurrentMapType":0,"OpenedMapId":1)"}},
-        {"DatUserQuest", R"({"TotalPoint":35,"DicData":{"Race":{"CurValue":4,"CountTargetDone":9}},"ListPointRewarded":null})",
+        {"DatUserQuest",
+         R"({"TotalPoint":35,"DicData":{"Race":{"CurValue":4,"CountTargetDone":9}},"ListPointRewarded":null})",
          {R"("TotalPoint":35)", R"("Race":{"TypeQuest":3,"CurValue":4,"IsCollected":false,"CountTargetDone":0})",
           R"("Nitro":{)"}},
-        {"data_daily_reward_new2", R"({"LastTime":"soon","IsCollect":true,"CountCollect":-1})",
+        {"data_daily_reward_new2",
+         R"({"LastTime":"soon","IsCollect":true,"CountCollect":-1})",
          {R"("IsCollect":true,"CountCollect":0)"}},
-        {"DataMasterPass", R"({"Season":4,"CurrentLevel":31,"IsPurchase":true,"ListItemFreeRewarded":null})",
+        {"DataMasterPass",
+         R"({"Season":4,"CurrentLevel":31,"IsPurchase":true,"ListItemFreeRewarded":null})",
          {R"({"Season":4,"CurrentLevel":0,"CurrentXP":0,"IsPurchase":true)"}},
         {"data_daily_deal", R"({"ListCollect":[1,5]})", {R"("ListCollect":[1,0,0,0])"}},
-        {"data_special_deal", R"({"DicDealPurchased":{"deal1":1},"CurrentDeal":null})",
+        {"data_special_deal",
+         R"({"DicDealPurchased":{"deal1":1},"CurrentDeal":null})",
          {R"({"deal1":1,"deal2":0})", R"("CurrentDeal":"deal4")"}},
         {"energy.unlimited_until", "inf", {"0"}},
     };
@@ -250,6 +267,18 @@ TEST_F(StoredData, AnUnusableMemberGetsItsDefaultAndTheRestIsKept) {
         StartAndQuit();
         for (const char* part : test.expected) EXPECT_THAT(Stored(test.key), HasSubstr(part));
         ExpectSameBut(played, test.key);
+    }
+}
+
+// Profile keys that a first start leaves alone.
+
+TEST_F(StoredData, ANameThatIsNoTextLeavesTheProfilesOwn) {
+    for (const Value& name : {Value{42}, Value{""}, Value{0.5}}) {
+        Quit();
+        stored = {{"NamePlayer", name}};
+        Load();
+        EXPECT_EQ(DataNameUserManager::Instance().playerOnlineInformation[0].namePlayer, "You");
+        EXPECT_EQ(Prefs().All().at("NamePlayer"), name);
     }
 }
 

@@ -1,6 +1,9 @@
+#include "engine/data/StoredRecord.h"
+#include "game/data/CarDataBaseManager.h"
 #include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataUserManager.h"
+#include "game/data/DataWheelManager.h"
 #include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
 #include "game/features/masterpass/DataMasterPass.h"
@@ -73,7 +76,8 @@ TEST_F(DailyRules, SeasonsFollowTheCalendar) {
 TEST_F(DailyRules, TheNextSeasonWaitsForTheLastOnesRewards) {
     Pass().dataUser.currentLevel = 3;
     EXPECT_TRUE(Pass().Claim(1, PassTrack::Free));
-    EXPECT_FALSE(Pass().Claim(1, PassTrack::Free) || Pass().Claim(4, PassTrack::Free) || Pass().Claim(1, PassTrack::Purchase));
+    EXPECT_FALSE(Pass().Claim(1, PassTrack::Free) || Pass().Claim(4, PassTrack::Free) ||
+                 Pass().Claim(1, PassTrack::Purchase));
     EXPECT_EQ(Pass().GetFreeCanReceive().size(), 2u);
     EXPECT_EQ(Pass().GetPurchaseCanReceive().size(), 3u);
 
@@ -157,6 +161,241 @@ TEST_F(DailyRules, SpecialDealsTakeTurnsUntilTheyAreBought) {
     Deals().CallPurchase(deal2);
     StartOnDay(3);
     EXPECT_EQ(Deals().GetSpecialDealName(), deal4);
+}
+
+TEST_F(DailyRules, AQuestCountsWholeUnitsAndACollectedOneCountsUnsaved) {
+    const auto storedRace = [] {
+        return FindRecord<DataUserDailyQuest>("DatUserQuest")->dicData.at(Quest::Race).curValue;
+    };
+    DataLevelManager::Instance().level = 3;
+    Quests().AddValueQuest(Quest::Race, 2.9f);
+    Quests().AddValueQuest(Quest::Race, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(storedRace(), 2);
+
+    Quests().AddValueQuest(Quest::Race, 6);
+    while (Quests().ClaimTier(Quest::Race)) continue;
+    ASSERT_TRUE(Quests().dataUser.dicData.at(Quest::Race).isCollected);
+    Quests().AddValueQuest(Quest::Race, 1);
+    EXPECT_EQ(Quests().dataUser.dicData.at(Quest::Race).curValue, 9);
+    EXPECT_EQ(storedRace(), 8);
+    Quests().AddValueQuest(Quest::Nitro, 1);
+    EXPECT_EQ(storedRace(), 9);
+
+    Quests().dataUser.dicData.at(Quest::CrashEnemy).curValue = std::numeric_limits<int>::max();
+    Quests().AddValueQuest(Quest::CrashEnemy, 1);
+    EXPECT_EQ(Quests().dataUser.dicData.at(Quest::CrashEnemy).curValue, std::numeric_limits<int>::max());
+
+    Quests().dataUser.dicData.erase(Quest::MiniNitro);
+    Quests().AddValueQuest(Quest::MiniNitro, 1);
+    EXPECT_FALSE(Quests().dataUser.dicData.contains(Quest::MiniNitro)) << "a kind that the day lacks is not added";
+}
+
+TEST_F(DailyRules, ProgressPastSeveralTiersIsClaimedOneTierAtATime) {
+    DataLevelManager::Instance().level = 3;
+    Quests().AddValueQuest(Quest::FirstPlace, 4);
+    const int points = Quests().dicQuestItem.at(Quest::FirstPlace).pointReward;
+    for (const auto& [target, claimable] : {std::pair{1, true}, {3, true}, {5, false}}) {
+        EXPECT_EQ(Quests().CurrentTarget(Quest::FirstPlace), target);
+        EXPECT_EQ(Quests().CheckQuest(), claimable) << target;
+        EXPECT_EQ(Quests().ClaimTier(Quest::FirstPlace), claimable) << target;
+    }
+    EXPECT_EQ(Quests().dataUser.totalPoint, 2 * points);
+}
+
+TEST_F(DailyRules, AMilestonePaysItsChestOnce) {
+    DataLevelManager::Instance().level = 3;
+    Quests().dataUser.totalPoint = 45;
+    const QuestMilestone* chest = Quests().FindMilestone(40);
+    ASSERT_TRUE(chest);
+    const DataUser before = DataUserManager::Instance().data;
+
+    EXPECT_FALSE(Quests().ClaimMilestone(30)) << "there is no chest at 30";
+    EXPECT_FALSE(Quests().ClaimMilestone(60));
+    EXPECT_TRUE(Quests().ClaimMilestone(40));
+    EXPECT_FALSE(Quests().ClaimMilestone(40));
+    const DataUser after = DataUserManager::Instance().data;
+    int paid = after.cash - before.cash + after.nitro - before.nitro + after.shield - before.shield;
+    paid += after.expCar - before.expCar;
+    int wanted = 0;
+    for (const RewardItem& reward : chest->rewardItems) wanted += reward.type == Goods::energy ? 0 : reward.amount;
+    EXPECT_EQ(paid, wanted);
+    StartOnDay(0);
+    EXPECT_TRUE(Quests().IsMilestoneClaimed(40));
+}
+
+TEST_F(DailyRules, TheCalendarGivesItsCarOnceAndThenCashAndExperience) {
+    ASSERT_FALSE(CarDataBaseManager::Instance().IsOwned(DataDailyRWManager::idCarRW));
+    for (int day = 0; day < 14; ++day) {
+        StartOnDay(day);
+        auto& calendar = DataDailyRWManager::Instance();
+        const DataUser& wallet = DataUserManager::Instance().data;
+        const DailyRewardCell cell = calendar.TodayCell();
+        const int cash = wallet.cash;
+        const std::vector<RewardItem> paid = calendar.ClaimToday();
+        EXPECT_TRUE(calendar.ClaimToday().empty()) << day;
+        ASSERT_FALSE(paid.empty()) << day;
+        if (day == 6) {
+            EXPECT_EQ(paid, (std::vector<RewardItem>{{.type = Goods::car, .idCar = DataDailyRWManager::idCarRW}}));
+            EXPECT_TRUE(CarDataBaseManager::Instance().IsOwned(DataDailyRWManager::idCarRW));
+        } else if (day == 13) {
+            EXPECT_EQ(paid.at(0), (RewardItem{.type = Goods::cash, .amount = calendar.config.value_1}));
+            EXPECT_EQ(paid.at(1), (RewardItem{.type = Goods::exp_car, .amount = calendar.config.value_2}));
+            EXPECT_EQ(wallet.cash, cash + calendar.config.value_1);
+        } else {
+            EXPECT_EQ(paid, (std::vector<RewardItem>{{.type = cell.goods, .amount = cell.value}})) << day;
+            EXPECT_EQ(wallet.cash, cash + (cell.goods == Goods::cash ? cell.value : 0)) << day;
+        }
+    }
+    EXPECT_EQ(Prefs().GetInt("CountCar", 99), -1);
+}
+
+TEST_F(DailyRules, TheDailyDealPaysEachBundleOnce) {
+    auto& deal = DailyDealManager::Instance();
+    const int cash = DataUserManager::Instance().data.cash;
+    int wanted = cash;
+    for (const int bundle : {-1, 4, 0, 1, 2, 0, 3}) {
+        EXPECT_NO_THROW(deal.Collect(bundle)) << bundle;
+    }
+    for (const auto& bundle : deal.dataSupply) {
+        for (const RewardItem& goods : bundle) wanted += goods.type == Goods::cash ? goods.amount : 0;
+    }
+    EXPECT_EQ(DataUserManager::Instance().data.cash, wanted);
+    EXPECT_FALSE(deal.CheckAvailable());
+}
+
+TEST_F(DailyRules, TakingASpecialDealGivesItsBundleAndEndsAds) {
+    using enum SpecialDealName;
+    const int cash = DataUserManager::Instance().data.cash;
+    EXPECT_FALSE(Deals().TakeDeal(deal4));
+    EXPECT_TRUE(Deals().TakeDeal(deal1));
+    EXPECT_FALSE(Deals().TakeDeal(deal1));
+    EXPECT_EQ(DataUserManager::Instance().data.cash, cash + 1000);
+    EXPECT_TRUE(CarDataBaseManager::Instance().IsOwned(28));
+    EXPECT_TRUE(CarSkinDatabaseManager::Instance().IsOwned(32));
+    EXPECT_TRUE(DataWheelManager::Instance().IsOwned(7));
+    EXPECT_EQ(Prefs().GetInt("no_ads"), 1);
+    EXPECT_EQ(Deals().GetSpecialDealName(), deal4);
+    EXPECT_TRUE(Deals().IsPurchased(deal1));
+}
+
+TEST_F(DailyRules, ADealPopupComesBackAfterFourAndAHalfMinutes) {
+    Deals().MarkPopupShown();
+    for (const auto& [seconds, isDue] : {std::pair{269.9, false}, {0.1, true}}) {
+        MoveClock(seconds);
+        EXPECT_EQ(Deals().IsPopupDue(), isDue) << seconds;
+    }
+}
+
+TEST_F(DailyRules, AnUnreadableDealRecordOffersTheFirstDealAgain) {
+    Deals().CallPurchase(SpecialDealName::deal1);
+    Quit();
+    stored["data_special_deal"] = "{\"IdCard\":";
+    StartOnDay(1);
+    EXPECT_EQ(Deals().GetSpecialDealName(), SpecialDealName::deal1);
+    EXPECT_FALSE(Deals().IsPurchased(SpecialDealName::deal1));
+}
+
+TEST_F(DailyRules, ASeasonIsDatedFromTheFirstStartAndThenFromTheFirstOfAMonth) {
+    const std::tuple<DateTime, DateTime, DateTime> seasons[] = {
+        {{2030, 1, 15, 10}, {2030, 2, 1}, {2030, 3, 3}},
+        {{2032, 1, 15, 10}, {2032, 2, 1}, {2032, 3, 2}},
+    };
+    for (const auto& [firstStart, second, secondEnd] : seasons) {
+        Quit();
+        stored.clear();
+        LoadAt(firstStart);
+        const DateTime started = Pass().dataUser.startDate;
+        EXPECT_LT((started - firstStart).TotalSeconds(), 10) << "the season begins as the game starts";
+        EXPECT_EQ(Pass().dataUser.endDate, started.AddDays(30));
+        SetNow(started.AddDays(30));
+        EXPECT_FALSE(Pass().HasTimeMasterPass());
+        EXPECT_TRUE(Pass().HasTimeMasterPass());
+        EXPECT_EQ(Pass().dataUser.startDate, second);
+        EXPECT_EQ(Pass().dataUser.endDate, secondEnd);
+    }
+    Pass().dataUser.currentLevel = 31;
+    Pass().SaveData();
+    EXPECT_EQ(FindRecord<DataUserMasterPass>("DataMasterPass")->currentLevel, 30);
+}
+
+TEST_F(DailyRules, ACoinIsNeverAFourth) {
+    for (int coin = 0; coin < 4; ++coin) DataLuckyMachine::Instance().AddCoin();
+    EXPECT_EQ(DataLuckyMachine::Instance().numberCoinLuckyMachine, 3);
+    Load();
+    EXPECT_EQ(DataLuckyMachine::Instance().numberCoinLuckyMachine, 3);
+}
+
+TEST_F(DailyRules, ARunningGameKeepsItsDayPastMidnight) {
+    DataLevelManager::Instance().level = 3;
+    Quests().AddValueQuest(Quest::Race, 1);
+    DataDailyRWManager::Instance().ClaimToday();
+    DailyDealManager::Instance().Collect(0);
+
+    SetNow(DateTime(2029, 12, 29, 10));
+    RunFor(2);
+    EXPECT_EQ(Quests().dataUser.dicData.at(Quest::Race).curValue, 1);
+    EXPECT_TRUE(DataDailyRWManager::Instance().ClaimToday().empty());
+    EXPECT_TRUE(DailyDealManager::Instance().IsTaken(0));
+    EXPECT_EQ(Deals().GetSpecialDealName(), SpecialDealName::deal1);
+
+    Load();
+    EXPECT_EQ(Quests().dataUser.dicData.at(Quest::Race).curValue, 0);
+    EXPECT_FALSE(DataDailyRWManager::Instance().ClaimToday().empty());
+    EXPECT_FALSE(DailyDealManager::Instance().IsTaken(0));
+    EXPECT_EQ(Deals().GetSpecialDealName(), SpecialDealName::deal2);
+}
+
+// Values that these managers correct as they read them, without writing them back until their next change.
+TEST_F(DailyRules, UnusableValuesGetTheirDefaultsAndTheRestIsKept) {
+    using Value = PreferenceStore::Value;
+    struct Case {
+        const char* key;
+        Value value;
+        std::function<bool()> holds;
+    };
+    const auto lucky = []() -> DataLuckyMachine& { return DataLuckyMachine::Instance(); };
+    const Case cases[] = {
+        {"CountLuckyMachine", 9,
+         [&] { return lucky().countSpinLuckyMachine == 0 && lucky().numberCoinLuckyMachine == 2; }},
+        {"NumberCoinLuckyMachine", 4,
+         [&] { return lucky().numberCoinLuckyMachine == 0 && lucky().countSpinLuckyMachine == 1; }},
+        {"NumberCoinLuckyMachine", "3", [&] { return lucky().numberCoinLuckyMachine == 0; }},
+        {"TimeLuckyMachine", R"({"TimeCountDown":"noon","LastDate":-1})",
+         [&] {
+             return lucky().timeConfig.lastDate == DateTime() && !lucky().HasRunToday() &&
+                    lucky().TimeLeft().TotalSeconds() > 1700;
+         }},
+        {"CountCar", "many", [] { return DataDailyRWManager::CountCar() == 1; }},
+        {"DatUserQuest", R"({"DicData":{"Race":{"TypeQuest":"Moon","CurValue":3},"Moon":{"CurValue":9}}})",
+         [] {
+             const DataQuest& race = Quests().dataUser.dicData.at(Quest::Race);
+             return race.typeQuest == Quest::Race && race.curValue == 3 && Quests().dataUser.dicData.size() == 10;
+         }},
+        {"data_special_deal", R"({"DicDealPurchased":{"deal1":1,"deal7":1},"CurrentDeal":"deal9"})",
+         [] {
+             return Deals().GetSpecialDealName() == SpecialDealName::deal4 && Deals().data.dicDealPurchased.size() == 2;
+         }},
+        {"DataMasterPass", R"({"Season":3,"StartDate":"spring","EndDate":null,"IsCycleActive":true})",
+         [] { return Pass().dataUser.season == 3 && Pass().HasTimeMasterPass(); }},
+        {"DataMasterPass", R"({"CurrentLevel":2,"ListItemFreeRewarded":[99,1,-5]})",
+         [] {
+             Pass().SaveData();
+             return Pass().GetFreeCanReceive().size() == 1 && !Pass().Claim(1, PassTrack::Free) &&
+                    FindRecord<DataUserMasterPass>("DataMasterPass")->listItemFreeRewarded == std::vector{99, 1, -5};
+         }},
+    };
+    DataLuckyMachine::Instance().numberCoinLuckyMachine = 2;
+    DataLuckyMachine::Instance().countSpinLuckyMachine = 1;
+    DataLuckyMachine::Instance().SaveLuckyMachine();
+    Quit();
+    const PreferenceStore::Values before = stored;
+    for (const Case& test : cases) {
+        stored = before;
+        stored[test.key] = test.value;
+        ASSERT_NO_THROW(Load()) << test.key;
+        EXPECT_TRUE(test.holds()) << test.key;
+        Quit();
+    }
 }
 
 } // namespace

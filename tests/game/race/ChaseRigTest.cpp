@@ -13,6 +13,7 @@ protected:
     ChaseRigTest() {
         car.road = {.up = kUp, .forward = kForward};
         car.roadAhead = [this](float metres) {
+            asked = metres;
             return SplineSample{.position = car.road.position + kForward * metres, .up = kUp, .forward = kForward};
         };
         rig.Snap(car);
@@ -37,6 +38,7 @@ protected:
     ChaseRig rig{tuning};
     ChasedCar car;
     double now = 0;
+    float asked = 0; ///< metres: how far ahead the rig last looked down the road
 };
 
 TEST_F(ChaseRigTest, KeepsTheWholeCarLargeAndLowAndTheRoadAheadInViewAtEverySpeedAndInEveryLane) {
@@ -57,6 +59,44 @@ TEST_F(ChaseRigTest, KeepsTheWholeCarLargeAndLowAndTheRoadAheadInViewAtEverySpee
     }
 }
 
+TEST_F(ChaseRigTest, LooksAsFarDownTheRoadAsTheMomentAsks) {
+    const FloatRange& ahead = tuning.lookAtPointOnOffsetByCarSpeed;
+    const float fastest = tuning.targetSpeedRangeForCalculations.max;
+    const float middle = (tuning.targetSpeedRangeForCalculations.min + fastest) / 2;
+    enum class Then { Step, Respawn, Reset };
+    struct Case {
+        const char* moment;
+        float speed;
+        bool held;
+        Then then;
+        float metres;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"racing slowly", 0, false, Then::Step, ahead.min},
+             {"racing at mid speed", middle, false, Then::Step, ahead.Lerp(0.5f)},
+             {"racing beyond the range", fastest + 100, false, Then::Step, ahead.max},
+             {"held on the grid behind the menus", fastest, true, Then::Step, 3},
+             {"back on the road after a wreck at speed", fastest, false, Then::Respawn, ahead.max},
+             {"a new race on the grid", fastest, false, Then::Reset, 0.1f},
+         }) {
+        SCOPED_TRACE(c.moment);
+        car.held = false;
+        car.speed = c.speed;
+        Drive(0.1f);
+        car.held = c.held;
+        if (c.then == Then::Step) Drive(0.02f);
+        if (c.then == Then::Respawn) rig.Snap(car);
+        if (c.then == Then::Reset) rig.Snap(car, 0.1f);
+        EXPECT_NEAR(asked, c.metres, 1e-4f);
+    }
+
+    // Held, it counts as standing still whatever the speed that it reports.
+    car.held = true;
+    car.speed = fastest;
+    Drive(2);
+    EXPECT_NEAR(rig.Pose().fieldOfView, tuning.cameraFovRangeByCarSpeed.min, 0.01f);
+}
+
 TEST_F(ChaseRigTest, NitroWidensTheViewInARampAndOnlyTheBaseIsScaledForTallScreens) {
     tuning.cameraFovRangeByCarSpeed = {60, 60};
     tuning.cameraFovSmoothingTime = 0;
@@ -73,6 +113,19 @@ TEST_F(ChaseRigTest, NitroWidensTheViewInARampAndOnlyTheBaseIsScaledForTallScree
     rig.EndNitro(now);
     EXPECT_NEAR(addedAfter(0.2f), 5, 0.01f);
     EXPECT_NEAR(addedAfter(0.3f), 0, 0.01f);
+}
+
+TEST_F(ChaseRigTest, ANitroCutShortEasesTheCameraBackFromWhereItWas) {
+    tuning.cameraFollowSmoothingTimeRangeBySpeed = {0, 0}; // the camera stands where its offset puts it
+    car.speed = 250;
+    Drive(1);
+    const auto behind = [&] { return rig.Pose().position - car.position; };
+    rig.StartNitro(now);
+    Drive(tuning.timeChangeFieldNitro / 5);
+    const Vec3 early = behind();
+    rig.EndNitro(now);
+    Drive(0.02f);
+    EXPECT_LT(glm::distance(behind(), early), glm::length(tuning.offsetFromCarAtMaxNitro) / 5);
 }
 
 TEST_F(ChaseRigTest, AWreckHoldsThePoseWhileTheStrongestShakePlaysOut) {

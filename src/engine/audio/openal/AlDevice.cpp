@@ -4,6 +4,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 
 namespace ribbon {
@@ -55,6 +57,8 @@ std::unique_ptr<AlDevice> AlDevice::Open(bool loopback) {
                       ALC_HRTF_SOFT,
                       ALC_FALSE};
     } else {
+        // Our own line below says all that a player needs when there is no sound card.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
         handles->device = alcOpenDevice(nullptr);
     }
     if (!handles->device) {

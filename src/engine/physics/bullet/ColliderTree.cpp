@@ -1,6 +1,8 @@
 #include "engine/physics/bullet/ColliderTree.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/Collider.h"
 
@@ -13,6 +15,40 @@ constexpr float kSlack = 0.5f; // metres that a collider can move before its pla
 void EraseById(std::vector<ColliderProxy*>& list, const ColliderProxy& proxy) {
     const auto place = std::ranges::lower_bound(list, proxy.id, {}, &ColliderProxy::id);
     if (place != list.end() && *place == &proxy) list.erase(place);
+}
+
+struct RayMeeting {
+    btScalar fraction = 0; ///< of the way from the ray's start to its end
+    btVector3 normal;
+};
+
+/// Where a ray enters a box, worked out exactly: Bullet's convex casts miss a box kilometres wide or meet it metres
+/// from its face. A ray that starts inside the box meets it at once, against its direction.
+std::optional<RayMeeting> MeetBox(const btBoxShape& box, const btTransform& pose, btVector3 from, btVector3 to) {
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 start = pose.invXform(from);
+    const btVector3 along = pose.getBasis().transpose() * (to - from);
+    btScalar enter = 0, leave = 1;
+    int face = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(along[axis]) < 1e-9f) {
+            if (std::abs(start[axis]) > half[axis]) return std::nullopt;
+            continue;
+        }
+        btScalar near = (-half[axis] - start[axis]) / along[axis];
+        btScalar far = (half[axis] - start[axis]) / along[axis];
+        if (near > far) std::swap(near, far);
+        if (near > enter) {
+            enter = near;
+            face = axis;
+        }
+        leave = std::min(leave, far);
+        if (enter > leave) return std::nullopt;
+    }
+    if (face < 0) return RayMeeting{0, -(to - from).normalized()};
+    btVector3 normal(0, 0, 0);
+    normal[face] = along[face] > 0 ? -1 : 1;
+    return RayMeeting{enter, pose.getBasis() * normal};
 }
 
 } // namespace
@@ -98,12 +134,19 @@ std::optional<RayHit> ColliderTree::Raycast(Vec3 origin, Vec3 direction, float d
     std::optional<RayHit> nearest;
     for (ColliderProxy* proxy : Near(btDbvtVolume::FromPoints(ends, 2), wanted)) {
         if (proxy->collider.IsTrigger()) continue;
-        btCollisionWorld::ClosestRayResultCallback result(ends[0], ends[1]);
-        btCollisionWorld::rayTestSingle(from, to, &proxy->SolverObject(), proxy->shape.get(), proxy->pose, result);
-        const float reached = result.m_closestHitFraction * distance;
-        if (!result.hasHit() || (nearest && nearest->distance <= reached)) continue;
-        nearest = {&proxy->collider, origin + direction * reached, Normalized(FromBullet(result.m_hitNormalWorld)),
-                   reached};
+        std::optional<RayMeeting> meeting;
+        if (proxy->shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            meeting = MeetBox(static_cast<const btBoxShape&>(*proxy->shape), proxy->pose, ends[0], ends[1]);
+        } else {
+            btCollisionWorld::ClosestRayResultCallback result(ends[0], ends[1]);
+            // The default cast against convex shapes is quick but loose.
+            result.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+            btCollisionWorld::rayTestSingle(from, to, &proxy->SolverObject(), proxy->shape.get(), proxy->pose, result);
+            if (result.hasHit()) meeting = RayMeeting{result.m_closestHitFraction, result.m_hitNormalWorld};
+        }
+        const float reached = meeting ? meeting->fraction * distance : 0;
+        if (!meeting || (nearest && nearest->distance <= reached)) continue;
+        nearest = {&proxy->collider, origin + direction * reached, Normalized(FromBullet(meeting->normal)), reached};
     }
     return nearest;
 }

@@ -1,18 +1,33 @@
 #include "game/features/dailyreward/DataDailyRWManager.h"
 
+#include "engine/data/Resources.h"
 #include "engine/data/StoredRecord.h"
 #include "game/data/Counting.h"
+#include "game/data/DataUserManager.h"
+#include "game/data/Rewards.h"
 
 namespace ribbon {
 namespace {
 
+constexpr const char* kConfigPath = "Data/DailyReward";
 constexpr const char* kKey = "data_daily_reward_new2";
 constexpr const char* kFirstOpenKey = "FirstOpen";
 constexpr const char* kCountCarKey = "CountCar";
 
 } // namespace
 
+void DailyRewardConfig::Describe(Fields& fields) {
+    fields.Required("cells", cells).Required("value_1", value_1).Required("value_2", value_2);
+    fields.Check(value_1 > 0 && value_2 > 0, "needs the cash and experience that follow the last car");
+    fields.Check(cells.back().goods == Goods::car, "gives a car on the last day");
+    fields.Check(
+        std::ranges::all_of(cells.begin(), cells.end() - 1,
+                            [](const DailyRewardCell& cell) { return IsWalletGoods(cell.goods) && cell.value > 0; }),
+        "can only give what goes into the wallet before the last day");
+}
+
 void DataDailyRWManager::Init() {
+    config = Content().Load<DailyRewardConfig>(kConfigPath);
     isFirstOpen = !Prefs().HasKey(kFirstOpenKey);
     const DateTime today = DateTime::Today();
     data = LoadRecord(kKey, DataDailyReward{.firstTime = today, .lastTime = today});
@@ -46,19 +61,42 @@ bool DataDailyRWManager::Collect() {
     return true;
 }
 
+std::vector<RewardItem> DataDailyRWManager::ClaimToday() {
+    const DailyRewardCell cell = TodayCell();
+    if (!Collect()) return {};
+    if (cell.goods != Goods::car) {
+        DataUserManager::Instance().SaveDataReward(cell.goods, cell.value);
+        return {{.type = cell.goods, .amount = cell.value}};
+    }
+
+    std::vector<RewardItem> paid{{.type = Goods::car, .idCar = idCarRW}};
+    if (CountCar() <= 0)
+        paid = {{.type = Goods::cash, .amount = config.value_1}, {.type = Goods::exp_car, .amount = config.value_2}};
+    GrantRewards(paid);
+    LowerCountCar();
+    return paid;
+}
+
 void DataDailyRWManager::SaveData() const {
     SaveRecord(kKey, data);
 }
 
 int DataDailyRWManager::CountCar() {
-    Prefs().Flush();
-    return LoadInt(kCountCarKey, 1);
+    constexpr int kUnset = std::numeric_limits<int>::min();
+    int count = Prefs().GetInt(kCountCarKey, kUnset);
+    if (count == kUnset) { // missing, or no number
+        count = 1;
+        Prefs().SetInt(kCountCarKey, count);
+        Prefs().Flush();
+    }
+    return count;
 }
 
 void DataDailyRWManager::LowerCountCar() {
     int count = CountCar();
     AddSaturating(count, -1);
     Prefs().SetInt(kCountCarKey, count);
+    Prefs().Flush();
 }
 
 } // namespace ribbon

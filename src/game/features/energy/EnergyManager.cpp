@@ -1,5 +1,7 @@
 #include "game/features/energy/EnergyManager.h"
 
+#include <limits>
+
 #include "game/features/energy/EnergySystem.h"
 
 namespace ribbon {
@@ -12,8 +14,11 @@ void EnergyManager::HasEnoughEnergy(const Action& onDone) const {
     Proceed(EnergySystem::Instance().HasEnoughEnergy(1), onDone);
 }
 
-void EnergyManager::AddEnergy(int amount, bool isUpdateUI) const {
-    EnergySystem::Instance().GrantEnergy(amount, isUpdateUI);
+void EnergyManager::AddEnergy(float amount, bool isUpdateUI) const {
+    constexpr std::numeric_limits<int> kInt;
+    if (!(amount >= 1)) return; // nothing, and no number at all
+    EnergySystem::Instance().GrantEnergy(amount < float(kInt.max()) ? static_cast<int>(amount) : kInt.max(),
+                                         isUpdateUI);
 }
 
 void EnergyManager::LimitedEnergy(int minutes) const {

@@ -14,7 +14,8 @@ public:
     void UseEnergy(const Action& onDone = {}) const;
     /// The same without spending.
     void HasEnoughEnergy(const Action& onDone = {}) const;
-    void AddEnergy(int amount, bool isUpdateUI) const;
+    /// Grants the whole units of `amount`.
+    void AddEnergy(float amount, bool isUpdateUI = true) const;
     /// Starts or extends the unlimited pass.
     void LimitedEnergy(int minutes) const;
 

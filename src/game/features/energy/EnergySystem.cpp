@@ -18,6 +18,7 @@ constexpr const char* kNextRegenKey = "energy.next_regen";
 constexpr const char* kUnlimitedUntilKey = "energy.unlimited_until";
 
 constexpr double kLatestTime = 253'402'300'799; // the end of the year 9999
+constexpr double kLateBySecond = 0.999;         // seconds
 
 double Now() {
     return std::floor(UtcSeconds());
@@ -126,7 +127,9 @@ void EnergySystem::Regenerate() {
     const double overdue = Now() - nextRegenUnixTime;
     if (settings.regenPerMinute <= 0 || IsUnlimitedPassActive() || IsAtOrAboveCap() || overdue < 0) return;
 
-    const double units = std::floor(overdue / Interval()) + 1;
+    // The unit that fell due, and one for each whole interval since. A step that comes late by a fraction of a second
+    // brings one unit however short the interval.
+    const double units = overdue < kLateBySecond ? 1 : std::floor(overdue / Interval()) + 1;
     currentEnergy = static_cast<int>(std::min<double>(settings.maxEnergy, currentEnergy + units));
     RaiseChanged();
     ScheduleNextRegenIfNeeded();

@@ -1,5 +1,9 @@
 #include "game/features/quests/DataDailyQuestManager.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "engine/data/Resources.h"
 #include "engine/data/StoredRecord.h"
 #include "game/data/Counting.h"
@@ -9,6 +13,8 @@
 namespace ribbon {
 namespace {
 
+constexpr const char* kPath = "Data/Quest/DataItem/{}";
+constexpr const char* kMilestonesPath = "Data/Quest/Milestones";
 constexpr const char* kKey = "DatUserQuest";
 constexpr const char* kBadgeKey = "NotiQuest";
 
@@ -25,15 +31,27 @@ void DataQuest::Describe(Fields& fields) {
                                                                                      countTargetDone);
 }
 
+void QuestMilestone::Describe(Fields& fields) {
+    fields.Required("point", point).Required("rewardItems", rewardItems);
+    fields.Check(point > 0 && !rewardItems.empty(), "needs points and something to give");
+    fields.Check(std::ranges::all_of(rewardItems, [](const RewardItem& reward) { return IsWalletGoods(reward.type); }),
+                 "can only give what goes into the wallet");
+}
+
 void DataUserDailyQuest::Describe(Fields& fields) {
     fields("TotalPoint", totalPoint)("LastDate", lastDate)("DicData", dicData)("ListPointRewarded", listPointRewarded);
 }
 
 void DataDailyQuestManager::Init() {
-    for (const std::string& path : Content().List("Data/Quest/DataItem")) {
-        const auto item = Content().Read(path).As<DataItemQuest>();
+    dicQuestItem.clear();
+    for (int index = 0; index < countQuest; ++index) {
+        const Json file = Content().Read(fmt::format(kPath, index));
+        const auto item = file.As<DataItemQuest>();
+        if (item.typeQuest != static_cast<Quest>(index))
+            file["typeQuest"].Fail("must be the kind of the file's number");
         dicQuestItem[item.typeQuest] = item;
     }
+    milestones = Content().Read(kMilestonesPath).As<std::vector<QuestMilestone>>();
 
     DataUserDailyQuest newDay;
     newDay.lastDate = DateTime::Today();
@@ -57,9 +75,15 @@ void DataDailyQuestManager::RepairData() {
 
 void DataDailyQuestManager::AddValueQuest(Quest quest, float value) {
     if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockQuest) return;
-    DataQuest& progress = dataUser.dicData.at(quest);
-    AddSaturating(progress.curValue, static_cast<int64_t>(value));
-    if (!progress.isCollected) SaveData();
+    if (const auto progress = dataUser.dicData.find(quest); progress != dataUser.dicData.end()) {
+        constexpr double kCounterRange = 1e10; // beyond either end of the counter, and far from any overflow
+        AddSaturating(
+            progress->second.curValue,
+            static_cast<int64_t>(std::isnan(value) ? 0 : std::clamp<double>(value, -kCounterRange, kCounterRange)));
+        // A collected quest still counts, and the next write of another keeps it.
+        if (progress->second.isCollected) return;
+    }
+    SaveData();
 }
 
 int DataDailyQuestManager::CurrentTarget(Quest quest) const {
@@ -92,10 +116,17 @@ bool DataDailyQuestManager::IsMilestoneClaimed(int point) const {
 }
 
 bool DataDailyQuestManager::ClaimMilestone(int point) {
-    if (dataUser.totalPoint < point || IsMilestoneClaimed(point)) return false;
+    const QuestMilestone* milestone = FindMilestone(point);
+    if (!milestone || dataUser.totalPoint < point || IsMilestoneClaimed(point)) return false;
     dataUser.listPointRewarded.push_back(point);
     SaveData();
+    for (const RewardItem& reward : milestone->rewardItems) DataUserManager::Instance().SaveDataReward(reward);
     return true;
+}
+
+const QuestMilestone* DataDailyQuestManager::FindMilestone(int point) const {
+    const auto found = std::ranges::find(milestones, point, &QuestMilestone::point);
+    return found == milestones.end() ? nullptr : &*found;
 }
 
 void DataDailyQuestManager::SaveData() const {

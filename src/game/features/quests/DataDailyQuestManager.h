@@ -2,6 +2,7 @@
 
 #include "game/core/SingletonAbstract.h"
 #include "game/data/NotificationInfo.h"
+#include "game/data/RewardItem.h"
 #include "game/features/quests/Quest.h"
 
 namespace ribbon {
@@ -27,6 +28,14 @@ struct DataQuest {
     void Describe(Fields& fields);
 };
 
+/// A chest of the points bar, which opens once a day when the day's points reach it.
+struct QuestMilestone {
+    int point = 0;
+    std::vector<RewardItem> rewardItems; ///< wallet goods, paid in this order
+
+    void Describe(Fields& fields);
+};
+
 struct DataUserDailyQuest {
     int totalPoint = 0;
     DateTime lastDate; ///< the midnight that began the quest day
@@ -40,11 +49,15 @@ struct DataUserDailyQuest {
 /// A new day begins only at start-up, so nothing vanishes under a player who races past midnight.
 class DataDailyQuestManager : public SingletonAbstract<DataDailyQuestManager> {
 public:
+    static constexpr int countQuest = 10;
+    /// The points at which the bar is full.
+    static constexpr int kPointsToFill = 100;
+
     using SingletonAbstract::SingletonAbstract;
 
     void Init();
 
-    /// Dropped while the player's level has not opened the quests.
+    /// Counts the whole part of `value`. Dropped while the player's level has not opened the quests.
     void AddValueQuest(Quest quest, float value);
 
     /// The target of the tier being worked on, or of the last once all are claimed.
@@ -56,13 +69,16 @@ public:
     bool ClaimTier(Quest quest);
 
     bool IsMilestoneClaimed(int point) const;
-    /// Marks a milestone that has been reached, once. On true the caller pays its rewards.
+    /// Opens a chest that has been reached, once, and pays its rewards. False, with nothing changed, otherwise.
     bool ClaimMilestone(int point);
+    /// The chest at those points, or nothing.
+    const QuestMilestone* FindMilestone(int point) const;
 
     void SaveData() const;
     void SaveNotiInfoQuest() const;
 
-    std::map<Quest, DataItemQuest> dicQuestItem;
+    std::map<Quest, DataItemQuest> dicQuestItem; ///< of files 0 to 9, which hold the kinds in their order
+    std::vector<QuestMilestone> milestones;      ///< by rising points
     DataUserDailyQuest dataUser;
     NotificationInfo notiInfoQuest;
 

@@ -1,5 +1,6 @@
 #include "game/features/shop/DailyDealManager.h"
 
+#include "engine/data/Resources.h"
 #include "engine/data/StoredRecord.h"
 #include "game/data/Counting.h"
 #include "game/data/DataUserManager.h"
@@ -8,10 +9,19 @@ namespace ribbon {
 namespace {
 
 constexpr const char* kKey = "data_daily_deal";
+constexpr const char* kBundlesPath = "Data/DailyDeal";
 
 } // namespace
 
 void DailyDealManager::Init() {
+    const Json bundles = Content().Read(kBundlesPath);
+    dataSupply = bundles.As<decltype(dataSupply)>();
+    for (const auto& bundle : dataSupply) {
+        const bool isWallet =
+            std::ranges::all_of(bundle, [](const RewardItem& goods) { return IsWalletGoods(goods.type); });
+        if (bundle.empty() || !isWallet) bundles.Fail("needs goods for the wallet in every bundle");
+    }
+
     const DateTime today = DateTime::Today();
     const auto stored = FindRecord(kKey, DailyDealData{.lastDate = today});
     if (stored && stored->lastDate >= today) {
@@ -29,9 +39,10 @@ int DailyDealManager::CountTaken() const {
 }
 
 bool DailyDealManager::Collect(int bundle) {
-    if (bundle == kFreeBundle ? !CheckFreeAvailable() : IsTaken(bundle)) return false;
+    if (!IsBundle(bundle) || (bundle == kFreeBundle ? !CheckFreeAvailable() : IsTaken(bundle))) return false;
     data.listCollect[bundle] = 1;
     SaveData();
+    for (const RewardItem& goods : dataSupply[bundle]) DataUserManager::Instance().SaveDataReward(goods);
     return true;
 }
 

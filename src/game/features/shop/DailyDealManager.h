@@ -2,6 +2,7 @@
 
 #include "engine/data/Json.h"
 #include "game/core/SingletonAbstract.h"
+#include "game/data/RewardItem.h"
 
 namespace ribbon {
 
@@ -19,6 +20,7 @@ struct DailyDealData {
 /// start of a day.
 class DailyDealManager : public SingletonAbstract<DailyDealManager> {
 public:
+    static constexpr int kBundles = 4;
     static constexpr int kFreeBundle = 3;
 
     using SingletonAbstract::SingletonAbstract;
@@ -26,11 +28,13 @@ public:
     void Init();
 
     bool IsTaken(int bundle) const { return data.listCollect.at(bundle) != 0; }
+    static bool IsBundle(int bundle) { return bundle >= 0 && bundle < kBundles; }
     int CountTaken() const;
     /// Whether any bundle is left.
     bool CheckAvailable() const { return CountTaken() < std::ssize(data.listCollect); }
     bool CheckFreeAvailable() const { return !IsTaken(kFreeBundle) && CountTaken() == kFreeBundle; }
-    /// Marks a bundle that is on offer, once. On true the caller pays it.
+    /// Takes a bundle that is on offer, once, and pays its goods. False, with nothing changed, for a bundle that is
+    /// not on offer or does not exist.
     bool Collect(int bundle);
 
     /// Renews the bundles in memory.
@@ -39,7 +43,8 @@ public:
     void SaveData() const;
 
     DailyDealData data;
-    bool isNoti = false; ///< the shop's badge, which opening the shop puts out
+    std::array<std::vector<RewardItem>, kBundles> dataSupply; ///< what each bundle gives: wallet goods
+    bool isNoti = false;                                      ///< the shop's badge, which opening the shop puts out
 };
 
 } // namespace ribbon

@@ -5,11 +5,13 @@
 #include "engine/math/Random.h"
 #include "game/data/Counting.h"
 #include "game/data/DataUserManager.h"
+#include "game/data/Rewards.h"
 
 namespace ribbon {
 namespace {
 
 constexpr const char* kKey = "data_special_deal";
+constexpr const char* kNoAdsKey = "no_ads";
 constexpr SpecialDealName kDeals[] = {SpecialDealName::deal1, SpecialDealName::deal2};
 constexpr SpecialDealName kNoDeal = SpecialDealName::deal4;
 
@@ -70,6 +72,14 @@ void DataSpecialDealManager::CallPurchase(SpecialDealName deal) {
     data.lastPurchaseTime = DateTime::Now();
     data.dicDealPurchased[deal] = 1;
     SaveData();
+}
+
+bool DataSpecialDealManager::TakeDeal(SpecialDealName deal) {
+    if (deal == kNoDeal || IsPurchased(deal)) return false;
+    GrantRewards(SpecialDeal::Of(deal).Rewards());
+    Prefs().SetInt(kNoAdsKey, 1);
+    CallPurchase(deal);
+    return true;
 }
 
 bool DataSpecialDealManager::IsPopupDue() const {

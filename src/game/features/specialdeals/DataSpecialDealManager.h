@@ -46,8 +46,11 @@ public:
     void GetCurrentDeal();
     /// Picks an unbought deal, another than the present one if it can. Does not save.
     void GetNewDeal();
-    /// Records a purchase. The caller grants the deal.
+    /// Records a purchase. `TakeDeal` grants it too.
     void CallPurchase(SpecialDealName deal);
+    /// Gives the player a deal that has been paid for: its cash, car, skin and wheel, and the end of ads. Then the deal
+    /// is bought. False, with nothing changed, for `deal4` or a deal that was bought before.
+    bool TakeDeal(SpecialDealName deal);
 
     /// Whether the last popup lies far enough back for the home screen to open another.
     bool IsPopupDue() const;

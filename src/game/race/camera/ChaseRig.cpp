@@ -25,10 +25,17 @@ Vec3 PartlyOffCentre(const ChasedCar& car, const SplineSample& road, float share
 
 } // namespace
 
+void ChaseRig::Place(const CameraData1& pose) {
+    cameraData = pose;
+    rotationForward = Vector3SmoothDamp(pose.rotation * kForward);
+    rotationUp = Vector3SmoothDamp(pose.rotation * kUp);
+}
+
 void ChaseRig::Step(const ChasedCar& car, double now) {
     RampNitro(now);
     if (!car.dead) {
-        carSpeedKmPerHour = car.speed;
+        // Only the swing round at the finish goes on with the car's own speed when it is held.
+        carSpeedKmPerHour = car.held && !car.finished ? 0 : car.speed;
         car.finished ? SwingRound(car, now) : Chase(car);
     }
     Shake(!car.finished, now);
@@ -61,6 +68,7 @@ void ChaseRig::EndNitro(double now) {
     nitroRamp = NitroRamp::Down;
     timeStartChangeFieldNitro = now;
     curFieldOffNitro = fieldOffNitro;
+    curOfsetNitro = ofsetNitro;
 }
 
 void ChaseRig::StartShake(Vec3 direction, float power, double now) {
@@ -78,9 +86,10 @@ void ChaseRig::RampNitro(double now) {
     if (nitroRamp == NitroRamp::None) return;
     const float t = Progress(timeStartChangeFieldNitro, now, tuning.timeChangeFieldNitro);
     const bool up = nitroRamp == NitroRamp::Up;
+    // Both ramp down from where they were, so that a nitro cut short does not throw the camera to the full offset.
     fieldOffNitro = up ? tuning.maxFieldOfViewNitro * t : curFieldOffNitro * (1 - t);
-    ofsetNitro = tuning.offsetFromCarAtMaxNitro * (up ? t : 1 - t);
-    if (!up && t >= 1) nitroRamp = NitroRamp::None;
+    ofsetNitro = up ? tuning.offsetFromCarAtMaxNitro * t : curOfsetNitro * (1 - t);
+    if (!up && now - timeStartChangeFieldNitro > tuning.timeChangeFieldNitro) nitroRamp = NitroRamp::None;
 }
 
 void ChaseRig::Shake(bool shown, double now) {
@@ -90,8 +99,8 @@ void ChaseRig::Shake(bool shown, double now) {
 }
 
 void ChaseRig::Chase(const ChasedCar& car) {
-    const float n = tuning.targetSpeedRangeForCalculations.GetInverseLerpValue(car.speed);
-    const float lookAhead = car.inMenu ? kMenuLookAhead : tuning.lookAtPointOnOffsetByCarSpeed.Lerp(n);
+    const float n = tuning.targetSpeedRangeForCalculations.GetInverseLerpValue(carSpeedKmPerHour);
+    const float lookAhead = car.held ? kMenuLookAhead : tuning.lookAtPointOnOffsetByCarSpeed.Lerp(n);
     const Vec3 lookAt = LookAtPoint(car, car.road, car.roadAhead(lookAhead));
     lastOffset = OffsetAt(n);
     const Quat aim = Approach(OffsetPosition(car, car.road, lookAt, lastOffset), lookAt, car.road, n);

@@ -17,8 +17,10 @@ struct ChasedCar {
     float speed = 0; ///< km/h
     bool dead = false;
     bool finished = false;
-    Quat rotationWin = kNoRotation;
-    bool inMenu = false; ///< it waits on the grid behind the menus
+    Quat rotationWin = kNoRotation; ///< fixed as it crossed the line for the last time
+    /// Held on the grid, which it is exactly while its race waits behind the menus: it counts as standing still, and
+    /// the camera looks only a little way ahead.
+    bool held = false;
 };
 
 struct CameraData1 {
@@ -34,6 +36,8 @@ class ChaseRig {
 public:
     explicit ChaseRig(const FollowCarCameraParameters& tuning) : tuning(tuning) {}
 
+    /// Starts from a pose, turned as it is and at rest.
+    void Place(const CameraData1& pose);
     /// One fixed step. While the car is dead the camera stays where it is.
     void Step(const ChasedCar& car, double now);
     /// Jumps behind the car, looking as far ahead as its last speed asks, or else `lookAhead` metres.
@@ -84,7 +88,8 @@ private:
     double timeStartChangeFieldNitro = 0;
     float fieldOffNitro = 0;    ///< degrees
     float curFieldOffNitro = 0; ///< the same when the nitro ended
-    Vec3 ofsetNitro{0};
+    Vec3 ofsetNitro{0};         ///< metres
+    Vec3 curOfsetNitro{0};      ///< the same when the nitro ended
 
     Vec3 directionShake{0};
     float powerShake = 0; ///< 0 when no shake is running

@@ -69,6 +69,7 @@ Routine AdmobVsMaxMediationManager::Reload(Challenger& challenger) {
 
 void AdmobVsMaxMediationManager::LoadOpenAds() {
     appOpenAdAdmob.Load(ads.Config().idOpenAdsAdmob, [this](bool loaded) {
+        ads.OnOpenAdLoadEnded();
         if (!loaded) openAdsRetries.Retry(*this, [this] { LoadOpenAds(); });
     });
 }

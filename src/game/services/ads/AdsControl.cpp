@@ -42,7 +42,9 @@ AdsControl::AdsControl(Node& node)
       admobAutoFloorManager(node.Add<AdmobAutoFloorManager>(*this, maxMediation, admobBanner)) {}
 
 void AdsControl::Init() {
-    if (!isInit) ReInitAllData(RemoteConfigController::Instance().values.my_mediation);
+    if (isInit) return;
+    ReInitAllData(RemoteConfigController::Instance().values.my_mediation);
+    if (!mode) isLoadOpenAdsDone = true;
 }
 
 void AdsControl::ReInitAllData(const std::string& data) {

@@ -28,6 +28,8 @@ public:
     bool CheckFA() const;
     bool CheckRW() const;
     bool IsShowingAds() const { return isShowingAds; }
+    /// The first app-open ad has loaded or failed to, or none will ever be loaded.
+    bool IsLoadOpenAdsDone() const { return isLoadOpenAdsDone; }
 
     /// `action` runs when the next interstitial has closed, or at once when there is no configuration.
     void ShowFAAds(Action action = {});
@@ -47,6 +49,8 @@ public:
     /// An interstitial that is about to be shown earns the reward by being closed.
     void RewardOnClose() { isShowingFALikeRW = true; }
     void OnRewardEarned() { isGetReward = true; }
+    /// An app-open ad has loaded, or has failed to.
+    void OnOpenAdLoadEnded() { isLoadOpenAdsDone = true; }
     /// A full-screen ad has closed, or has failed to open.
     void OnAdEnded(platform::AdFormat format, bool wasShown);
     /// Lets a player whom the GDPR protects review their consent.
@@ -70,6 +74,7 @@ private:
     DataAdsMediationConfig config;
     MediationMode* mode = nullptr; ///< none without a configuration that names one
     bool isInit = false;
+    bool isLoadOpenAdsDone = false;
     int banner_type = 0;
     int banner_collab = 0;
     bool isBannerWanted = false;

@@ -15,9 +15,18 @@ platform::AdMediation& Sdk() {
     return Platform().mediation;
 }
 
-void Note(AdFormat format, std::string_view what) {
-    if (format == AdFormat::interstitial) Log::Debug("Interstitial {}", what);
+/// How the log names the full-screen ads whose troubles it records; null for the app-open ad, whose go unrecorded.
+const char* Subject(AdFormat format) {
+    if (format == AdFormat::interstitial) return "Interstitial";
+    return format == AdFormat::rewarded ? "Rewarded ad" : nullptr;
+}
+
+void NoteRewarded(AdFormat format, std::string_view what) {
     if (format == AdFormat::rewarded) Log::Debug("Rewarded ad {}", what);
+}
+
+void NoteFailure(AdFormat format, std::string_view what, const std::string& code) {
+    if (const char* subject = Subject(format)) Log::Debug("{} failed to {} with error code: {}", subject, what, code);
 }
 
 } // namespace
@@ -25,16 +34,16 @@ void Note(AdFormat format, std::string_view what) {
 void MaxMediation::Awake() {
     Sdk().loaded.Connect(*this, [this](const MediatedAd& ad) { OnLoaded(ad); });
     Sdk().loadFailed.Connect(*this, [this](AdFormat format, const std::string& code) { OnLoadFailed(format, code); });
-    Sdk().displayed.Connect(*this, [](const MediatedAd& ad) { Note(ad.format, "displayed"); });
-    Sdk().clicked.Connect(*this, [](const MediatedAd& ad) { Note(ad.format, "clicked"); });
+    Sdk().displayed.Connect(*this, [](const MediatedAd& ad) { NoteRewarded(ad.format, "displayed"); });
+    Sdk().clicked.Connect(*this, [](const MediatedAd& ad) { NoteRewarded(ad.format, "clicked"); });
     Sdk().paid.Connect(*this, [this](const MediatedAd& ad) { OnPaid(ad); });
     Sdk().rewarded.Connect(*this, [this](const MediatedAd&) { ads.OnRewardEarned(); });
     Sdk().hidden.Connect(*this, [this](const MediatedAd& ad) {
-        Note(ad.format, "dismissed");
+        if (const char* subject = Subject(ad.format)) Log::Debug("{} dismissed", subject);
         OnEnded(ad.format, true);
     });
     Sdk().displayFailed.Connect(*this, [this](AdFormat format, const std::string& code) {
-        Note(format, "failed to display with error code: " + code);
+        NoteFailure(format, "display", code);
         OnEnded(format, false);
     });
 }
@@ -103,17 +112,19 @@ const std::string& MaxMediation::UnitOf(AdFormat format) const {
 }
 
 void MaxMediation::OnLoaded(const MediatedAd& ad) {
-    Note(ad.format, "loaded");
+    NoteRewarded(ad.format, "loaded");
     Stock& stock = stocks[ad.format];
     stock.unitId = ad.unitId;
     stock.revenue = ad.revenue;
     // App-open ads are seldom needed, so their waits only ever grow.
+    if (ad.format == AdFormat::appopen) ads.OnOpenAdLoadEnded();
     if (ad.format != AdFormat::appopen) stock.retries.Reset();
     onLoaded(ad.format);
 }
 
 void MaxMediation::OnLoadFailed(AdFormat format, const std::string& code) {
-    Note(format, "failed to load with error code: " + code);
+    NoteFailure(format, "load", code);
+    if (format == AdFormat::appopen) ads.OnOpenAdLoadEnded();
     if (format != AdFormat::banner) stocks[format].retries.Retry(*this, [this, format] { Load(format); });
 }
 

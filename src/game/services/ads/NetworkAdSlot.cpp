@@ -9,6 +9,16 @@ namespace ribbon {
 
 using platform::AdFormat;
 
+namespace {
+
+/// The SDK's own words, whose capitals differ from kind to kind.
+const char* LoadFailureNoun(AdFormat format) {
+    if (format == AdFormat::rewarded) return "Rewarded";
+    return format == AdFormat::appopen ? "app open" : "interstitial";
+}
+
+} // namespace
+
 void NetworkAdSlot::Load(const std::string& unitId, std::function<void(bool)> done) {
     if (std::exchange(isLoading, true)) return;
     Destroy();
@@ -21,7 +31,7 @@ void NetworkAdSlot::Load(const std::string& unitId, std::function<void(bool)> do
             Log::Debug("{} ad loaded with response : {}", Noun(), ad->ResponseInfo());
             Listen();
         } else {
-            Log::Debug("{} ad failed to load an ad with error : {}", Noun(), error);
+            Log::Error("{} ad failed to load an ad with error : {}", LoadFailureNoun(format), error);
         }
         if (done) done(ad != nullptr);
     };
@@ -34,7 +44,7 @@ void NetworkAdSlot::Listen() {
     ad->clicked.Connect(*this, [this] { Log::Debug("{} ad was clicked.", Noun()); });
     ad->rewarded.Connect(*this, [this] { ads.OnRewardEarned(); });
     ad->paid.Connect(*this, [this](const platform::AdPayment& payment) {
-        Log::Debug("{} ad paid {} {}.", Noun(), payment.micros, payment.currency);
+        if (format == AdFormat::appopen) Log::Debug("App open ad paid {} {}.", payment.micros, payment.currency);
         FirebaseEvent::LogEventAdsImpresstion(AdRevenueSourceAdjust::admob_sdk, "", NameOf(format),
                                               FirebaseEvent::FromMicros(payment.micros), adSource);
     });

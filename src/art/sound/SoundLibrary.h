@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/data/Json.h"
+
+// Every sound of the game is synthesised from its description in content/Audio: an effect is a list of voices, and
+// music is a score. docs/content.md describes both.
+namespace ribbon::art {
+
+/// The clip described at content "Audio/<path>.json", built on first use and shared after.
+std::shared_ptr<const AudioClip> Sound(const std::string& path);
+
+/// Builds a clip from a description, without keeping it: music when it has a tempo, otherwise an effect.
+AudioClip BuildSound(const Json& description, std::string name);
+
+/// The paths under content/Audio of every sound, as `Sound` takes them ("UI/Click"), in alphabetical order.
+std::vector<std::string> SoundPaths();
+
+} // namespace ribbon::art

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+
+namespace ribbon {
+
+/// One rival's tag: its flag and its name. Its `x` and `y` say where its foot stands, as shares of the view's width
+/// from the left and of its height from the top, and its `depth` how many metres ahead of the camera.
+class NameTag : public Group {
+public:
+    using Group::Group;
+
+    Image sprFlag{*this, "sprFlag"};
+    Text txt{*this, "txt"};
+};
+
+/// The rivals' name tags, which float over the race above their cars. They take no touch: the race is steered
+/// through them. The tags are placed by the rivals' `NameTagControl`.
+class UINameTags : public Screen {
+public:
+    UINameTags();
+
+    List<NameTag> itemTag{*this, "itemTag"};
+};
+
+} // namespace ribbon

@@ -1,0 +1,33 @@
+#include "game/race/skills/BoxSecretItem.h"
+
+#include "engine/particles/ParticleEffect.h"
+#include "engine/physics/Collider.h"
+#include "game/data/DataModeGameController.h"
+
+namespace ribbon {
+namespace {
+
+constexpr float kBackAfter = 0.3f; ///< seconds
+
+} // namespace
+
+void BoxSecretItem::OnUse() {
+    boxCollider.SetEnabled(false);
+    objBox.SetActive(false);
+    fxExplosion.Restart();
+    fxStart.Play();
+    After(kBackAfter, [this] { Reactive(); });
+}
+
+void BoxSecretItem::Reactive() {
+    boxCollider.SetEnabled(true);
+    objBox.SetActive(true);
+}
+
+SkillType BoxSecretItem::GetSkill() const {
+    const auto* drawn = PickWeighted(DataModeGameController::Instance().itemRandoms);
+    if (!drawn) throw std::logic_error("an item box needs odds for its skills");
+    return drawn->item;
+}
+
+} // namespace ribbon

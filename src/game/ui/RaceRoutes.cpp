@@ -1,0 +1,147 @@
+// The routes of the race and its results: from the menus to the start, from the finish to the results, and from the
+// results back to a prepared race behind the menus.
+
+#include "engine/time/DateTime.h"
+#include "game/core/AudioManager.h"
+#include "game/data/DataLevelManager.h"
+#include "game/data/DataMapManager.h"
+#include "game/data/DataModeGameController.h"
+#include "game/data/DataUserManager.h"
+#include "game/home/garage/GaraUIManager.h"
+#include "game/raceflow/GameManager.h"
+#include "game/raceflow/UIEndGame.h"
+#include "game/raceflow/UIMainGameplay.h"
+#include "game/services/AdsManager.h"
+#include "game/ui/UIManager.h"
+
+namespace ribbon {
+namespace {
+
+/// Below this opened stage the results always lead home, whatever the remote switch says.
+constexpr int kFirstStageThroughGarage = 3;
+/// The player level from which races count toward the rating prompt.
+constexpr int kLevelRate = 9;
+/// The rating prompt comes every this many races.
+constexpr int kRaceCountRate = 3;
+/// Targets that a tank run must destroy to count as done for the day.
+constexpr int kTankTargets = 30;
+
+void TakeStep(const std::function<void()>& step) {
+    if (step) step();
+}
+
+} // namespace
+
+bool UIManager::IsBossRace() const {
+    return DataMapManager::Instance().IsMapBoss(-1) && raceLinks.showBossResults;
+}
+
+void UIManager::OpenUiGamePlay(bool isFromGara) {
+    if (isFromGara) {
+        Get<GaraUIManager>().Close(false);
+    } else {
+        TakeStep(raceLinks.hideBossResults);
+    }
+    HideUIInfoUser();
+    if (DataMapManager::Instance().IsMapBoss(-1) && raceLinks.showBossIntro) return raceLinks.showBossIntro();
+    Get<UIMainGameplay>().Init();
+}
+
+void UIManager::OnGamePlay() {
+    AudioManager::Instance().Click();
+    if (links.isHomeShowing()) links.homeDisappear();
+    Get<UIMainGameplay>().Appear();
+}
+
+void UIManager::OnGamePlayTryCar() {
+    AudioManager::Instance().Click();
+    if (links.isHomeShowing()) links.homeDisappear();
+    Get<UIMainGameplay>().AppearTryCar();
+}
+
+void UIManager::AddDataFinishGame(int pos, int indexInfo, float time) {
+    if (!IsBossRace()) return Get<UIEndGame>().Finish(pos, indexInfo, time);
+    if (indexInfo == 0 && raceLinks.setBossRaceTime) raceLinks.setBossRaceTime(time);
+}
+
+void UIManager::ShowEndgame(int pos) {
+    AddCountPlayForRate();
+    if (IsBossRace()) {
+        Get<UIMainGameplay>().DisAppear(false);
+        raceLinks.showBossResults(pos);
+    } else {
+        Get<UIMainGameplay>().DisAppear(true);
+        Get<UIEndGame>().Appear(pos);
+    }
+    AdsManager::Instance().ShowForceAds(AddButton::gameplay_win);
+}
+
+void UIManager::ShowUiEndDestroyTank() {
+    DataModeGameController& modes = DataModeGameController::Instance();
+    if (modes.modeGame != ModeGame::DestroyTank) return;
+    Get<UIMainGameplay>().DisAppear(true);
+    if (modes.countTargetDestroy >= kTankTargets) {
+        modes.timeDestroyTankData.timeDoneSuperKart = DateTime::Now();
+        modes.SaveTimeDestroyTank();
+    }
+}
+
+void UIManager::ResetFinish() {
+    Get<UIEndGame>().ResetListFinish();
+}
+
+void UIManager::CallFinishActivePlayerInfoEndGame() {
+    Get<UIEndGame>().FinishActivePlayer();
+}
+
+void UIManager::Appear1UIEdnGame() {
+    Get<UIEndGame>().Appear();
+}
+
+void UIManager::AppearHomeFromEndGame() {
+    Get<UIEndGame>().DisApeear();
+    ShowUIWhenEndGame();
+}
+
+void UIManager::AppearHomeFromEndBoss() {
+    TakeStep(raceLinks.hideBossResults);
+    ShowUIWhenEndGame();
+}
+
+void UIManager::AppearHomeFromEndBoss(bool isWin) {
+    GameManager::Instance().ReInitMap();
+    TakeStep(raceLinks.hideBossResults);
+    if (raceLinks.showHomeFromBoss) return raceLinks.showHomeFromBoss(isWin);
+    HomeAppears();
+}
+
+void UIManager::ShowHome() {
+    ShowUIWhenEndGame();
+}
+
+void UIManager::ShowUIWhenEndGame() {
+    GameManager::Instance().ReInitMap();
+    const int opened = DataMapManager::Instance().GetLevelUnlockItem();
+    if (opened < DataUserManager::Instance().configTesting.levelShowGarageUpdate || opened < kFirstStageThroughGarage) {
+        return HomeAppears();
+    }
+    ShowUIInfoUser();
+    if (raceLinks.canShowBuyNewCar && raceLinks.canShowBuyNewCar()) {
+        ShowBuyNewCar();
+    } else {
+        OpenGaragePlayGame();
+    }
+}
+
+void UIManager::AddCountPlayForRate() {
+    DataUserManager& user = DataUserManager::Instance();
+    user.isShowRate = false;
+    if (DataLevelManager::Instance().level < kLevelRate) return;
+    if (++user.countGamePlayRate > kRaceCountRate) user.countGamePlayRate = 0;
+}
+
+void UIManager::HomeAppears() {
+    links.homeAppear();
+}
+
+} // namespace ribbon

@@ -1,0 +1,137 @@
+#include "proving/RivalRace.h"
+
+#include "engine/Engine.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameClock.h"
+#include "game/cars/PoolObjectManager.h"
+#include "game/core/AudioManager.h"
+#include "game/race/LevelMapControl.h"
+#include "game/race/car/CarController.h"
+#include "game/race/car/RaceCar.h"
+#include "game/race/rivals/AIDifficultManager.h"
+#include "game/race/rivals/AIEnemyManager.h"
+#include "game/race/rivals/EnemyControl.h"
+#include "game/race/rivals/RivalCar.h"
+#include "game/race/rivals/UINameTags.h"
+#include "game/race/track/TrackBuilder.h"
+#include "proving/FairDriver.h"
+
+namespace ribbon::proving {
+namespace {
+
+constexpr int kRivals = 5;
+constexpr int kPlayerPlace = 3;
+constexpr double kFrame = 1.0 / 60;
+constexpr float kSamePlace = 30; ///< metres
+
+struct Field {
+    CarController* player = nullptr;
+    std::vector<CarController*> rivals;
+    std::vector<EnemyControl*> drivers;
+};
+
+void Watch(const std::vector<CarController*>& cars, std::vector<bool>& dead, RivalRaceReport& report) {
+    for (int i = 0; i < std::ssize(cars); ++i) {
+        const CarController& car = *cars[i];
+        if (car.isDie && !dead[i]) {
+            const RivalDeath death{i, car.distanceFromStart, car.CurLap};
+            const auto near = std::ranges::count_if(report.deaths, [&](const RivalDeath& earlier) {
+                return earlier.car == i && earlier.lap == death.lap &&
+                       std::abs(earlier.distance - death.distance) < kSamePlace;
+            });
+            if (near >= 2) ++(i == 0 ? report.playerRepeatedDeaths : report.repeatedDeaths);
+            report.deaths.push_back(death);
+        }
+        dead[i] = car.isDie;
+    }
+}
+
+} // namespace
+
+RivalRaceReport RunRivalRace(const RivalRaceSetup& setup, double longest) {
+    RivalRaceReport report;
+    Scene& scene = Scenes().Kept();
+    Node& root = scene.Root().AddChild("RivalRace");
+    LevelMapControl& map = setup.sketch ? Build(root, *setup.sketch) : BuildTrack(root, setup.track);
+    map.isMapBoss = setup.boss;
+    map.Init();
+    // The sparks of a knock between the player's car and a rival come from the pool, and the finish sounds.
+    if (!PoolObjectManager::Find()) root.AddChild("Pool").Add<PoolObjectManager>();
+    if (!AudioManager::Find()) root.AddChild("Sound").Add<AudioManager>();
+    auto& manager = root.AddChild("Rivals").Add<AIEnemyManager>();
+    auto& handlings = root.AddChild("Handlings").Add<AIDifficultManager>();
+    const Camera& camera = root.AddChild("Camera").Add<Camera>(Camera::Target::Viewport);
+    UINameTags& tags = scene.AddScreen<UINameTags>();
+    Engine::Current().Tick(kFrame);
+
+    int places = 0;
+    const auto connect = [&](CarController& car) {
+        car.race.isGameplay = [] { return true; };
+        car.race.getPosEndGame = [&places] { return places++; };
+        car.race.nameTag = ShowNameTag;
+        car.SetLevelMap(map);
+    };
+    Field field;
+    field.player = &AddRaceCar(root, "Player", true);
+    connect(*field.player);
+    for (int i = 0; i < kRivals; ++i) {
+        CarController& car = AddRaceCar(root, "Enemy" + std::to_string(i), false);
+        connect(car);
+        field.rivals.push_back(&car);
+        field.drivers.push_back(&EquipRival(car, *field.player, tags, camera));
+    }
+
+    // As the race manager sets a race up: the grid, the player's car, and then each rival with its tuning.
+    const std::vector<Node*>& slots = map.startPos;
+    field.player->SetPosition(*slots.at(setup.boss ? 0 : kPlayerPlace));
+    field.player->Init(nullptr, 0, false);
+    manager.dataDifficult = setup.tiers;
+    for (int i = 0, slot = 0; i < kRivals; ++i, ++slot) {
+        CarController& car = *field.rivals[i];
+        EnemyControl& driver = *field.drivers[i];
+        if (setup.boss && i > 0) {
+            car.HideEnemy();
+            continue;
+        }
+        if (!setup.boss && slot == kPlayerPlace) ++slot;
+        car.SetPosition(*slots.at(setup.boss ? 1 : slot));
+        driver.dataAIvsObstacles = setup.boss ? &manager.GetDifficultBoss(setup.bossMap, 0) : &manager.GetDifficult();
+        car.Init(&handlings.Draw(setup.boss), i + 1, setup.boss);
+        driver.Init(true, setup.boss);
+    }
+    std::vector<const CarController*> others(field.rivals.begin(), field.rivals.end());
+    field.player->GetNode().Add<FairDriver>(*field.player, others).useNitro = setup.playerNitro;
+
+    Engine::Current().Tick(kFrame);
+    for (EnemyControl* driver : field.drivers) driver->SetStart();
+    field.player->CallStart();
+    for (CarController* car : field.rivals) car->CallStart();
+
+    std::vector<CarController*> cars{field.player};
+    cars.insert(cars.end(), field.rivals.begin(), field.rivals.end());
+    std::vector<bool> dead(cars.size());
+    const double start = Clock().Now();
+    double playerDone = -1;
+    while (Clock().Now() - start < longest) {
+        Engine::Current().Tick(kFrame);
+        Watch(cars, dead, report);
+        if (field.player->isWin && playerDone < 0) {
+            playerDone = Clock().Now();
+            report.seconds = playerDone - start;
+            report.place = field.player->pos;
+        }
+        const bool allDone = std::ranges::all_of(
+            cars, [](const CarController* car) { return car->isWin || !car->GetNode().IsActiveInHierarchy(); });
+        if (allDone || (playerDone >= 0 && Clock().Now() - playerDone > setup.afterPlayer)) break;
+    }
+    report.cars = static_cast<int>(
+        std::ranges::count_if(cars, [](const CarController* car) { return car->GetNode().IsActiveInHierarchy(); }));
+    report.finished = static_cast<int>(std::ranges::count_if(cars, &CarController::isWin));
+    tags.Destroy();
+    root.Destroy();
+    Engine::Current().Tick(kFrame);
+    return report;
+}
+
+} // namespace ribbon::proving

@@ -1,0 +1,120 @@
+// The garage with its real views, touched through real hit testing. No screen leads there by taps yet, so each test
+// opens it through the hub and plays on from there as a player would.
+
+#include <gmock/gmock.h>
+
+#include "game/data/CarDataBaseManager.h"
+#include "game/data/DataUserManager.h"
+#include "game/home/garage/GaraUIManager.h"
+#include "game/home/garage/GarageRoom.h"
+#include "game/ui/UIManager.h"
+#include "playtest/Headless.h"
+#include "playtest/Interpreter.h"
+#include "playtest/Session.h"
+
+namespace ribbon {
+namespace {
+
+class GarageViews : public testing::Test {
+protected:
+    void SetUp() override {
+        playtest::StartHeadless();
+        session.emplace();
+        Do("set FirstOpen 1");
+        Do("until SPLManager");
+        Do("until hidden SPLManager");
+        DataUserManager& user = DataUserManager::Instance();
+        user.data.cash = 5000;
+        user.SaveDataUser();
+        UIManager::Instance().links.changeCarPlayer.fill = [this] { ++rebuilds; };
+    }
+
+    /// Fails on a warning of a view, a shown widget without an item, and a tap that does not reach its button.
+    void Do(const std::string& line) { playtest::Interpreter(*session, true).Require(line); }
+
+    static GaraUIManager& Garage() { return UIManager::Instance().Get<GaraUIManager>(); }
+
+    std::optional<playtest::Session> session;
+    int rebuilds = 0;
+};
+
+TEST_F(GarageViews, EveryTabIsReachedAndItsCardsTakeTheirTaps) {
+    UIManager::Instance().OpenGara();
+    Do("tap-when-ready GaraUIManager/canvasGara/carCollection/parCommon[2]");
+    Do("expect shown GaraUIManager/btnReset");
+    Do("tap GaraUIManager/canvasGara/carCollection/parCommon[2]/buttonCoin");
+    Do("until UIUnlockCar/btnClose 3");
+    Do("expect text UIUnlockCar/txtTitle NEW CAR!");
+    Do("tap UIUnlockCar/btnClose");
+    for (const char* tab : {"btnSkin", "btnWheel", "btnNeon", "btnCar"}) {
+        Do(fmt::format("tap-when-ready GaraUIManager/slideButtonGarage/{}", tab));
+    }
+    // The last card of a long list is scrolled to before it is touched.
+    Do("tap-when-ready GaraUIManager/canvasGara/carCollection/parEpic[8]");
+    EXPECT_EQ(Garage().indexCar, 28);
+    Do("expect hidden GaraUIManager/objUpgrade/btnUpgrade");
+    Do("tap-when-ready GaraUIManager/btnReset");
+    Do("tap-when-ready GaraUIManager/objUpgrade/btnUpgrade");
+    Do("tap-when-ready GaraUIManager/upgradeUI/objUpgradeDetail/itemUpgradeCars[0]/objButton");
+    EXPECT_EQ(CarDataBaseManager::Instance().StateOf(2).valueLevelUpgrade[0], 1);
+    Do("tap-when-ready GaraUIManager/btnGarage");
+    Do("tap-when-ready GaraUIManager/topGaraUI/btnBack");
+    Do("until hidden GaraUIManager");
+    EXPECT_EQ(rebuilds, 1) << "the car bought is the one to race";
+}
+
+TEST_F(GarageViews, ADragOverTheShowroomTurnsTheCameraAndOneOverTheListDoesNot) {
+    UIManager::Instance().OpenGara();
+    Do("until GaraUIManager/topGaraUI/btnBack");
+    const DragCam& camera = Garage().Room().dragCam;
+    const float turn = camera.XAngle();
+    Do("press 270 330");
+    for (int x = 280; x <= 420; x += 20) Do(fmt::format("move {} 330", x));
+    Do("release");
+    EXPECT_GT(camera.XAngle(), turn + 10);
+
+    const float turned = camera.XAngle();
+    Do("press 270 800");
+    for (int x = 280; x <= 420; x += 20) Do(fmt::format("move {} 800", x));
+    Do("release");
+    EXPECT_EQ(camera.XAngle(), turned);
+}
+
+TEST_F(GarageViews, TheTransformShowPlaysOutAndGivesTheScreenBack) {
+    CarBaseChil& car = CarDataBaseManager::Instance().StateOf(0);
+    car.valueLevelUpgrade = {5, 5, 5};
+    DataUserManager::Instance().data.expCar = 100;
+    UIManager::Instance().LevelRWToGara();
+    Do("tap-when-ready GaraUIManager/upgradeUI/objLevelUpCar/btnLevelUp");
+    Do("until hidden UIInfoUser 1");
+    Do("wait 4");
+    EXPECT_TRUE(Garage().IsShowing());
+    Do("until GaraUIManager/upgradeUI/objUpgradeDetail/itemUpgradeCars[1]/objButton 20");
+    EXPECT_EQ(car.level, 1);
+    Do("expect shown UIInfoUser");
+    Do("expect text GaraUIManager/upgradeUI/txtTitle UPGRADE");
+}
+
+TEST_F(GarageViews, ThePopupsOverTheGarageShowAndClose) {
+    UIManager& hub = UIManager::Instance();
+    hub.OpenGara();
+    Do("until GaraUIManager/topGaraUI/btnBack");
+    for (const auto& open :
+         std::vector<std::function<void()>>{[&] { hub.OpenNotEnoughCash(); }, [&] { hub.OpenNotEnoughExpCar(); },
+                                            [&] { hub.OpenNotEnoughEnergy(); }}) {
+        open();
+        Do("tap-when-ready UINotEnoughCash/btnClose");
+        Do("until hidden UINotEnoughCash");
+    }
+    for (const auto& open :
+         std::vector<std::function<void()>>{[&] { hub.OpenUnlockSkin(13); }, [&] { hub.OpenUnlockWheel(4); },
+                                            [&] { hub.OpenUnlockNeon(2); }, [&] { hub.OpenUnlockCar(19); }}) {
+        open();
+        Do("tap-when-ready UIUnlockCar/btnClose");
+        Do("until hidden UIUnlockCar");
+    }
+    Do("tap-when-ready GaraUIManager/topGaraUI/btnBack");
+}
+
+} // namespace
+} // namespace ribbon

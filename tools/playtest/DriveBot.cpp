@@ -1,0 +1,210 @@
+#include "playtest/DriveBot.h"
+
+#include "playtest/Inspection.h"
+#include "playtest/RaceLog.h"
+#include "playtest/Session.h"
+// After the tool's own headers, which need Qt's keywords, and before the game's, which they would break.
+#include "playtest/NoQtKeywords.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widgets.h"
+#include "game/race/LevelMapControl.h"
+#include "game/race/RaceTags.h"
+#include "game/race/car/CarController.h"
+#include "game/race/car/GlobalGameParameters.h"
+#include "game/race/car/RoadFrame.h"
+#include "game/raceflow/GameManager.h"
+
+namespace ribbon::playtest {
+namespace {
+
+constexpr float kReferenceWidth = 1080;  ///< pixels, in which the steering counts
+constexpr float kFingerHeight = 0.55f;   ///< of the screen, where the finger rests: clear of every button
+constexpr float kEdgeClearance = 40;     ///< reference pixels inside the edges where a resting finger steers
+constexpr float kLargestSwipe = 45;      ///< reference pixels a frame, about as fast as a thumb moves
+constexpr float kLeastSwipe = 1;         ///< reference pixels a frame, which the game feels as a move
+constexpr float kSettled = 0.12f;        ///< metres from the chosen offset that need no swipe
+constexpr int kThinkEvery = 3;           ///< frames
+constexpr float kCarHalfWidth = 1.25f;   ///< metres, with room to spare
+constexpr float kKerb = 1;               ///< metres kept from the road's edge
+constexpr float kLaneStep = 0.25f;       ///< metres between the lanes weighed
+constexpr float kNitroEvery = 6;         ///< seconds at least between two nitros
+constexpr float kNitroSpeed = 80;        ///< km/h
+constexpr float kNitroStraight = 0.985f; ///< the cosine of the bend allowed on the stretch ahead
+constexpr float kNitroClear = 70;        ///< metres ahead that must be clear
+
+/// How far ahead a player looks: about two seconds of road, and never less than 20 metres.
+float SightRange(const CarController& car) {
+    return 20 + car.speedKmPerHour / 3.6f * 1.8f;
+}
+
+/// Half the width across the road of a collider's box.
+float HalfAcross(const Collider& collider, Vec3 right) {
+    const Vec3 half = collider.HalfExtents();
+    const Quat rotation = collider.Rotation();
+    return std::abs(glm::dot(rotation * kRight, right)) * half.x + std::abs(glm::dot(rotation * kUp, right)) * half.y +
+           std::abs(glm::dot(rotation * kForward, right)) * half.z;
+}
+
+} // namespace
+
+void DriveBot::Play() {
+    if (TapIfReady("LocalAd/btnClose") || TapIfReady("UIMainGameplay/btnStart")) return;
+    const GameManager* race = GameManager::Find();
+    if (!race || !race->IsGameplay() || race->Player().isWin) {
+        session.Release();
+        fingerX.reset();
+        session.Step();
+        return;
+    }
+    const CarController& car = race->Player();
+    if (TryNitro(car)) return;
+    Steer(car);
+}
+
+bool DriveBot::TapIfReady(const char* path) {
+    Widget* widget = Ui().Find(path);
+    if (!widget || !IsShown(*widget) || !IsTappable(*widget)) return false;
+    const std::optional<QPointF> point = Reach(*widget);
+    if (!point) return false;
+    fingerX.reset();
+    session.Tap(*point);
+    return true;
+}
+
+std::pair<float, float> DriveBot::RestingRange() const {
+    const FloatRange& edges = GlobalGameParameters::Instance().constantLateralOffsetScreenXPositionRange;
+    const float scale = static_cast<float>(session.Window().Size().width()) / kReferenceWidth;
+    return {(edges.min + kEdgeClearance) * scale, (edges.max - kEdgeClearance) * scale};
+}
+
+void DriveBot::Hold(float x) {
+    fingerX = x;
+    session.Press({x, session.Window().Size().height() * kFingerHeight});
+}
+
+void DriveBot::Steer(const CarController& car) {
+    const auto [low, high] = RestingRange();
+    // A touch that something over the race took, such as a popup on its way out, never reached the car.
+    if (fingerX && !car.isAccelerating && !car.isDie) fingerX.reset();
+    if (!fingerX) {
+        session.Release();
+        Hold((low + high) / 2);
+        session.Step();
+        return;
+    }
+    if (--framesToThink <= 0) {
+        chosen = ChooseOffset(car);
+        framesToThink = kThinkEvery;
+    }
+    const float delta = chosen - car.targetOffset;
+    if (std::abs(delta) < kSettled || car.isDie) {
+        session.Step();
+        return;
+    }
+    float swipe = std::clamp(delta * GlobalGameParameters::Instance().swipeLengthToOffsetByOneUnit, -kLargestSwipe,
+                             kLargestSwipe);
+    if (std::abs(swipe) < kLeastSwipe) swipe = std::copysign(kLeastSwipe, swipe);
+    const float x = *fingerX + swipe * static_cast<float>(session.Window().Size().width()) / kReferenceWidth;
+    if (x < low || x > high) {
+        // Out of room: lift the thumb and put it down in the middle again, as a player does.
+        session.Release();
+        session.Step();
+        Hold((low + high) / 2);
+        session.Step();
+        return;
+    }
+    fingerX = x;
+    session.Move({x, session.Window().Size().height() * kFingerHeight});
+    session.Step();
+}
+
+bool DriveBot::TryNitro(const CarController& car) {
+    if (session.Time() - lastNitro < kNitroEvery || car.isNitro || car.isDie || car.isRespawing) return false;
+    if (car.speedKmPerHour < kNitroSpeed || !car.levelPieceData) return false;
+    const Widget* count = Ui().Find("UIMainGameplay/objBtnNitro/txtNitro");
+    if (!count || !IsShown(*count) || !count->Get<std::string>("text").starts_with("x")) return false;
+    Widget* button = Ui().Find("UIMainGameplay/objBtnNitro/btnNitro");
+    if (!button || !IsTappable(*button)) return false;
+    if (glm::dot(car.GetLookAtTargetPoint(kNitroClear).forward, car.curentSameple.forward) < kNitroStraight)
+        return false;
+    for (const Sight& sight : Look(car, false)) {
+        if (sight.ahead > 0 && std::abs(sight.offset - car.targetOffset) < sight.half + 2 * kCarHalfWidth) return false;
+    }
+    lastNitro = session.Time();
+    return TapIfReady("UIMainGameplay/objBtnNitro/btnNitro");
+}
+
+float DriveBot::ChooseOffset(const CarController& car) {
+    if (!car.levelPieceData) return car.targetOffset;
+    const float width = car.levelPieceData->roadWith - kKerb;
+    const float range = SightRange(car);
+    const std::vector<Sight> dangers = Look(car, false);
+    const std::vector<Sight> boosts = Look(car, true);
+    float best = car.targetOffset;
+    float bestCost = std::numeric_limits<float>::max();
+    for (float lane = -width; lane <= width; lane += kLaneStep) {
+        // A little for every metre of swerve and of straying from the middle, so that the bot holds a calm line.
+        float cost = 0.03f * std::abs(lane - car.targetOffset) + 0.01f * std::abs(lane);
+        for (const Sight& danger : dangers) {
+            const float near = 1 - std::clamp(danger.ahead / range, 0.f, 1.f);
+            const float gap = std::abs(lane - danger.offset) - (danger.half + kCarHalfWidth);
+            if (gap < 0) {
+                cost += 3 + 10 * near;
+            } else if (gap < 1.5f) {
+                cost += (1.5f - gap) * 0.4f * near;
+            }
+        }
+        for (const Sight& boost : boosts) {
+            const float near = 1 - std::clamp(boost.ahead / range, 0.f, 1.f);
+            if (std::abs(lane - boost.offset) < boost.half) cost -= 0.6f * near;
+        }
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = lane;
+        }
+    }
+    return best;
+}
+
+void DriveBot::FindThings(const LevelMapControl& map) {
+    if (lookedAt == &map) return;
+    lookedAt = &map;
+    obstacles.clear();
+    pads.clear();
+    for (const Collider* collider : map.GetNode().FindAll<Collider>()) {
+        const Node& node = collider->GetNode();
+        if (node.layer == RaceLayer::Obstacle) obstacles.push_back(collider);
+        if (node.tag == RaceTag::SpeedPad) pads.push_back(collider);
+    }
+}
+
+std::vector<DriveBot::Sight> DriveBot::Look(const CarController& car, bool forPads) {
+    std::vector<Sight> seen;
+    const LevelMapControl* map = car.levelMapControl;
+    if (!map) return seen;
+    FindThings(*map);
+    const float range = SightRange(car);
+    if (!forPads) {
+        for (const CarController* rival : ShownCars()) {
+            if (rival == &car || rival->isDie || rival->CurLap != car.CurLap) continue;
+            const float ahead = rival->distanceFromStart - car.distanceFromStart;
+            if (ahead > -5 && ahead < range) seen.push_back({ahead, rival->currentOffset, kCarHalfWidth - 0.3f});
+        }
+    }
+    const Vec3 here = car.GetNode().Position();
+    for (const Collider* collider : forPads ? pads : obstacles) {
+        if (!collider->IsRunning()) continue;
+        const Vec3 centre = collider->Center();
+        if (glm::distance(centre, here) > range + 30) continue;
+        const RoadProjectData place = map->Project(centre);
+        const float ahead = map->GetCurrentLenght(place.index, place.splineSample.percent) - car.distanceFromStart;
+        if (ahead < -3 || ahead > range) continue;
+        const RoadFrame frame = RoadFrame::Of(place.splineSample);
+        seen.push_back({ahead, frame.PointToLocal(centre).x, HalfAcross(*collider, frame.rotation * kRight)});
+    }
+    return seen;
+}
+
+} // namespace ribbon::playtest

@@ -1,0 +1,57 @@
+#include "playtest/RaceLog.h"
+
+#include "playtest/NoQtKeywords.h"
+
+#include "engine/scene/Node.h"
+#include "game/race/car/CarController.h"
+#include "game/raceflow/GameManager.h"
+
+namespace ribbon::playtest {
+
+std::vector<const CarController*> ShownCars() {
+    const GameManager* race = GameManager::Find();
+    if (!race) return {};
+    std::vector<const CarController*> cars{&race->Player()};
+    for (const CarController* rival : race->Enemies()) cars.push_back(rival);
+    std::erase_if(cars, [](const CarController* car) { return !car->GetNode().IsActiveInHierarchy(); });
+    return cars;
+}
+
+int PlaceOf(const CarController& car) {
+    const std::vector<const CarController*> cars = ShownCars();
+    return 1 + static_cast<int>(std::ranges::count_if(cars, [&car](const CarController* other) {
+               return other != &car && GameManager::IsAhead(*other, car);
+           }));
+}
+
+void RaceLog::Frame() {
+    for (const CarController* car : ShownCars()) {
+        Record& record = records[car];
+        if (record.timeStart != car->timeStart) record = {.timeStart = car->timeStart};
+        if (car->isDie && !record.wasDead) ++record.deaths;
+        record.wasDead = car->isDie;
+    }
+}
+
+int RaceLog::Deaths(const CarController& car) const {
+    const auto found = records.find(&car);
+    return found == records.end() || found->second.timeStart != car.timeStart ? 0 : found->second.deaths;
+}
+
+nlohmann::ordered_json RaceLog::Cars() const {
+    nlohmann::ordered_json cars = nlohmann::ordered_json::array();
+    for (const CarController* car : ShownCars()) {
+        cars.push_back({{"player", car->isPlayer},
+                        {"speed", std::round(double{car->speedKmPerHour} * 10) / 10},
+                        {"lap", car->CurLap},
+                        {"distance", std::round(double{car->distanceFromStart} * 10) / 10},
+                        {"offset", std::round(double{car->currentOffset} * 100) / 100},
+                        {"dead", car->isDie},
+                        {"deaths", Deaths(*car)},
+                        {"finished", car->isWin},
+                        {"place", car->isWin ? car->pos + 1 : PlaceOf(*car)}});
+    }
+    return cars;
+}
+
+} // namespace ribbon::playtest

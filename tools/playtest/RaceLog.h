@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+namespace ribbon {
+class CarController;
+}
+
+namespace ribbon::playtest {
+
+/// What an onlooker of the race keeps count of from frame to frame: how often each car has died in the race that it
+/// runs now.
+class RaceLog {
+public:
+    /// After every frame.
+    void Frame();
+
+    /// The cars that are shown, the player's first, as `state` tells of them.
+    nlohmann::ordered_json Cars() const;
+    int Deaths(const CarController& car) const;
+
+private:
+    struct Record {
+        double timeStart = -1; ///< of the race that the deaths belong to
+        bool wasDead = false;
+        int deaths = 0;
+    };
+
+    std::map<const CarController*, Record> records;
+};
+
+/// The cars of the race that the screen shows, the player's first.
+std::vector<const CarController*> ShownCars();
+/// A car's place in the running race, from 1, as the race manager ranks them.
+int PlaceOf(const CarController& car);
+
+} // namespace ribbon::playtest
