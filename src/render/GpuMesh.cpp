@@ -39,6 +39,8 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
 void GpuMesh::Replace(const Mesh& mesh) {
     std::vector<PackedVertex> packed(mesh.vertices.size());
     std::ranges::transform(mesh.vertices, packed.begin(), Pack);
+    static uint64_t uploads = 0;
+    serial = ++uploads;
     indexCount = static_cast<int>(mesh.indices.size());
     bounds = mesh.ComputeBounds();
 

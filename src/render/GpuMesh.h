@@ -15,6 +15,8 @@ public:
     void Draw() const;
 
     const Bounds& GetBounds() const { return bounds; }
+    /// Different for every upload of any mesh, so that it tells what is drawn apart where an address would not.
+    uint64_t Serial() const { return serial; }
     int TriangleCount() const { return indexCount / 3; }
 
 private:
@@ -22,6 +24,7 @@ private:
     GlObject vertices{GlObject::Kind::Buffer};
     GlObject indices{GlObject::Kind::Buffer};
     int indexCount = 0;
+    uint64_t serial = 0;
     Bounds bounds;
 };
 

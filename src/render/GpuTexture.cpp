@@ -18,6 +18,8 @@ GLint FastFilter(bool smooth) {
 } // namespace
 
 GpuTexture::GpuTexture(const Texture& texture) : smooth(texture.smooth) {
+    static uint64_t made = 0;
+    serial = ++made;
     glBindTexture(GL_TEXTURE_2D, object.Id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.pixels.data());

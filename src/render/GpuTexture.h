@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Texture.h"
 #include "render/GlObject.h"
+#include "render/GpuCache.h"
 
 namespace ribbon::render {
 
@@ -12,11 +13,16 @@ public:
 
     /// Fine filtering keeps a road sharp at a grazing angle, and is too slow for software rendering in motion.
     void Bind(bool fineFiltering);
+    /// Different for every texture made, so that it tells what is drawn apart where an address would not.
+    uint64_t Serial() const { return serial; }
 
 private:
     GlObject object{GlObject::Kind::Texture};
     bool smooth;
     bool filteredFinely = false;
+    uint64_t serial;
 };
+
+using TextureCache = GpuCache<Texture, GpuTexture>;
 
 } // namespace ribbon::render

@@ -56,7 +56,7 @@ Vec4 Shade(ParticleShape shape, Vec4 color, Vec3 normal, Vec3 toward, float heig
 
 } // namespace
 
-int ParticlePainter::Draw(std::span<const PlacedEffect> effects, const View& view) {
+void ParticlePainter::Gather(std::span<const PlacedEffect> effects, const View& view) {
     batch.vertices.clear();
     batch.indices.clear();
     for (const PlacedEffect& placed : effects) {
@@ -64,6 +64,9 @@ int ParticlePainter::Draw(std::span<const PlacedEffect> effects, const View& vie
             Add(emitter, particle, placed.pose, view);
         });
     }
+}
+
+int ParticlePainter::Draw(const View& view) {
     if (batch.indices.empty()) return 0;
 
     uploaded.Replace(batch);

@@ -8,7 +8,7 @@
 
 namespace ribbon::render {
 
-RenderTarget::RenderTarget(int width, int height, int samples) : width(width), height(height) {
+RenderTarget::RenderTarget(int width, int height, int samples, Depth depthBuffer) : width(width), height(height) {
     const FramebufferScope scope;
     Bind();
     const auto attachBuffer = [&](const GlObject& buffer, GLenum format, GLenum attachment) {
@@ -16,7 +16,10 @@ RenderTarget::RenderTarget(int width, int height, int samples) : width(width), h
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
     };
-    attachBuffer(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (depthBuffer == Depth::Buffer) {
+        depth = GlObject(GlObject::Kind::Renderbuffer);
+        attachBuffer(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
 
     if (samples > 1) {
         color = GlObject(GlObject::Kind::Renderbuffer);
@@ -54,6 +57,13 @@ void RenderTarget::CopyFromBound(int x, int y) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scope.Outer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Id());
     glBlitFramebuffer(x, y, x + width, y + height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::CopyToBound(int x, int y) const {
+    const FramebufferScope scope;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scope.Outer());
+    glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Texture RenderTarget::Read() const {

@@ -9,6 +9,7 @@
 #include "render/ParticlePainter.h"
 #include "render/PostPass.h"
 #include "render/SkyPainter.h"
+#include "render/StillFrames.h"
 #include "render/Stills.h"
 #include "render/SurfacePainter.h"
 
@@ -42,6 +43,16 @@ void Clear(const Camera& camera, Area area) {
 
 } // namespace
 
+struct Renderer::Frame {
+    Frame(const Camera& camera, Area area, MeshCache& meshes, ParticlePainter& particles)
+        : view(camera, static_cast<float>(area.width) / static_cast<float>(area.height)), list(view, meshes) {
+        particles.Gather(list.effects, view);
+    }
+
+    View view;
+    DrawList list;
+};
+
 struct Renderer::Parts {
     /// A target to draw into on the way to the real one. The few that were used last are kept.
     const RenderTarget& Scratch(Area area, int samples) {
@@ -62,6 +73,7 @@ struct Renderer::Parts {
     SkyPainter sky;
     ParticlePainter particles;
     PostPass post;
+    StillFrames stills;
     std::list<std::pair<glm::ivec3, RenderTarget>> scratch;
 };
 
@@ -73,8 +85,20 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(const Camera& camera, Area area) {
     if (area.width <= 0 || area.height <= 0) return;
+    const Frame seen = Gather(camera, area);
+    FrameSignature signature(camera, seen.view, seen.list, parts->particles.Gathered(), parts->textures, antialiasing);
+    ResetState();
+    statistics.copied = parts->stills.Recall(&camera, std::move(signature), area);
+    if (!statistics.copied) {
+        DrawSeen(camera, seen, area);
+        parts->stills.Keep(area);
+    }
+    statistics.stillsHeld = parts->stills.Size();
+}
+
+void Renderer::DrawSeen(const Camera& camera, const Frame& seen, Area area) {
     if (!antialiasing) {
-        DrawStage(camera, area, false);
+        DrawStage(camera, seen, area, false);
         if (camera.blurStrength <= 0) return;
         // Only the edges change, so only they are drawn again, from a copy of the picture.
         const RenderTarget& copy = parts->Scratch(area, 1);
@@ -91,7 +115,7 @@ void Renderer::Draw(const Camera& camera, Area area) {
         const FramebufferScope scope;
         const RenderTarget& smooth = parts->Scratch(area, kSamples);
         smooth.Bind();
-        DrawStage(camera, {0, 0, area.width, area.height}, true);
+        DrawStage(camera, seen, {0, 0, area.width, area.height}, true);
         smooth.ResolveInto(frame);
     }
     glViewport(area.x, area.y, area.width, area.height);
@@ -112,7 +136,8 @@ Texture Renderer::TakePicture(const Camera& camera, int width, int height) {
     const FramebufferScope scope;
     const RenderTarget frame(area.width, area.height);
     frame.Bind();
-    DrawStage(camera, area, true);
+    const Frame seen = Gather(camera, area);
+    DrawStage(camera, seen, area, true);
     if (camera.blurStrength <= 0) return Develop(frame.Read(), scale);
 
     const RenderTarget blurred(area.width, area.height);
@@ -129,11 +154,15 @@ std::optional<Texture> Renderer::TakePicture(std::string_view name, int width, i
     return picture;
 }
 
-void Renderer::DrawStage(const Camera& camera, Area area, bool fineFiltering) {
+Renderer::Frame Renderer::Gather(const Camera& camera, Area area) {
     parts->meshes.ReleaseOrphans();
     parts->textures.ReleaseOrphans();
-    const View view(camera, static_cast<float>(area.width) / static_cast<float>(area.height));
-    const DrawList list(view, parts->meshes);
+    return Frame(camera, area, parts->meshes, parts->particles);
+}
+
+void Renderer::DrawStage(const Camera& camera, const Frame& frame, Area area, bool fineFiltering) {
+    const View& view = frame.view;
+    const DrawList& list = frame.list;
 
     ResetState();
     glViewport(area.x, area.y, area.width, area.height);
@@ -142,7 +171,7 @@ void Renderer::DrawStage(const Camera& camera, Area area, bool fineFiltering) {
     parts->surfaces.Draw(list.opaque, view, fineFiltering);
     if (camera.background == Camera::Background::Sky) parts->sky.Draw(view);
     parts->surfaces.Draw(list.blended, view, fineFiltering);
-    const int particleTriangles = parts->particles.Draw(list.effects, view);
+    const int particleTriangles = parts->particles.Draw(view);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);

@@ -6,17 +6,10 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Texture.h"
+#include "render/Area.h"
 #include "render/RenderTarget.h"
 
 namespace ribbon::render {
-
-/// A part of a framebuffer, in pixels from its bottom left corner.
-struct Area {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 /// Draws what a camera sees, with OpenGL ES 3. It is made, used and destroyed with one context current, and reads its
 /// shaders from the running engine's content. It changes the context's state but leaves the same framebuffer bound.
@@ -28,12 +21,15 @@ public:
         int triangles = 0;
         int meshesHeld = 0;
         int texturesHeld = 0;
+        int stillsHeld = 0;  ///< pictures kept of views that stood still
+        bool copied = false; ///< from such a picture, and not drawn
     };
 
     Renderer();
     ~Renderer();
 
-    /// Fills an area of the bound framebuffer, which needs a depth buffer and no samples of its own.
+    /// Fills an area of the bound framebuffer, which needs a depth buffer and no samples of its own. A view that
+    /// shows the same as in its last two frames is copied from a picture kept of them, and its depth is left as it was.
     void Draw(const Camera& camera, Area area);
     void Draw(const Camera& camera, RenderTarget& target);
 
@@ -51,7 +47,12 @@ public:
 private:
     struct Parts;
 
-    void DrawStage(const Camera& camera, Area area, bool fineFiltering);
+    struct Frame;
+
+    /// What a camera sees now, gathered before anything is drawn.
+    Frame Gather(const Camera& camera, Area area);
+    void DrawSeen(const Camera& camera, const Frame& seen, Area area);
+    void DrawStage(const Camera& camera, const Frame& frame, Area area, bool fineFiltering);
 
     std::unique_ptr<Parts> parts;
     Statistics statistics;

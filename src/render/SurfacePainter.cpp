@@ -30,12 +30,16 @@ void SetItem(const Program& program, const DrawItem& item, const View& view) {
     program.Set("normalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
     program.Set("materialColor", material.color.Rgba() * item.tint.Rgba());
     program.Set("emissive", material.emissive.Rgb());
-    program.Set("uvOffset", Vec2(glm::fract(glm::dvec2(material.scroll) * view.time)));
+    program.Set("uvOffset", TextureOffset(material, view.time));
     program.Set("gloss", Vec2(material.reflectivity, material.metallic));
     program.Set("coverage", material.blend == Blend::Additive ? 0.f : 1.f);
 }
 
 } // namespace
+
+Vec2 TextureOffset(const Material& material, double time) {
+    return Vec2(glm::fract(glm::dvec2(material.scroll) * time));
+}
 
 void SurfacePainter::Draw(std::span<const DrawItem> items, const View& view, bool fineFiltering) {
     const Program* current = nullptr;
@@ -45,7 +49,9 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const View& view, boo
         const bool solid = material.blend == Blend::Opaque;
         const bool blended = !solid || item.tint.a < 1;
 
-        const Program& program = ProgramFor(material, blended, view.environment.fog && material.fogged);
+        // What lies wholly nearer than the fog begins takes none, and is spared the work of it.
+        const bool fogged = view.environment.fog && material.fogged && item.farthest > view.environment.fogStart;
+        const Program& program = ProgramFor(material, blended, fogged);
         if (std::exchange(current, &program) != &program) {
             program.Use();
             SetView(program, view);

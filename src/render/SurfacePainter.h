@@ -9,7 +9,8 @@
 
 namespace ribbon::render {
 
-using TextureCache = GpuCache<Texture, GpuTexture>;
+/// How far a material's scrolling has moved its texture at a time of the game, in texture widths.
+Vec2 TextureOffset(const Material& material, double time);
 
 /// Draws surfaces in their materials. Each kind of material gets a program that does no more than it needs, because
 /// in software rendering every instruction of a fragment shader shows in the frame time.

@@ -108,6 +108,79 @@ TEST_F(RendererTest, WhatIsLostInTheFogMatchesTheSkyAtTheHorizon) {
     EXPECT_THAT(Pixel(8, 1), Shows(stage.environment.zenith));
 }
 
+TEST_F(RendererTest, FogReachesTheFarPartOfASurfaceWhoseMiddleIsNearerThanItsStart) {
+    stage.environment.fog = true;
+    stage.environment.fogColor = kBlue;
+    stage.environment.fogStart = 30;
+    stage.environment.fogEnd = 50;
+    // A floor that runs from under the eye to 65 metres away, its middle 25 metres off. It is squashed along one axis
+    // and then turned, so that its own axes are not the world's; and it is blended, so sorted by its middle.
+    Node& floor = AddSquare({0, -8, 25}, 1, {.blend = Blend::Alpha, .color = kRed}).GetNode();
+    floor.SetLocalRotation(AngleAxis(90, kRight));
+    floor.SetLocalScale({6, 80, 1});
+    Take();
+    EXPECT_THAT(Pixel(32, 62), Shows(kRed)) << "near";
+    EXPECT_THAT(Pixel(32, 36), Shows(kBlue)) << "some 57 metres off";
+}
+
+TEST_F(RendererTest, AViewThatStandsStillIsCopiedUntilAnythingInItChanges) {
+    camera.background = Camera::Background::Sky;
+    MeshRenderer& square = AddSquare({0, 0, 10}, 4, {.color = kRed});
+    AddSquare({3, 0, 10}, 2, {.blend = Blend::Alpha, .color = kBlue.WithAlpha(0.5f)});
+    const auto recoloured = [](const Mesh& mesh, Color color) {
+        auto copy = std::make_shared<Mesh>(mesh);
+        for (Vertex& corner : copy->vertices) corner.color = color;
+        return copy;
+    };
+    // Each by a share, so that a second round changes it again.
+    const std::vector<std::pair<std::string, std::function<void(float)>>> changes{
+        {"nothing", [](float) {}},
+        {"its material",
+         [&](float share) {
+             square.surfaces[0].material = std::make_shared<Material>(Material{.color = Color{0, 0, share, 1}});
+         }},
+        {"its mesh",
+         [&](float share) {
+             square.surfaces[0].mesh = recoloured(*square.surfaces[0].mesh, {share, 1, 1, 1});
+         }},
+        {"its tint",
+         [&](float share) {
+             square.tint = Color{share, share, share, 1};
+         }},
+        {"its place",
+         [&](float share) {
+             square.GetNode().SetLocalPosition({-share, 0, 10});
+         }},
+        {"the camera", [&](float share) { camera.GetNode().SetLocalRotation(AngleAxis(8 * share, kUp)); }},
+        {"the blur", [&](float share) { camera.blurStrength = camera.blurWidth = share; }},
+        {"the sky",
+         [&](float share) {
+             stage.environment.zenith = Color{share, 0, 0, 1};
+         }},
+    };
+
+    render::RenderTarget target(kSize, kSize);
+    const auto drawnBy = [&](render::Renderer& by) {
+        by.Draw(camera, target);
+        return target.Read().pixels;
+    };
+    for (const bool antialiasing : {false, true}) {
+        renderer.antialiasing = antialiasing;
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(name + (antialiasing ? ", smoothed" : ""));
+            change(antialiasing ? 1 : 0.5f);
+            render::Renderer fresh;
+            fresh.antialiasing = antialiasing;
+            const std::vector<uint8_t> expected = drawnBy(fresh);
+            for (const bool copied : {false, false, true}) {
+                EXPECT_EQ(drawnBy(renderer), expected);
+                EXPECT_EQ(renderer.LastStatistics().copied, copied);
+            }
+            EXPECT_EQ(renderer.LastStatistics().stillsHeld, 1);
+        }
+    }
+}
+
 TEST_F(RendererTest, BlurStreaksTheEdgesAndLeavesTheCarSharp) {
     for (int x = -9; x <= 9; x += 2) {
         for (int y = -9; y <= 9; y += 2) AddSquare(Vec3(x, y, 10), 1, {});

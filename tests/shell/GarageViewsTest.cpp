@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         playtest::StartHeadless();
         session.emplace();
+        Do("set FirstOpen 1");
         Do("until SPLManager");
         Do("until hidden SPLManager");
         DataUserManager& user = DataUserManager::Instance();

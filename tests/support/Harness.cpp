@@ -51,12 +51,36 @@ void FrameTest::Tap(std::string_view path) {
     Step();
 }
 
+void FrameTest::WaitForTaps(std::string_view path) {
+    ASSERT_TRUE(RunUntil([path] {
+        Widget* widget = Ui().Find(path);
+        return widget && Ui().Accepts(*widget);
+    })) << path;
+}
+
+void FrameTest::DoubleTap(std::string_view path) {
+    WaitForTaps(path);
+    Widget& widget = *Ui().Find(path);
+    Ui().Post(widget, {});
+    Ui().Post(widget, {});
+    Step();
+}
+
+void FrameTest::WatchAd() {
+    ASSERT_TRUE(RunUntil([] { return IsShown("LocalAd/btnClose"); }));
+    RunFor(3.5);
+    Tap("LocalAd/btnClose");
+    ASSERT_TRUE(RunUntil([] { return !IsShown("LocalAd"); }));
+    Step(3);
+}
+
 EngineSettings FrameTest::Settings() {
     return {.seed = seed, .wallClock = [this] { return wallClock; }};
 }
 
 void GameTest::Boot() {
     Quit();
+    if (!isFirstLaunch) stored.try_emplace("FirstOpen", int64_t{1});
     app.emplace(Settings());
     for (const auto& [key, value] : stored) Prefs().Set(key, value);
 }

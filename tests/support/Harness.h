@@ -27,6 +27,12 @@ protected:
     static std::string TextOf(std::string_view path);
     /// Clicks a button as its view would, waiting until it takes input. Fails the test if it never does.
     void Tap(std::string_view path);
+    /// Waits until the widget takes input. Fails the test if it never does.
+    void WaitForTaps(std::string_view path);
+    /// Posts a tap that the same frame delivers twice, as a finger that bounces would.
+    void DoubleTap(std::string_view path);
+    /// Sits through the stand-in's rewarded ad and closes it once the reward is earned.
+    void WatchAd();
 
     /// Settings with that clock and a store in memory.
     EngineSettings Settings();
@@ -56,6 +62,8 @@ protected:
     void Quit();
 
     PreferenceStore::Values stored;
+    /// The launch of a new player, who first meets the first-launch screen. Otherwise that screen is behind them.
+    bool isFirstLaunch = false;
     std::optional<App> app;
 };
 

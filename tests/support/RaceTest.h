@@ -4,6 +4,7 @@
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIEndGame.h"
 #include "game/raceflow/UIMainGameplay.h"
+#include "engine/ui/Canvas.h"
 #include "game/ui/UIManager.h"
 #include "support/Harness.h"
 
@@ -14,6 +15,23 @@ class RaceTest : public GameTest {
 protected:
     void SetUp() override { Launch(); }
 
+    /// Launches, and goes from home to the start of the race that waits behind it.
+    void Launch() {
+        GameTest::Launch();
+        ToTheStart();
+    }
+
+    /// From home, past the ad that may open the game, to the start of the race that waits behind it.
+    void ToTheStart() {
+        while (IsShown("LocalAd")) Tap("LocalAd/btnClose");
+        const auto canPlay = [] {
+            Widget* play = Ui().Find("HomeUI/btnPlay");
+            return play && Ui().Accepts(*play);
+        };
+        ASSERT_TRUE(RunUntil([&] { return canPlay() || IsShown("UIMainGameplay/btnStart"); }));
+        if (canPlay()) Tap("HomeUI/btnPlay");
+    }
+
     static GameManager& Race() { return GameManager::Instance(); }
     static CarController& Player() { return Race().Player(); }
     static CarController& Rival(int index) { return *Race().Enemies().at(index); }
@@ -22,7 +40,7 @@ protected:
 
     /// Starts the race as the start area does, once the ad that may open the game has been closed.
     void Start() {
-        while (IsShown("LocalAd")) Tap("LocalAd/btnClose");
+        ToTheStart();
         Tap("UIMainGameplay/btnStart");
     }
 

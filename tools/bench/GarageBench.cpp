@@ -16,6 +16,7 @@ using playtest::Session;
 void Launch(Session& session) {
     session.Window().GetPresenter().Views().World().alwaysAntialias = false;
     Interpreter interpreter(session, false);
+    interpreter.Require("set FirstOpen 1");
     interpreter.Require("until SPLManager");
     interpreter.Require("until hidden SPLManager");
 }

@@ -6,7 +6,10 @@
 namespace ribbon::bench {
 namespace {
 
-constexpr const char* kStart = "until UIMainGameplay/btnStart\ntap-if-shown LocalAd/btnClose\n";
+/// Past the first launch, from home to the start area of the race behind it.
+constexpr const char* kStart =
+    "set FirstOpen 1\ntap-if-shown LocalAd/btnClose 3\ntap-when-ready HomeUI/btnPlay\n"
+    "until UIMainGameplay/btnStart\n";
 
 } // namespace
 

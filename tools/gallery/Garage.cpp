@@ -47,6 +47,7 @@ public:
         session.emplace(playtest::SessionSettings{.size = {size[0].toInt(), size[1].toInt()},
                                                   .notch = QString(device.notch).toDouble()});
         play.emplace(*session, true);
+        Do("set FirstOpen 1");
         Do("until SPLManager");
         Do("until hidden SPLManager");
         SeedPlayer();

@@ -319,45 +319,40 @@ View {
         }
     }
 
-    // Before the start: the whole screen starts the race, and says how to drive.
+    // Before the start: the whole screen starts the race, and says how to drive, above and below the car on the grid.
     TapArea {
         name: "btnStart"
         anchors.fill: parent
         pressedScale: 1
 
         SafeArea {
-            Column {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 430 }
-                spacing: 44
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 300 }
+                spacing: 34
 
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 34
+                Repeater {
+                    model: [["arrow_up", "HOLD", "TO DRIVE"], ["arrow_left", "SWIPE", "TO STEER"], ["nitro", "TAP", "FOR NITRO"]]
 
-                    Repeater {
-                        model: [["arrow_up", "HOLD", "TO DRIVE"], ["arrow_left", "SWIPE", "TO STEER"], ["nitro", "TAP", "FOR NITRO"]]
+                    Item {
+                        required property var modelData
+                        width: 300
+                        height: 300
 
-                        Item {
-                            required property var modelData
-                            width: 300
-                            height: 300
-
-                            Panel { anchors.fill: parent; radius: 44 }
-                            Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 28 } size: 120; source: modelData[0] }
-                            Label { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 158 } text: modelData[1]; size: 54; golden: true }
-                            Label { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 222 } text: modelData[2]; size: 38; body: true }
-                        }
+                        Panel { anchors.fill: parent; radius: 44 }
+                        Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 28 } size: 120; source: modelData[0] }
+                        Label { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 158 } text: modelData[1]; size: 54; golden: true }
+                        Label { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 222 } text: modelData[2]; size: 38; body: true }
                     }
                 }
-                Pulse {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 760
-                    height: 190
-                    amount: 0.06
-                    period: 1000
+            }
+            Pulse {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 400 }
+                width: 760
+                height: 190
+                amount: 0.06
+                period: 1000
 
-                    Title { anchors.fill: parent; text: "TAP TO START"; tone: "main"; size: 84 }
-                }
+                Title { anchors.fill: parent; text: "TAP TO START"; tone: "main"; size: 84 }
             }
         }
     }

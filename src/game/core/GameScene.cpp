@@ -7,9 +7,14 @@
 #include "game/cars/PoolObjectManager.h"
 #include "game/cars/RenderCar.h"
 #include "game/core/AudioManager.h"
+#include "game/core/AudioName.h"
+#include "game/core/UIName.h"
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/energy/EnergySystem.h"
+#include "game/home/DataSuggestBuyCarManager.h"
+#include "game/home/DataTryCarManager.h"
+#include "game/home/HomeUI.h"
 #include "game/race/camera/BlurManager.h"
 #include "game/race/camera/CameraControl.h"
 #include "game/race/camera/CameraLinks.h"
@@ -30,13 +35,20 @@ void BuildGameScene(Scene& scene) {
     scene.Add<PoolObjectManager>("PoolObjectManager");
     scene.Add<RenderCar>("RenderCar");
     scene.Add<RocketController>("RocketController");
-    scene.Add<UIManager>("UIManager");
+    UIManager& hub = scene.Add<UIManager>("UIManager");
+    scene.Add<DataSuggestBuyCarManager>("DataSuggestBuyCarManager");
+    scene.Add<DataTryCarManager>("DataTryCarManager");
+    hub.Get<HomeUI>();
     Stage& world = scene.Add<Stage>("World");
     CameraControl& camera = AddRaceCamera(world.GetNode());
     BlurManager& blur = camera.GetNode().AddChild("SpeedBlur").Add<BlurManager>(camera.c);
     GameManager& race = scene.Add<GameManager>("GameManager", world, camera.c);
     ConnectRaceCamera(race, camera, blur);
     ConnectRivals(race, camera.c);
+    if (UIName::IsWanted()) {
+        scene.Add<AudioName>("AudioName");
+        scene.AddScreen<UIName>().SetActive(true);
+    }
 }
 
 } // namespace ribbon

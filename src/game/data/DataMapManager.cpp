@@ -14,10 +14,17 @@ Asset ReadAsset(std::string_view kind, int mapId) {
     return Content().Read(fmt::format("Data/Map/{}/{}", kind, mapId)).As<Asset>();
 }
 
+/// A stage's picture: its road from behind a car on the grid. Tracks/City/1 is the subject track/City/1/start.
+std::string StagePicture(std::string_view track) {
+    constexpr std::string_view kFolder = "Tracks/";
+    if (track.starts_with(kFolder)) track.remove_prefix(kFolder.size());
+    return fmt::format("picture:track/{}/start", track);
+}
+
 MapUIConfig ReadUIConfig(int mapId) {
     auto config = ReadAsset<MapUIConfig>("MapUIConfig", mapId);
     std::ranges::transform(ReadAsset<MapData>("MapData", mapId).listMap, config.listSprDemoMap.begin(),
-                           [](const std::string& track) { return "picture:preview/" + track; });
+                           [](const std::string& track) { return StagePicture(track); });
     return config;
 }
 

@@ -11,8 +11,8 @@
 #include "game/race/car/CarController.h"
 #include "game/race/car/CarMovementControl.h"
 #include "game/race/car/RaceCar.h"
-#include "game/raceflow/UIMainGameplay.h"
 #include "game/raceflow/MapLoading.h"
+#include "game/raceflow/UIMainGameplay.h"
 #include "game/services/FirebaseCtrl.h"
 #include "game/ui/UIManager.h"
 
@@ -88,6 +88,8 @@ void GameManager::Init() {
 }
 
 void GameManager::ReInitMap() {
+    // A trial ends here: the player's own car and top speed come back.
+    if (std::exchange(isTryCar, false)) ChangeCarPlayer();
     SetGameState(GameState::menu);
     LoadMap();
     BindCars();

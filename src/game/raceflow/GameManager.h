@@ -76,6 +76,18 @@ public:
     void ChangeCarTryPlayer(int indexBody, int indexWheel, int level, int skin, int neon);
     void GetSpeedKmPerHourAgain();
 
+    // A car on trial: GameManagerTryCar.cpp
+
+    /// Replaces the prepared race with a solo run on the trial track, which ends at its own finish. The player's car
+    /// keeps what it wears, so a trial car is dressed with `ChangeCarTryPlayer` after this.
+    void LoadMapTryCar();
+    /// Both, for a car so dressed, which a restart dresses again.
+    void StartTryCar(int indexBody, int indexWheel, int level, int skin, int neon);
+    /// Whether the prepared or running race is a trial. `ReInitMap` ends it and gives the player their own car back.
+    bool IsTryCar() const { return isTryCar; }
+    /// Prepares the same race again: the trial once more, or else the next normal race.
+    void RestartRace();
+
     // The world around the race
 
     /// 0 is the race view; 1 and 2 are the garage's, which has a camera of its own.
@@ -140,6 +152,8 @@ private:
     Random looks;  ///< the rivals' looks, apart from the race's own draws
     bool homeScreen = false; ///< there is one, which shows itself
     int cash = 0, nitro = 0, shield = 0;
+    bool isTryCar = false;
+    std::array<int, 5> tryDress{}; ///< the trial car's body, wheel, level, skin and neon
 };
 
 } // namespace ribbon

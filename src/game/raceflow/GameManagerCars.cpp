@@ -8,6 +8,8 @@
 #include "game/data/DataNameUserManager.h"
 #include "game/data/DataNeonManager.h"
 #include "game/data/DataWheelManager.h"
+#include "game/home/DataSuggestBuyCarManager.h"
+#include "game/home/DataTryCarManager.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
@@ -180,6 +182,11 @@ void GameManager::ConnectHooks(CarController& car) {
     race.showEndgame = [](int pos) { Hub().ShowEndgame(pos); };
     race.showUiEndDestroyTank = [] { Hub().ShowUiEndDestroyTank(); };
     race.openGaraFromTryCar = [] { Hub().OpenGaraFromTryCar(); };
+    race.suggestBuyCarAddCount = [] {
+        if (auto* suggest = DataSuggestBuyCarManager::Find())
+            suggest->AddCount(CarDataBaseManager::Instance().data.indexSelectCar);
+        if (auto* tryCars = DataTryCarManager::Find()) tryCars->AddCountPlayed();
+    };
 }
 
 } // namespace ribbon

@@ -32,7 +32,8 @@ bool GameManager::IsAhead(const CarController& car, const CarController& other) 
 }
 
 void GameManager::StartButton() {
-    if (gameState == GameState::menu && boosterOffer && boosterOffer()) return;
+    // A trial is offered no boosters.
+    if (gameState == GameState::menu && !isTryCar && boosterOffer && boosterOffer()) return;
 
     SetGameState(GameState::gameplay);
     player->CallStart();

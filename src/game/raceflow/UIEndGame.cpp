@@ -114,15 +114,19 @@ void UIEndGame::SaveDataUser() {
     MapDataUser& map = maps.GetCurrentMapDataUser();
     MapUserDetail& stage = map.listMapDetail.at(map.currentMapIndex);
     const int star = std::max(0, kStarPlaces - posPlayer);
-    if (stage.star < star) stage.star = star;
+    const bool moreStars = stage.star < star;
+    if (moreStars) stage.star = star;
     const float time = timePlayerOnlineInformation.at(posPlayer);
-    if (stage.timeDone == 0 || stage.timeDone > time) stage.timeDone = time;
+    const bool betterTime = stage.timeDone == 0 || stage.timeDone > time;
+    if (betterTime) stage.timeDone = time;
     // Any place opens the next stage, even one without a star.
+    const int opened = map.openedMapIndex;
     if (map.currentMapIndex == map.openedMapIndex) {
         maps.SetOpenedMapIndex();
         maps.SetCurrentMapIndex(map.openedMapIndex);
     }
     maps.SaveData();
+    if (const auto& mark = Hub().raceLinks.markMapTrack) mark(map.openedMapIndex > opened, moreStars || betterTime);
 }
 
 void UIEndGame::OnShowDone() {

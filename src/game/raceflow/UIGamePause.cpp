@@ -53,7 +53,7 @@ void UIGamePause::Restart() {
     // The pause silenced the race; the new one must be heard.
     AudioManager::Instance().BackFromShop();
     GameManager& race = GameManager::Instance();
-    race.ReInitMap();
+    race.RestartRace();
     // Should a booster offer keep the race from starting, the start area must be there for the next press.
     Hub().Get<UIMainGameplay>().Init();
     race.StartButton();

@@ -19,6 +19,8 @@ struct RaceLinks {
     std::function<void(bool isWin)> showHomeFromBoss;   ///< HomeUI.ShowFromBoss
     std::function<void()> showLuckyMachine;             ///< UILuckyMachine.Show
     std::function<bool()> canShowBuyNewCar;             ///< DataSuggestBuyCarManager.CanShow
+    /// HomeUI.IsUpdateAnimUIMap and IsUpdateStatsMap: what the home track plays at the next arrival
+    std::function<void(bool isStageOpened, bool isStatsImproved)> markMapTrack;
 };
 
 } // namespace ribbon

@@ -4,6 +4,7 @@
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/energy/EnergyManager.h"
+#include "game/home/garage/GaraUIManager.h"
 #include "game/ui/ScreenLayer.h"
 #include "game/ui/UIInfoUser.h"
 #include "game/ui/UINotEnoughCash.h"
@@ -17,6 +18,9 @@ UIManager::UIManager(Node& node)
 void UIManager::LateAwake() {
     if (EnergyManager* energy = EnergyManager::Find())
         energy->notEnough.Connect(*this, [this] { OpenNotEnoughEnergy(); });
+    raceLinks.closeGarageForRace = [this] {
+        if (IsShowing<GaraUIManager>()) Get<GaraUIManager>().Close(false);
+    };
 }
 
 void UIManager::HideMaskBlock() {

@@ -51,33 +51,10 @@ void GarageFixture::OpenGarage() {
     WaitForTaps();
 }
 
-void GarageFixture::WaitForTaps(std::string_view path) {
-    ASSERT_TRUE(RunUntil([path] {
-        Widget* widget = Ui().Find(path);
-        return widget && Ui().Accepts(*widget);
-    })) << path;
-}
-
 void GarageFixture::SetCash(int cash) {
     User().data.cash = cash;
     User().SaveDataUser();
     Hub().Get<UIInfoUser>().UpdateCashText();
-}
-
-void GarageFixture::WatchAd() {
-    ASSERT_TRUE(RunUntil([] { return IsShown("LocalAd/btnClose"); }));
-    RunFor(3.5);
-    Tap("LocalAd/btnClose");
-    ASSERT_TRUE(RunUntil([] { return !IsShown("LocalAd"); }));
-    Step(3);
-}
-
-void GarageFixture::DoubleTap(std::string_view path) {
-    WaitForTaps(path);
-    Widget& widget = *Ui().Find(path);
-    Ui().Post(widget, {});
-    Ui().Post(widget, {});
-    Step();
 }
 
 std::string GarageFixture::CarCell(int id) {

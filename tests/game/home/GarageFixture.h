@@ -32,12 +32,9 @@ protected:
 
     /// Opens it from the home screen and waits until it takes taps.
     void OpenGarage();
-    void WaitForTaps(std::string_view path = "GaraUIManager/topGaraUI/btnBack");
+    /// Until the garage, or the widget, takes taps.
+    void WaitForTaps(std::string_view path = "GaraUIManager/topGaraUI/btnBack") { FrameTest::WaitForTaps(path); }
     void SetCash(int cash);
-    /// Sits through the placeholder's rewarded ad and closes it once the reward is earned.
-    void WatchAd();
-    /// Posts a tap that the same frame delivers twice.
-    void DoubleTap(std::string_view path);
 
     /// The path of a car's cell in the car list.
     static std::string CarCell(int id);

@@ -1,4 +1,6 @@
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/RaceTags.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
@@ -14,7 +16,8 @@ namespace {
 constexpr std::string_view kCircuit = R"({
   "theme": "City", "laps": 2, "width": 6, "grid": 40, "finish": -40,
   "pieces": [
-    {"straight": 200, "with": [{"pad": 100, "offset": -2}, {"checkpoint": 150}, {"coin": 170, "offset": 1}]},
+    {"straight": 200, "with": [{"pad": 100, "offset": -2}, {"checkpoint": 150}, {"coin": 170, "offset": 1},
+                               {"model": "Props/lapOne", "at": 60, "lap": 1}, {"model": "Props/finalLap", "at": 60, "lap": 2}]},
     {"bend": "right", "angle": 180, "radius": 80, "bank": 20},
     {"straight": 150, "rise": 6, "with": [{"checkpoint": 10, "respawn": "fixed_position"}]},
     {"ramp": 30, "angle": 8}, {"gap": 15, "drop": 2.1}, {"landing": 30, "angle": 6},
@@ -87,6 +90,27 @@ TEST_F(TrackBuilder, WheelsFindTheRoadAndRailsStopCarsWithoutBeingWalls) {
     EXPECT_NEAR(float(rails), map.lenghtMap / 2, 10) << "a rail on each side for every four metres";
 }
 
+TEST_F(TrackBuilder, ABodyRestsOnTheBankedRoadAndTheRailTurnsItBack) {
+    Build();
+    const float banked = art->layout.PieceStart(1) + 120; // deep in the banked bend
+    const SplineSample road = art->layout.At(banked);
+    Node& block = TestScene().Root().AddChild("Block", road.TransformPoint({0, 2, 0}), road.Rotation());
+    block.layer = RaceLayer::Car;
+    block.Add<Collider>(ColliderSettings{.shape = BoxShape{{1.9f, 0.9f, 4.2f}}});
+    RigidBody& body = block.Add<RigidBody>(BodySettings{.mass = 1200, .friction = 0.6f});
+    RunFor(3);
+    const Vec3 resting = road.InverseTransformPoint(block.Position());
+    EXPECT_NEAR(resting.y, 0.45f, 0.1f) << "it neither sinks into the road nor hangs above it";
+
+    // Flung across the road, it stops at the rail's face, well short of the deck's edge.
+    body.SetVelocity(road.Right() * 25.f);
+    RunFor(2);
+    const Vec3 stopped = road.InverseTransformPoint(block.Position());
+    EXPECT_LT(stopped.x, 6 + kShoulder) << "the rail stops it";
+    EXPECT_GT(stopped.x, 6) << "it reached the rail";
+    EXPECT_GT(stopped.y, 0) << "it is still on the road";
+}
+
 TEST_F(TrackBuilder, CheckpointsAreNumberedAlongTheRoadAndALapBeginsPastTheLine) {
     const LevelMapControl& map = Build();
     const std::vector<Node*> checkpoints = Tagged(map, RaceTag::Spawn);
@@ -123,6 +147,17 @@ TEST_F(TrackBuilder, PadsAndTheCoinLieOnTheRoadWhereTheFileSays) {
     EXPECT_GT(art->layout.At(170).InverseTransformPoint(coin.Position()).y, 1) << "it hovers at a car's height";
 }
 
+TEST_F(TrackBuilder, WhatBelongsToALapComesAndGoesWithIt) {
+    LevelMapControl& map = Build();
+    ASSERT_EQ(map.listObjLapOne.size(), 1u);
+    ASSERT_EQ(map.listObjLapTwo.size(), 1u);
+    map.Init();
+    EXPECT_TRUE(map.listObjLapOne[0]->IsActive() && !map.listObjLapTwo[0]->IsActive());
+    map.ActiveLap(2);
+    EXPECT_TRUE(!map.listObjLapOne[0]->IsActive() && map.listObjLapTwo[0]->IsActive());
+    EXPECT_NEAR(map.GetCurrentLenght(map.listObjLapTwo[0]->Position()), 60, 0.5f);
+}
+
 TEST_F(TrackBuilder, TheGridHasSixPlacesOnTheRoadBehindTheLine) {
     const LevelMapControl& map = Build();
     ASSERT_EQ(map.startPos.size(), 6u);
@@ -148,6 +183,18 @@ TEST_F(TrackBuilder, ASecondRaceOnATrackReusesItsMeshes) {
         return map.GetNode().FindAll<MeshRenderer>().front()->surfaces.front().mesh;
     };
     EXPECT_EQ(meshOf(a), meshOf(b));
+}
+
+TEST_F(TrackBuilder, TheArtOfATrackNoLongerRacedIsLetGo) {
+    LevelMapControl& first = BuildTrack(TestScene().Root(), "Tracks/Test/Proving");
+    const std::weak_ptr<const TrackArt> art = LoadTrackArt("Tracks/Test/Proving");
+    first.GetNode().Destroy();
+    LevelMapControl& restart = BuildTrack(TestScene().Root(), "Tracks/Test/Proving");
+    Step();
+    EXPECT_FALSE(art.expired()) << "a restart keeps it";
+    restart.GetNode().Destroy();
+    Step();
+    EXPECT_TRUE(art.expired());
 }
 
 } // namespace

@@ -57,14 +57,14 @@ TEST_F(Pause, RestartWaitsForAnotherPressWhenABoosterOfferComesFirst) {
     EXPECT_TRUE(IsShown("UIMainGameplay/btnStart")) << "the start is there for the next press";
 }
 
-TEST_F(Pause, HomeLeavesTheRaceForTheNextOnesStart) {
+TEST_F(Pause, HomeLeavesTheRaceForHomeBeforeTheNextOnesStart) {
     Tap("UIGamePause/btnHome");
     EXPECT_EQ(Clock().Scale(), 1);
     EXPECT_TRUE(RaceIsHeard());
     EXPECT_EQ(Race().GetGameState(), GameState::menu);
     RunFor(1);
     EXPECT_FALSE(Hub().IsShowing<UIGamePause>());
-    EXPECT_TRUE(IsShown("UIMainGameplay/btnStart"));
+    EXPECT_TRUE(IsShown("HomeUI/btnPlay"));
     EXPECT_FALSE(Hub().IsMasked());
 }
 

@@ -195,13 +195,14 @@ TEST_F(Season, WithThePassOffNoExperienceIsAdded) {
     EXPECT_EQ(Pass().currentXP, 0);
 }
 
-TEST_F(ResultsScreen, BeforeTheThirdStageTheyLeadToTheNextRacesStart) {
+TEST_F(ResultsScreen, BeforeTheThirdStageTheyLeadHomeBeforeTheNextRacesStart) {
     Start();
     Finish(0, 40);
     RunToTheEnd();
     EXPECT_EQ(Race().GetGameState(), GameState::menu);
-    EXPECT_TRUE(IsShown("UIMainGameplay/btnStart"));
-    EXPECT_FALSE(Hub().IsMasked());
+    EXPECT_TRUE(IsShown("HomeUI/btnPlay"));
+    // Home plays the opening of the next stage on its track first.
+    EXPECT_TRUE(RunUntil([] { return !Hub().IsMasked(); }, 10));
     EXPECT_EQ(Race().PosEndGame(), 1) << "the counter waits for the next start";
 }
 

@@ -15,13 +15,16 @@ constexpr float kDashHalfWidth = 0.13f;
 constexpr float kDashEvery = 10; ///< metres
 constexpr float kDashLength = 4;
 constexpr float kKerbBend = 1 / 400.f; ///< 1 / metres: a bend this tight or tighter gets kerbs
-constexpr float kDeckDepth = 1.4f;     ///< metres below the surface of the roadway's underside
-constexpr float kRaised = 1.2f;        ///< metres above the land beyond which the roadway shows its underside
-constexpr float kPierEvery = 15;       ///< rows
-constexpr float kPierFrom = 3.5f;      ///< metres above the land
-constexpr float kRailHeight = 3;       ///< metres, from half a metre below the surface
-constexpr float kTunnelDusk = 0.55f;   ///< of the daylight, deep inside a tunnel
-constexpr float kTunnelDimming = 14;   ///< metres over which a portal darkens the road
+constexpr float kLongestStep = 12;     ///< metres between two rows of a surface, however straight the road
+constexpr float kRumbleEvery = 3.2f;   ///< metres from one rib of a rumble strip to the next
+constexpr float kRumbleLength = 1;
+constexpr float kDeckDepth = 1.4f;   ///< metres below the surface of the roadway's underside
+constexpr float kRaised = 1.2f;      ///< metres above the land beyond which the roadway shows its underside
+constexpr float kPierEvery = 15;     ///< rows
+constexpr float kPierFrom = 3.5f;    ///< metres above the land
+constexpr float kRailHeight = 3;     ///< metres, from half a metre below the surface
+constexpr float kTunnelDusk = 0.55f; ///< of the daylight, deep inside a tunnel
+constexpr float kTunnelDimming = 14; ///< metres over which a portal darkens the road
 
 RIBBON_ENUM(Band, gutter, kerb, asphalt, edgeLine, dash);
 
@@ -66,23 +69,24 @@ Vec3 LevelRight(const RoadRow& row) {
     return glm::cross(kUp, row.heading);
 }
 
-/// The rows of a run, every `step`-th, and always its last.
-std::vector<int> RowsOf(int first, int last, int step) {
-    std::vector<int> picked;
-    for (int i = first; i < last; i += step) picked.push_back(i);
-    picked.push_back(last);
-    return picked;
-}
-
 bool IsDashed(const RoadRow& row) {
     return std::fmod(row.distance, kDashEvery) < kDashLength;
 }
 
-/// The rows at which a lane's dash begins or ends, which are all that a coarse surface needs.
-std::vector<int> DashRowsOf(const std::vector<RoadRow>& rows, int first, int last) {
+/// The rows of a run that a surface needs: those where its paint changes (`paintOf` gives the paint of the stretch
+/// that a row begins), and enough others that it follows the road as it turns, climbs and leans within `tolerance`
+/// degrees. The first and last are always kept.
+template <class PaintOf>
+std::vector<int> RowsToDraw(const std::vector<RoadRow>& rows, int first, int last, float tolerance,
+                            const PaintOf& paintOf) {
+    const float cosine = std::cos(glm::radians(tolerance));
     std::vector<int> picked{first};
     for (int i = first + 1; i < last; ++i) {
-        if (IsDashed(rows[i]) != IsDashed(rows[i - 1])) picked.push_back(i);
+        const RoadRow& kept = rows[picked.back()];
+        const bool repainted = paintOf(rows[i]) != paintOf(rows[i - 1]);
+        const bool turned =
+            glm::dot(rows[i + 1].forward, kept.forward) < cosine || glm::dot(rows[i + 1].up, kept.up) < cosine;
+        if (repainted || turned || rows[i + 1].distance - kept.distance > kLongestStep) picked.push_back(i);
     }
     picked.push_back(last);
     return picked;
@@ -94,7 +98,12 @@ void AddSurface(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
     const std::vector<RoadRow>& rows = art.layout.Rows();
     const float width = art.layout.Width();
     const std::vector<float> columns = Columns(width, paint.lanes);
-    const std::vector<int> picked = coarse ? DashRowsOf(rows, first, last) : RowsOf(first, last, 1);
+    const auto paintOf = [&](const RoadRow& row) {
+        const bool ramp = art.file.pieces[row.piece].kind == PieceKind::ramp;
+        return std::tuple(IsDashed(row), ramp, std::abs(row.bend) >= kKerbBend,
+                          int(DaylightAt(art, row.distance) * 20));
+    };
+    const std::vector<int> picked = RowsToDraw(rows, first, last, coarse ? 3.f : 1.f, paintOf);
     std::vector<MeshBuilder::Ring> rings;
     for (const int i : picked) {
         MeshBuilder::Ring& ring = rings.emplace_back();
@@ -105,14 +114,14 @@ void AddSurface(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
         const RoadRow& row = rows[picked[ring]];
         const bool ramp = art.file.pieces[row.piece].kind == PieceKind::ramp;
         const bool inBend = std::abs(row.bend) >= kKerbBend;
-        const bool odd = coarse ? ring % 2 == 1 : picked[ring] % 2 == 1;
+        const bool odd = ring % 2 == 1;
         Color color = paint.asphalt;
         switch (BandAt((columns[column] + columns[column + 1]) / 2, width, paint.lanes)) {
             case Band::gutter: color = paint.shoulder.Shaded(0.8f); break;
             case Band::kerb:
                 color = ramp     ? (odd ? paint.grid[1] : Color::Hex(0xffd21f))
                         : inBend ? paint.kerbs[odd]
-                                 : paint.shoulder.Shaded(odd ? 0.88f : 1);
+                                 : paint.shoulder;
                 break;
             case Band::edgeLine: color = paint.markings; break;
             case Band::dash: color = IsDashed(row) ? paint.markings : paint.asphalt; break;
@@ -134,11 +143,14 @@ void AddBarrier(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
     const float h = look.height;
     const std::vector<Vec2> profile =
         coarse ? std::vector<Vec2>{{kBarrierDepth, -0.05f}, {0.52f, h}, {0.28f, h}, {0, -0.05f}}
-               : std::vector<Vec2>{{kBarrierDepth, -0.05f}, {0.74f, 0.3f}, {0.56f, 0.55f}, {0.52f, h}, {0.28f, h},
-                                   {0.24f, 0.55f},          {0.05f, 0.3f}, {0, -0.05f}};
-    const int stripeFace = coarse ? 2 : 4; // the inner face of its upper half, which the drivers see
+               : std::vector<Vec2>{{kBarrierDepth, -0.05f}, {0.56f, 0.55f}, {0.52f, h}, {0.28f, h},
+                                   {0.24f, 0.55f},          {0, -0.05f}};
+    const int stripeFace = coarse ? 2 : 3; // the inner face of its upper half, which the drivers see
     const std::vector<RoadRow>& rows = art.layout.Rows();
-    const std::vector<int> picked = RowsOf(first, last, coarse ? 2 : 1);
+    const auto paintOf = [&](const RoadRow& row) {
+        return std::pair(int(std::floor(row.distance / look.stripe)), int(DaylightAt(art, row.distance) * 20));
+    };
+    const std::vector<int> picked = RowsToDraw(rows, first, last, coarse ? 3.f : 1.f, paintOf);
     std::vector<MeshBuilder::Ring> rings;
     for (const int i : picked) {
         MeshBuilder::Ring& ring = rings.emplace_back();
@@ -232,8 +244,9 @@ void AddPiers(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& pla
 
 } // namespace
 
-std::shared_ptr<const Material> ThemeMaterial(const std::string& pattern, bool decal, bool fogged) {
+std::shared_ptr<const Material> ThemeMaterial(const std::string& pattern, bool decal, bool fogged, Blend blend) {
     art::Finish finish;
+    finish.blend = blend;
     if (!pattern.empty()) finish.pattern = Json::Parse(ToJson(pattern), "a theme's pattern", Json::Rules::Strict);
     finish.decal = decal;
     finish.fogged = fogged;
@@ -249,6 +262,31 @@ float DaylightAt(const TrackArt& art, float distance) {
     return light;
 }
 
+/// Short ribs across the shoulders where there are no kerbs, which drum under a wheel that strays and stream past the
+/// camera.
+void AddRumbleStrips(art::SurfaceBatch& batch, const TrackArt& art, int first, int last) {
+    const RoadLayout& layout = art.layout;
+    const float width = layout.Width();
+    MeshBuilder& builder = batch.For(ThemeMaterial("", true)).Paint(art.theme.road.markings.Shaded(0.92f));
+    const float from = layout.Rows()[first].distance;
+    const float to = layout.Rows()[last].distance;
+    for (float at = std::ceil(from / kRumbleEvery) * kRumbleEvery; at + kRumbleLength < to; at += kRumbleEvery) {
+        const RoadRow& row = layout.Rows()[layout.RowAt(at)];
+        const PieceKind kind = art.file.pieces[row.piece].kind;
+        if (std::abs(row.bend) >= kKerbBend || kind == PieceKind::ramp) continue;
+        const SplineSample a = layout.At(at);
+        const SplineSample b = layout.At(at + kRumbleLength);
+        for (const float side : {-1.f, 1.f}) {
+            const float inner = side * (width + kKerbFrom + 0.1f);
+            const float outer = side * (width + kKerbTo - 0.1f);
+            const float right = std::max(inner, outer);
+            const float left = std::min(inner, outer);
+            const auto on = [](const SplineSample& s, float u) { return s.TransformPoint({u, 0.01f, 0}); };
+            builder.Quad(on(a, right), on(a, left), on(b, left), on(b, right));
+        }
+    }
+}
+
 void AddRoadMeshes(TrackDraft& draft, int run) {
     const TrackArt& art = draft.art;
     const auto [first, last] = draft.runs[run];
@@ -258,6 +296,7 @@ void AddRoadMeshes(TrackDraft& draft, int run) {
         AddBarrier(batch, art, first, last, 1, coarse);
         AddBarrier(batch, art, first, last, -1, coarse);
     }
+    AddRumbleStrips(draft.Batch(run, Detail::Fine), art, first, last);
     art::SurfaceBatch& always = draft.Batch(run, Detail::Always);
     AddDeck(always, art, first, last);
     AddVerges(always, art, draft.plan, first, last);

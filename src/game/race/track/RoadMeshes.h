@@ -5,7 +5,8 @@
 namespace ribbon {
 
 /// The material of a theme's pattern, shared by every surface that uses it; a plain lit one for no pattern.
-std::shared_ptr<const Material> ThemeMaterial(const std::string& pattern, bool decal = false, bool fogged = true);
+std::shared_ptr<const Material> ThemeMaterial(const std::string& pattern, bool decal = false, bool fogged = true,
+                                              Blend blend = Blend::Opaque);
 
 /// How dark the road is at a distance: 1 in the open, less inside a tunnel.
 float DaylightAt(const TrackArt& art, float distance);

@@ -7,19 +7,11 @@
 namespace ribbon {
 namespace {
 
-constexpr int kRowsPerRun = 60; ///< about 120 m of road, drawn or left out together
-
 ThemeSky SkyOf(const TrackTheme& theme, const TrackFile& file) {
     const auto sky = theme.skies.find(file.sky);
     if (sky == theme.skies.end())
         throw ContentError(fmt::format("{}: Themes/{} has no sky \"{}\"", file.path, file.theme, file.sky));
     return sky->second;
-}
-
-uint64_t SeedOf(const std::string& text) {
-    uint64_t seed = 1469598103934665603u; // FNV-1a
-    for (const char c : text) seed = (seed ^ uint8_t(c)) * 1099511628211u;
-    return seed;
 }
 
 } // namespace
@@ -57,56 +49,6 @@ TrackArt::TrackArt(TrackFile trackFile)
 
 std::shared_ptr<const TrackArt> LoadTrackArt(const std::string& path) {
     return Content().Cached<TrackArt>(path, [&] { return TrackArt(TrackFile::Read(path)); });
-}
-
-TrackDraft::TrackDraft(TrackArt& art) : art(art), plan(art.layout), random(SeedOf(art.file.path)) {
-    for (const RoadSegment& segment : art.layout.Segments()) {
-        for (int first = segment.first; first + 1 < segment.end; first += kRowsPerRun) {
-            runs.push_back({first, std::min(first + kRowsPerRun, segment.end - 1)});
-        }
-    }
-    batches.resize(runs.size() * 4);
-}
-
-int TrackDraft::RunAt(float distance) const {
-    const int row = art.layout.RowAt(distance);
-    const auto run = std::ranges::find_if(runs, [&](const Run& r) { return row >= r.first && row < r.last; });
-    return run == runs.end() ? int(runs.size()) - 1 : int(run - runs.begin());
-}
-
-void TrackDraft::Place(const std::shared_ptr<const art::Model>& model, const PlacedModel& where, float distance,
-                       Detail detail) {
-    PlacedModel placed = where;
-    placed.model = model;
-    if (placed.lap != 0 || model->parts.size() > 1) art.movers.push_back(placed);
-    if (placed.lap != 0) return;
-    const int run = RunAt(distance);
-    Batch(run, detail).Add(model->parts.front().surfaces, placed.Pose());
-    if (detail != Detail::Coarse) Batch(run, Detail::Small).Add(model->parts.front().details, placed.Pose());
-}
-
-std::shared_ptr<const art::Model> TrackDraft::Model(const std::string& name, int variant) const {
-    return art::LoadModel(name, {.variant = variant, .night = art.sky.lit});
-}
-
-PlacedModel TrackDraft::OnLand(float distance, float offset, float turn, float scale, float height) const {
-    const SplineSample level = art.layout.Level(distance);
-    const Vec3 right = glm::cross(kUp, level.forward);
-    Vec3 place = level.position + right * offset;
-    place.y = kGroundLevel + height;
-    return {.position = place, .rotation = LookRotation(level.forward) * AngleAxis(turn, kUp), .scale = scale};
-}
-
-void TrackDraft::Finish() {
-    const float far = art.sky.environment.fog ? art.sky.environment.fogEnd : kInfinity;
-    for (int i = 0; i < std::ssize(runs); ++i) {
-        art.chunks.push_back({Batch(i, Detail::Always).Take(), far});
-        art.chunks.push_back({Batch(i, Detail::Fine).Take(), kFineRange});
-        art.chunks.push_back({Batch(i, Detail::Coarse).Take(), far, kFineRange});
-        art.chunks.push_back({Batch(i, Detail::Small).Take(), std::min(far, art::kDetailDistance)});
-    }
-    art.land = {land.Take(), kInfinity};
-    art.skyline = {skyline.Take(), kInfinity};
 }
 
 } // namespace ribbon

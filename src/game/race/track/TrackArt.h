@@ -32,6 +32,7 @@ struct PlacedModel {
 /// Shapes that are drawn together: the road, the barriers and the scenery of one length of the track, merged by
 /// material so that the few meshes that are in view cost little to draw.
 struct ArtChunk {
+    std::string name;
     std::vector<Surface> surfaces;
     float drawDistance = kInfinity; ///< metres
     float drawFrom = 0;             ///< metres: for the coarse stand-ins of what is drawn finely near
@@ -51,7 +52,7 @@ struct TrackArt {
     std::vector<std::shared_ptr<const Mesh>> roadColliders; ///< one for each stretch of road, in world space
     std::vector<RailBox> rails;
     std::vector<PlacedModel> movers; ///< models with moving parts, and those that come and go with the laps
-    std::vector<TrackThing> things;  ///< pads, checkpoints, the coin
+    std::vector<TrackThing> things;  ///< what the file places along the road
     std::vector<std::pair<float, float>> tunnels; ///< metres along the road
     std::vector<std::pair<float, float>> bridges;
     Vec3 middle{0};   ///< of the whole road, over the ground

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/data/Resources.h"
 #include "engine/graphics/Camera.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
@@ -37,6 +38,21 @@ private:
     }
 };
 
+/// Keeps a track's art for as long as its track stands. A track's art is some twenty megabytes, so it is let go with
+/// the last track of its file, unless the next race, made before the last one goes, is on that file too.
+class ArtHolder : public Component {
+public:
+    ArtHolder(Node& node, std::shared_ptr<const TrackArt> art) : Component(node), art(std::move(art)) {}
+
+private:
+    void OnDestroy() override {
+        art.reset();
+        Content().ReleaseUnused<TrackArt>();
+    }
+
+    std::shared_ptr<const TrackArt> art;
+};
+
 /// A node on the road's surface at a distance, `offset` metres to the right of its middle.
 Node& OnRoad(Node& parent, std::string name, const RoadLayout& layout, float distance, float offset = 0,
              float height = 0) {
@@ -48,9 +64,9 @@ Collider& AddTrigger(Node& node, Vec3 size, Vec3 center) {
     return node.Add<Collider>(ColliderSettings{.shape = BoxShape{size}, .center = center, .isTrigger = true});
 }
 
-void AddDrawn(Node& parent, std::string name, const ArtChunk& chunk) {
+void AddDrawn(Node& parent, const ArtChunk& chunk) {
     if (chunk.surfaces.empty()) return;
-    auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(chunk.surfaces);
+    auto& renderer = parent.AddChild(chunk.name).Add<MeshRenderer>(chunk.surfaces);
     renderer.drawDistance = chunk.drawDistance;
     renderer.drawFrom = chunk.drawFrom;
 }
@@ -136,7 +152,7 @@ void AddCheckpoints(LevelMapControl& map, const TrackArt& art) {
 
 void AddFinish(LevelMapControl& map, const TrackArt& art) {
     Node& finish = OnRoad(map.GetNode(), "Finish", art.layout, art.finish);
-    finish.tag = RaceTag::Finish;
+    finish.tag = art.file.tryCar ? RaceTag::FinishTryCar : RaceTag::Finish;
     const float across = 2 * (art.layout.Width() + kShoulder);
     AddTrigger(finish, {across, kTriggerHeight, kTriggerDepth}, {0, kTriggerHeight / 2, 0});
     map.trsFinish = &finish;
@@ -159,7 +175,10 @@ void AddGrid(LevelMapControl& map, const TrackArt& art) {
 } // namespace
 
 LevelMapControl& BuildTrack(Node& parent, const std::string& path) {
-    return BuildTrack(parent, *LoadTrackArt(path));
+    const std::shared_ptr<const TrackArt> art = LoadTrackArt(path);
+    LevelMapControl& map = BuildTrack(parent, *art);
+    map.GetNode().Add<ArtHolder>(art);
+    return map;
 }
 
 LevelMapControl& BuildTrack(Node& parent, const TrackArt& art) {
@@ -173,10 +192,10 @@ LevelMapControl& BuildTrack(Node& parent, const TrackArt& art) {
     for (Spline& spline : art.layout.Splines()) map.levelPieceDatas.push_back({std::move(spline), art.layout.Width()});
 
     Node& drawn = track.AddChild("Art");
-    for (const ArtChunk& chunk : art.chunks) AddDrawn(drawn, "Stretch", chunk);
-    AddDrawn(drawn, "Land", art.land);
+    for (const ArtChunk& chunk : art.chunks) AddDrawn(drawn, chunk);
+    AddDrawn(drawn, art.land);
     if (!art.skyline.surfaces.empty()) {
-        AddDrawn(drawn, "Skyline", art.skyline);
+        AddDrawn(drawn, art.skyline);
         drawn.Children().back()->Add<FollowsCamera>();
     }
     AddPhysics(track, art);

@@ -14,7 +14,8 @@ struct TrackArt;
 /// the speed pads, the lucky coin, the grid, the scenery and the land to the horizon. The sky, light and fog are left
 /// in its `levelConfig`. Throws a ContentError that names the file and place when the file is wrong.
 ///
-/// The meshes and shapes are worked out once for each file; later races on it only make the nodes.
+/// The meshes and shapes are worked out once for each file and kept while a track of it stands; a race on the same
+/// file made before the last one is destroyed, as a restart is, only makes the nodes.
 LevelMapControl& BuildTrack(Node& parent, const std::string& path);
 /// The same from art that has been worked out already.
 LevelMapControl& BuildTrack(Node& parent, const TrackArt& art);

@@ -11,7 +11,7 @@ namespace ribbon {
 
 /// Metres from the camera within which the fine versions of the road and its scenery are drawn, and beyond which
 /// their coarse stand-ins take over.
-inline constexpr float kFineRange = 260;
+inline constexpr float kFineRange = 170;
 
 /// Which versions of a length of road a shape belongs to.
 enum class Detail {
@@ -20,6 +20,12 @@ enum class Detail {
     Coarse, ///< the stand-in
     Small,  ///< too small to be missed from afar
 };
+
+/// Where a shape stands across the road. Scenery is batched by side, so that what lies beside the camera, out of
+/// its narrow portrait view, is left out.
+enum class Side { Road, Left, Right };
+inline constexpr int kDetails = 4;
+inline constexpr int kSides = 3;
 
 /// A track's art while it is being made: the plan of what stands where, and the batches of each length of road.
 struct TrackDraft {
@@ -32,7 +38,9 @@ struct TrackDraft {
 
     /// The length of road nearest to a distance along it.
     int RunAt(float distance) const;
-    art::SurfaceBatch& Batch(int run, Detail detail) { return batches[size_t(run) * 4 + size_t(detail)]; }
+    art::SurfaceBatch& Batch(int run, Detail detail, Side side = Side::Road) {
+        return batches[(size_t(run) * kDetails + size_t(detail)) * kSides + size_t(side)];
+    }
     art::SurfaceBatch& Batch(float distance, Detail detail) { return Batch(RunAt(distance), detail); }
     /// Merges a model's still body into the run's batches and keeps its moving parts, if any, to be made as nodes.
     /// A model that has a coarse stand-in is `Fine`; the stand-in is `Coarse`.
@@ -51,14 +59,14 @@ struct TrackDraft {
     RoadPlan plan;
     Random random;
     std::vector<Run> runs;
-    std::deque<art::SurfaceBatch> batches; ///< of each run, one for each `Detail`
+    std::deque<art::SurfaceBatch> batches; ///< of each run, one for each `Detail` and `Side`
     art::SurfaceBatch land;                ///< the ground and the water, drawn from everywhere
     art::SurfaceBatch skyline;
 };
 
-/// Bridges, tunnels and flyovers: what the road passes over, through or under.
+/// Bridges, tunnels and flyovers: what the road passes over, through or under; and the crossings of its streets.
 void AddLandmarks(TrackDraft& draft);
-/// The grid's boxes and gantry, the finish line's checks and arch.
+/// The grid's boxes and gantry; the finish line's checks and arch, and the flags and stands along the run to it.
 void AddStartAndFinish(TrackDraft& draft);
 /// The models that the track file places, and the theme's scenery along the road.
 void PlantScenery(TrackDraft& draft);

@@ -139,13 +139,14 @@ TrackFile TrackFile::Read(const std::string& path) {
 }
 
 TrackFile TrackFile::FromJson(const Json& json) {
-    json.AllowOnly({"theme", "sky", "laps", "width", "boss", "grid", "finish", "pieces"});
+    json.AllowOnly({"theme", "sky", "laps", "width", "boss", "tryCar", "grid", "finish", "pieces"});
     TrackFile track;
     track.theme = json["theme"].As<std::string>();
     track.sky = json.Get<std::string>("sky", "day");
     track.laps = int(json.Has("laps") ? json["laps"].ReadInteger(1, 9) : 1);
     track.width = json.Has("width") ? Within(json["width"], 4, 10) : track.width;
     track.boss = json.Get("boss", false);
+    track.tryCar = json.Get("tryCar", false);
     track.grid = json.Get("grid", track.grid);
     track.finish = json.Get("finish", track.finish);
     for (const Json& piece : json["pieces"].Items()) track.pieces.push_back(TrackPiece::FromJson(piece));

@@ -59,6 +59,7 @@ struct TrackFile {
     int laps = 1;
     float width = 7; ///< metres: half the width within which cars steer
     bool boss = false;
+    bool tryCar = false; ///< a trial's track, whose line ends the trial and no race
     float grid = 20;     ///< metres along the road of the front row
     float finish = -300; ///< metres along the road of the line; below zero, back from the end
     std::vector<TrackPiece> pieces;

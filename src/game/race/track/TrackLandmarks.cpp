@@ -11,10 +11,13 @@ using art::MeshBuilder;
 constexpr float kTunnelHeight = 7.5f; ///< metres from the road to the ceiling
 constexpr float kTunnelWall = 1.2f;   ///< metres thick
 constexpr float kTunnelLampEvery = 8; ///< metres
-constexpr float kTowersEvery = 42;    ///< metres along a tunnel
-constexpr float kPylonTop = 40;       ///< metres above the deck
-constexpr float kCableSag = 3;        ///< metres above the deck at the middle of the main span
+constexpr float kBandFrom = 1.5f;     ///< metres up the walls of a tunnel, of its coloured band
+constexpr float kBandTo = 2.3f;
+constexpr float kTowersEvery = 42; ///< metres along a tunnel
+constexpr float kPylonTop = 40;    ///< metres above the deck
+constexpr float kCableSag = 3;     ///< metres above the deck at the middle of the main span
 constexpr float kHangerEvery = 8;
+constexpr float kBridgeLampEvery = 32;
 constexpr float kAbutment = 24;        ///< metres at each end of a bridge over dry land
 constexpr float kRiverLength = 1600;   ///< metres to either side of the road, unless it meets the road again
 constexpr float kRiverMargin = 6;      ///< metres between the river and any other road
@@ -22,6 +25,10 @@ constexpr float kFlyoverHeight = 9.5f; ///< metres from the road to the flyover'
 constexpr float kFlyoverHalfWidth = 8;
 constexpr float kFlyoverLength = 170; ///< metres to either side of the crossing
 constexpr float kFlyoverPierEvery = 30;
+constexpr float kPortalRoad = 7;        ///< metres of half-width for which the portal's model is made
+constexpr float kCrossingLength = 3.5f; ///< metres along the road of a crossing's stripes
+constexpr float kCrossingStripe = 0.6f;
+constexpr float kCrossingClear = 140; ///< metres from the grid, the finish and anything on the road
 
 Vec3 LevelRightOf(const SplineSample& level) {
     return glm::cross(kUp, level.forward);
@@ -41,15 +48,23 @@ void AddTunnel(TrackDraft& draft, const TrackThing& tunnel) {
     for (int i = first; i <= last; ++i) {
         const RoadRow& row = layout.Rows()[i];
         const auto at = [&](float u, float h) { return row.position + row.Right() * u + row.up * h; };
+        // The shell faces out, over the roof; the lining faces in, toward the road.
         shell.push_back(
-            {at(-outer, -0.3f), at(-outer, kTunnelHeight + 1), at(outer, kTunnelHeight + 1), at(outer, -0.3f)});
-        lining.push_back({at(inner, 0), at(inner, kTunnelHeight), at(-inner, kTunnelHeight), at(-inner, 0)});
+            {at(outer, -0.3f), at(outer, kTunnelHeight + 1), at(-outer, kTunnelHeight + 1), at(-outer, -0.3f)});
+        lining.push_back({at(-inner, 0), at(-inner, kBandFrom), at(-inner, kBandTo), at(-inner, kTunnelHeight),
+                          at(inner, kTunnelHeight), at(inner, kBandTo), at(inner, kBandFrom), at(inner, 0)});
     }
     art::SurfaceBatch& batch = draft.Batch((tunnel.at + tunnel.to) / 2, Detail::Always);
     MeshBuilder& plain = batch.For(ThemeMaterial(""));
     plain.Flat().Paint(look.tunnel).Loft(shell, {.closed = false});
+    // No sun reaches the lining, so it shines with a light of its own, alike on both walls.
     const Color dim = look.tunnelInside;
-    plain.Loft(lining, {.closed = false, .colorAt = [&](int, int face) { return face == 1 ? dim.Shaded(0.8f) : dim; }});
+    plain.Paint(dim, 0.85f).Loft(lining, {.closed = false, .colorAt = [&](int ring, int face) {
+                                              if (face == 1 || face == 5)
+                                                  return look
+                                                      .tunnelBand[(first + ring) / 2 % 2]; // a band that streams past
+                                              return face == 3 ? dim.Shaded(0.75f) : dim;
+                                          }});
 
     // Strip lights along the ceiling, and a deep frame round each mouth.
     plain.Paint(Color::Hex(0xfff1c4), 1);
@@ -70,6 +85,11 @@ void AddTunnel(TrackDraft& draft, const TrackThing& tunnel) {
         }
     }
     plain.At(Mat4(1));
+    if (!look.tunnelPortal.empty()) {
+        PlacedModel portal = draft.OnLand(tunnel.at, 0, 0, (layout.Width() + kShoulder) / (kPortalRoad + kShoulder));
+        portal.position.y = layout.At(tunnel.at).position.y;
+        draft.Place(draft.Model(look.tunnelPortal), portal, tunnel.at);
+    }
 
     // The towers stand on the roof; their weight is what the tunnel is for.
     if (look.tunnelAbove.empty()) return;
@@ -189,6 +209,16 @@ void AddBridge(TrackDraft& draft, const TrackThing& bridge) {
             draft.plan.Take(RoadPlan::Plan(level.position + LevelRightOf(level) * (side * lateral)), 3);
         }
     }
+    if (look.bridgeLamp.empty()) return;
+    const auto lamp = draft.Model(look.bridgeLamp);
+    for (float at = bridge.at + kBridgeLampEvery / 2; at < bridge.to; at += kBridgeLampEvery) {
+        if (std::abs(at - towers[0]) < 6 || std::abs(at - towers[1]) < 6) continue;
+        for (const float side : {-1.f, 1.f}) {
+            PlacedModel placed = draft.OnLand(at, side * (draft.plan.Edge() - 0.2f), 90 * side);
+            placed.position.y = layout.At(at).position.y;
+            draft.Place(lamp, placed, at, Detail::Fine);
+        }
+    }
 }
 
 void AddFlyover(TrackDraft& draft, const TrackThing& flyover) {
@@ -229,9 +259,57 @@ void AddFlyover(TrackDraft& draft, const TrackThing& flyover) {
                          RoadPlan::Plan(middle + direction * kFlyoverLength), kFlyoverHalfWidth);
 }
 
+/// Whether a crossing may be painted at a distance: on a level, straight road on the land, away from the start, the
+/// finish, the landmarks and whatever lies on the road.
+bool CanCross(const TrackDraft& draft, float at) {
+    const TrackArt& art = draft.art;
+    const RoadLayout& layout = art.layout;
+    if (std::abs(at - art.grid) < kCrossingClear || std::abs(at - art.finish) < kCrossingClear) return false;
+    if (at < kCrossingClear || at > layout.Length() - kCrossingClear) return false;
+    for (float near = at - 30; near <= at + 30; near += 2) {
+        const RoadRow& row = layout.Rows()[layout.RowAt(near)];
+        const PieceKind kind = art.file.pieces[row.piece].kind;
+        if (row.bend != 0 || row.inLoop || row.position.y > 0.5f || kind != PieceKind::straight) return false;
+    }
+    return std::ranges::none_of(art.things, [&](const TrackThing& thing) {
+        const float to = std::max(thing.at, thing.to);
+        return at > thing.at - 40 && at < to + 40 && thing.kind != ThingKind::model &&
+               thing.kind != ThingKind::checkpoint;
+    });
+}
+
+/// Zebra crossings across long straights, with traffic lights on both sides: the road is a street of the city.
+void AddCrossings(TrackDraft& draft) {
+    const TrackArt& art = draft.art;
+    const ThemeRoad& paint = art.theme.road;
+    if (paint.crossings <= 0) return;
+    const float width = art.layout.Width() + 1;
+    float next = paint.crossings / 2;
+    for (float at = kCrossingClear; at < art.layout.Length(); at += 10) {
+        if (at < next || !CanCross(draft, at)) continue;
+        next = at + paint.crossings;
+        MeshBuilder& builder = draft.Batch(at, Detail::Fine).For(ThemeMaterial("", true)).Paint(paint.markings);
+        const SplineSample a = art.layout.At(at - kCrossingLength / 2);
+        const SplineSample b = art.layout.At(at + kCrossingLength / 2);
+        for (float u = -width + kCrossingStripe / 2; u < width; u += 2 * kCrossingStripe) {
+            const auto on = [&](const SplineSample& s, float across) { return s.TransformPoint({across, 0.01f, 0}); };
+            builder.Quad(on(a, u + kCrossingStripe), on(a, u), on(b, u), on(b, u + kCrossingStripe));
+        }
+        if (art.theme.landmarks.crossingLight.empty()) continue;
+        const auto light = draft.Model(art.theme.landmarks.crossingLight);
+        for (const float side : {-1.f, 1.f}) {
+            const PlacedModel placed = draft.OnLand(at - 4, side * (draft.plan.Edge() + 0.5f), 90 * side);
+            if (!draft.plan.IsFree(RoadPlan::Plan(placed.position), 0.4f)) continue;
+            draft.Place(light, placed, at);
+            draft.plan.Take(RoadPlan::Plan(placed.position), 1);
+        }
+    }
+}
+
 } // namespace
 
 void AddLandmarks(TrackDraft& draft) {
+    AddCrossings(draft);
     for (const TrackThing& thing : draft.art.things) {
         if (thing.kind == ThingKind::tunnel) AddTunnel(draft, thing);
         if (thing.kind == ThingKind::bridge) AddBridge(draft, thing);

@@ -1,6 +1,6 @@
 // The models that stand beside the road: those that a track file names, and the theme's scenery that fills the rest.
 
-#include "game/race/track/TrackDraft.h"
+#include "game/race/track/RoadMeshes.h"
 
 namespace ribbon {
 namespace {
@@ -24,6 +24,22 @@ void PlaceNamed(TrackDraft& draft) {
             draft.plan.Take(RoadPlan::Plan(placed.position), FootOf(*model, thing.scale));
         }
     }
+}
+
+/// The light that a lamp casts on the road in front of it, under a sky that lights the lamps.
+void AddPool(TrackDraft& draft, const SceneryRule& rule, const PlacedModel& lamp, float at) {
+    const TrackArt& art = draft.art;
+    if (!art.sky.lit || rule.pool.y <= 0 || art.theme.road.poolPattern.empty()) return;
+    const SplineSample road = art.layout.At(at);
+    const Vec3 lit = lamp.position + lamp.rotation * Vec3(0, 0, -rule.pool.x);
+    const float reach = art.layout.Width() + kShoulder - rule.pool.y * 0.5f;
+    const float across = std::clamp(glm::dot(lit - road.position, road.Right()), -reach, reach);
+    const float r = rule.pool.y;
+    const auto on = [&](float x, float z) { return road.TransformPoint({across + x, 0.02f, z}); };
+    draft.Batch(at, Detail::Always)
+        .For(ThemeMaterial(art.theme.road.poolPattern, true, true, Blend::Additive))
+        .Paint(art.theme.road.lamplight)
+        .Quad(on(r, -r), on(-r, -r), on(-r, r), on(r, r));
 }
 
 bool InTunnel(const TrackArt& art, float distance, float margin) {
@@ -50,6 +66,7 @@ void PlantRule(TrackDraft& draft, const SceneryRule& rule, float side) {
         const Vec2 place = RoadPlan::Plan(placed.position);
         if (!draft.plan.IsFree(place, foot, clear * 0.9f)) continue;
         draft.plan.Take(place, foot);
+        AddPool(draft, rule, placed, at);
         if (rule.far.empty()) {
             draft.Place(model, placed, at);
             continue;

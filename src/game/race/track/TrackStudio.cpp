@@ -43,6 +43,20 @@ float DistanceOf(std::string_view view, const TrackArt& art) {
                 thing.kind == ThingKind::bridge || thing.kind == ThingKind::tunnel || thing.kind == ThingKind::flyover;
             if (landmark) return thing.at - 50;
         }
+        // Else where the road first passes under itself.
+        const std::vector<RoadRow>& rows = art.layout.Rows();
+        for (const RoadRow& low : rows) {
+            for (const RoadRow& high : rows) {
+                const bool over = high.position.y - low.position.y > 6 && std::abs(high.distance - low.distance) > 100;
+                const Vec2 apart = Vec2(low.position.x, low.position.z) - Vec2(high.position.x, high.position.z);
+                if (over && glm::length(apart) < 4) return low.distance - 60;
+            }
+        }
+        // Else its first set piece: a loop or a jump.
+        for (int i = 0; i < std::ssize(art.file.pieces); ++i) {
+            const PieceKind kind = art.file.pieces[i].kind;
+            if (kind == PieceKind::loop || kind == PieceKind::ramp) return art.layout.PieceStart(i) - 45;
+        }
         return art.layout.Length() / 2;
     }
     const std::optional<float> metres = ParseNumber<float>(view);
@@ -58,6 +72,7 @@ Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, flo
     Stage& stage = set.Add<Stage>();
     LevelMapControl& map = BuildTrack(set, path);
     stage.environment = map.levelConfig.environment;
+    map.ActiveLap(1); // the first lap's objects, with every pad and the coin still there to be seen
     const TrackArt& art = *LoadTrackArt(path);
 
     Node& eye = set.AddChild("Camera");

@@ -4,8 +4,8 @@ namespace ribbon {
 
 /// Registers the picture subject "track/WORLD/NAME/VIEW": the track Tracks/WORLD/NAME seen from behind a car's roof,
 /// as a player sees it. VIEW is "start" (over the grid, with the cars on it), "landmark" (toward its first bridge,
-/// tunnel or flyover), "finish" (on the run to the line), "above" (the whole track from the sky) or a number of metres
-/// along the road.
+/// tunnel or flyover, where the road passes under itself, or else its first loop or jump), "finish" (on the run to the
+/// line), "above" (the whole track from the sky) or a number of metres along the road.
 void RegisterTrackPictures();
 
 } // namespace ribbon

@@ -24,12 +24,16 @@ struct ThemeRoad {
     Color deck = Color::Hex(0xa3a8b3);               ///< the sides and underside of the roadway
     Color piers = Color::Hex(0xb8bcc6);
     int lanes = 3;
-    std::string pattern; ///< of the asphalt, in content/Patterns
-    float tile = 6;      ///< metres that the pattern covers
+    float crossings = 0;                    ///< metres between two pedestrian crossings on long straights; 0 for none
+    std::string pattern;                    ///< of the asphalt, in content/Patterns
+    float tile = 6;                         ///< metres that the pattern covers
+    Color lamplight = Color::Hex(0xffc870); ///< of the pools that lamps cast on the road under a lit sky
+    std::string poolPattern;
 
     void Describe(Fields& fields) {
         fields("asphalt", asphalt)("markings", markings)("shoulder", shoulder)("kerbs", kerbs)("grid", grid);
-        fields("deck", deck)("piers", piers)("lanes", lanes)("pattern", pattern)("tile", tile);
+        fields("deck", deck)("piers", piers)("lanes", lanes)("crossings", crossings)("pattern", pattern)("tile", tile);
+        fields("lamplight", lamplight)("poolPattern", poolPattern);
         fields.Check(lanes >= 1 && lanes <= 4, "must have one to four lanes");
     }
 };
@@ -92,12 +96,13 @@ struct SceneryRule {
     Vec2 offset{2, 10}; ///< metres beyond the barrier of the nearest part of it
     float chance = 1;   ///< that a place gets one
     Vec2 scale{1, 1};
+    Vec2 pool{0}; ///< under a sky that lights the lamps: metres in front of it, and radius, of its light on the road
     bool facesRoad = true; ///< turned so that its front faces the road; else at a random angle
     bool rows = false;     ///< stands at the nearest place the offset allows, in a straight line with its neighbours
 
     void Describe(Fields& fields) {
         fields.Required("models", models)("far", far)("every", every)("offset", offset)("chance", chance);
-        fields("scale", scale)("facesRoad", facesRoad)("rows", rows);
+        fields("scale", scale)("pool", pool)("facesRoad", facesRoad)("rows", rows);
         fields.Check(!models.empty() && every >= 2 && offset.y >= offset.x,
                      "needs models, an interval of 2 m or more and a range");
         fields.Check(far.empty() || far.size() == models.size(), "needs one stand-in for each model, or none");
@@ -113,16 +118,22 @@ struct ThemeLandmarks {
     std::vector<std::string> tunnelAbove; ///< what stands on a tunnel's roof
     Color tunnel = Color::Hex(0xc9ccd4);
     Color tunnelInside = Color::Hex(0x6c707c);
+    std::array<Color, 2> tunnelBand{Color::Hex(0x19d3ff), Color::Hex(0xf4f4f4)}; ///< along its walls, alternating
     std::string flyover;
-    std::string finish;     ///< the arch over the finish line
-    std::string start;      ///< the gantry over the grid
-    std::string flag;       ///< lines both sides of the run to the finish
-    std::string grandstand; ///< beside the finish line
+    std::string finish;        ///< the arch over the finish line
+    std::string start;         ///< the gantry over the grid
+    std::string flag;          ///< lines both sides of the run to the finish
+    std::string bridgeLamp;    ///< stands along both sides of a bridge
+    std::string tunnelPortal;  ///< over the mouth where a tunnel begins
+    std::string crossingLight; ///< on both sides of a pedestrian crossing
+    std::string grandstand;    ///< beside the finish line
 
     void Describe(Fields& fields) {
         fields("pylon", pylon)("cable", cable)("water", water)("waterPattern", waterPattern);
-        fields("tunnelAbove", tunnelAbove)("tunnel", tunnel)("tunnelInside", tunnelInside)("flyover", flyover);
-        fields("finish", finish)("start", start)("flag", flag)("grandstand", grandstand);
+        fields("tunnelAbove", tunnelAbove)("tunnel", tunnel)("tunnelInside", tunnelInside)("tunnelBand", tunnelBand)(
+            "flyover", flyover);
+        fields("finish", finish)("start", start)("flag", flag)("grandstand", grandstand)("bridgeLamp", bridgeLamp);
+        fields("tunnelPortal", tunnelPortal)("crossingLight", crossingLight);
     }
 };
 

@@ -1,0 +1,279 @@
+#include "game/home/HomeUI.h"
+
+#include <fmt/format.h>
+
+#include "game/core/AudioManager.h"
+#include "game/core/UIName.h"
+#include "game/data/CarDataBaseManager.h"
+#include "game/data/DataLevelManager.h"
+#include "game/data/DataMapManager.h"
+#include "game/data/DataUserManager.h"
+#include "game/features/energy/EnergyManager.h"
+#include "game/home/DataTryCarManager.h"
+#include "game/home/UITryCar.h"
+#include "game/home/UiComingSoon.h"
+#include "game/raceflow/GameManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/FirebaseCtrl.h"
+#include "game/ui/UIManager.h"
+
+namespace ribbon {
+namespace {
+
+constexpr float kBeforeTrackUpdate = 0.5f; ///< seconds from an arrival to the start of the track's update
+constexpr float kNewNameDelay = 0.15f;     ///< from a new track's entrance to its map's name
+constexpr float kNewTrackSeconds = 1;      ///< that a new track takes to settle
+/// Up to this stage number home is bare: no garage, no chain.
+constexpr int kLastBareStage = 2;
+
+int StageNumber() {
+    return DataMapManager::Instance().GetLevelUnlockItem();
+}
+
+std::string MapName(const MapUIConfig& config) {
+    return fmt::format("{}. {}", config.idMap + 1, config.nameMap);
+}
+
+} // namespace
+
+HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
+    uIMapTrackOld.SetActive(false);
+    objActiveSelectMap.SetActive(false);
+    objNotiGara.SetActive(false);
+}
+
+void HomeUI::LateAwake() {
+    DataMapManager::Instance().lastMapBeaten.Connect(*this, [this] { isMapComingSoon = true; });
+    UIManager& hub = Hub();
+    hub.raceLinks.homeAppear = [this] { Appear(); };
+    hub.raceLinks.homeDisappear = [this] { DisApeear(); };
+    hub.raceLinks.showHomeFromBoss = [this](bool isWin) { ShowFromBoss(isWin); };
+    hub.raceLinks.markMapTrack = [this](bool isStageOpened, bool isStatsImproved) {
+        isUpdateAnimUIMap = isUpdateAnimUIMap || isStageOpened;
+        isUpdateStatsMap = isUpdateStatsMap || isStatsImproved;
+    };
+    MenuLinks& links = hub.links;
+    links.homeAppear.fill = [this] { Appear(); };
+    links.homeDisappear.fill = [this] { DisApeear(); };
+    links.isHomeShowing.fill = [this] { return IsActive(); };
+    links.homeClearGarageBadge.fill = [this] { DeactiveNotiGara(); };
+    links.homeAppearModeGame.fill = [this] { AppearModeGame(); };
+    // The scene opens on home, once the race behind it has been prepared in the first frame.
+    AfterUnscaled(0, [this] {
+        // A new player meets the first-launch screen instead, which brings the scene up afresh.
+        if (!IsActive() && !UIName::Find()) Appear();
+    });
+}
+
+void HomeUI::Start() {
+    AdsManager::Instance().ShowBanner();
+    isFirstOpen = false;
+}
+
+void HomeUI::Appear() {
+    AudioManager::Instance().Menu();
+    SetLayout();
+    CheckTryCar();
+    PlayPendingThenChain();
+    PlayIn();
+    // Until the entrance is over, so that a tap meant for the screen before cannot land here.
+    SetInteractable(false);
+    canShowDeal = true;
+}
+
+void HomeUI::SetLayout() {
+    const int stage = StageNumber();
+    if (DataLevelManager::Instance().level > 1) Hub().ShowUIInfoUser();
+    txtNameMap.SetText(fmt::format("Level {}", stage));
+    txtNameMap.SetActive(stage > kLastBareStage);
+    objBottom.SetActive(stage > kLastBareStage);
+    // The highlight that opened the map selection is over once the player is back.
+    objActiveSelectMap.SetActive(false);
+}
+
+void HomeUI::PlayPendingThenChain() {
+    if (std::exchange(isUpdateAnimUIMapBoss, false)) {
+        isUpdateAnimUIMap = isUpdateStatsMap = false;
+        return UpdateUIMapTrack([this] {
+            if (!std::exchange(isMapComingSoon, false)) {
+                return ShowNewMapTrack([this] {
+                    Hub().HideMaskBlock();
+                    SetUpUI();
+                });
+            }
+            Hub().HideMaskBlock();
+            Hub().Get<UiComingSoon>().Appear([this] {
+                InitUIMapTrack();
+                SetUpUI();
+            });
+        });
+    }
+    if (std::exchange(isUpdateAnimUIMap, false)) {
+        isUpdateStatsMap = false;
+        return UpdateUIMapTrack([this] { FinishTrackUpdate(); });
+    }
+    if (std::exchange(isUpdateStatsMap, false)) return UpdateStatsMapTrack([this] { FinishTrackUpdate(); });
+    // What the track shows may have changed without an update: a lost race, a stage raced from the garage.
+    uIMapTrack.Init(DataMapManager::Instance().GetCurrentMapUIConfig());
+    uIMapTrack.SetActive(true);
+    SetUpUI();
+}
+
+void HomeUI::FinishTrackUpdate() {
+    uIMapTrack.Init(DataMapManager::Instance().GetCurrentMapUIConfig());
+    Hub().HideMaskBlock();
+    SetUpUI();
+}
+
+void HomeUI::UpdateUIMapTrack(Action onDone) {
+    Hub().ShowMaskBlock();
+    AfterUnscaled(kBeforeTrackUpdate, [this, onDone = std::move(onDone)] { uIMapTrack.UpdateUI(onDone); });
+}
+
+void HomeUI::UpdateStatsMapTrack(Action onDone) {
+    Hub().ShowMaskBlock();
+    AfterUnscaled(kBeforeTrackUpdate, [this, onDone = std::move(onDone)] { uIMapTrack.UpdateStatsUI(onDone); });
+}
+
+void HomeUI::ShowFromBoss(bool isWin) {
+    SetLayout();
+    PlayIn();
+    if (isWin) {
+        PlayPendingThenChain();
+    } else {
+        uIMapTrack.Init(DataMapManager::Instance().GetCurrentMapUIConfig());
+        CheckNoti();
+    }
+}
+
+void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
+    if (StageNumber() <= kLastBareStage) return;
+    // The steps of the chain in their order, each of which may open one popup:
+    // - the boss intro on a boss stage, once between two races; it ends the chain, whose next run passes it;
+    // - the daily reward, the season pass after a tier, the rating prompt, the special deal, the season's rewards,
+    //   the lucky machine and the starter pack, which come with those features.
+    CheckNoti();
+}
+
+void HomeUI::CheckNoti() {
+    InitNotiGarage();
+}
+
+void HomeUI::InitNotiGarage() {
+    CarDataBaseManager& cars = CarDataBaseManager::Instance();
+    objNotiGara.SetActive(DataUserManager::Instance().isNotiGarage ? cars.CheckNewNotiGarage()
+                                                                   : cars.CheckNotiGarage());
+}
+
+void HomeUI::DeactiveNotiGara() {
+    DataUserManager& user = DataUserManager::Instance();
+    if (objNotiGara.IsActive()) {
+        objNotiGara.SetActive(false);
+        user.notiInfoGarage.notiDay = DateTime::Now();
+        user.SaveNotiInfoGara();
+        user.isNotiGarage = true;
+    }
+    CarDataBaseManager::Instance().InitDataNoti();
+}
+
+void HomeUI::InitUIMapTrack() {
+    const MapUIConfig& config = DataMapManager::Instance().GetCurrentMapUIConfig();
+    txtNameMap.SetText(MapName(config));
+    uIMapTrackOld.SetActive(false);
+    uIMapTrack.SetActive(true);
+    uIMapTrack.Init(config);
+}
+
+void HomeUI::ShowNewMapTrack(Action onDone) {
+    const MapUIConfig* old = DataMapManager::Instance().GetMapUIConfig(uIMapTrack.GetMapType());
+    if (old && uIMapTrack.IsActive()) {
+        uIMapTrackOld.Init(*old);
+        uIMapTrackOld.SetActive(true);
+        uIMapTrackOld.Disappear();
+    }
+    const MapUIConfig& config = DataMapManager::Instance().GetCurrentMapUIConfig();
+    uIMapTrack.Init(config);
+    uIMapTrack.Appear();
+    AfterUnscaled(kNewNameDelay, [this] {
+        txtNameMap.SetText(MapName(DataMapManager::Instance().GetCurrentMapUIConfig()));
+        txtNameMap.SetActive(true);
+    });
+    if (onDone) AfterUnscaled(kNewTrackSeconds, std::move(onDone));
+}
+
+void HomeUI::SetTextLevelInfoCurrentMap() {
+    txtLevelInfoMap.SetText(DataMapManager::Instance().GetTextInfoCurrentMap());
+}
+
+void HomeUI::OnStageChosen() {
+    // The race behind the menu is the one that Play starts.
+    GameManager::Instance().ReInitMap();
+}
+
+void HomeUI::DisApeear() {
+    PlayOut();
+}
+
+void HomeUI::ActiveCanvaseGroup() {
+    SetInteractable(true);
+}
+
+void HomeUI::AppearModeGame() {
+    if (!IsActive()) SetActive(true);
+    objBottom.SetActive(false);
+    tryCarCountDown.SetActive(false);
+}
+
+void HomeUI::CheckTryCar() {
+    DataTryCarManager& tryCars = DataTryCarManager::Instance();
+    if (!tryCars.HasUntriedCar()) {
+        tryCarCountDown.StopTimer();
+        tryCarCountDown.SetActive(false);
+        tryCars.isShowing = false;
+        return;
+    }
+    if (tryCars.isShowing) return tryCarCountDown.SetActive(true);
+    if (tryCars.CanShow()) {
+        tryCars.ResetCountPlayed();
+        return tryCarCountDown.StartCountDown(true);
+    }
+    // An offer that was running when the game was closed goes on where it was.
+    const double since = (DateTime::Now() - tryCars.GetTimeCountDown()).TotalSeconds();
+    if (isFirstOpen && since >= 0 && since < TryCarCountDown::kCountdownTime) tryCarCountDown.StartCountDown(false);
+}
+
+void HomeUI::OnClickPlay() {
+    AudioManager::Instance().Click();
+    if (StageNumber() > DataUserManager::Instance().configTesting.levelShowGarageUpdate) {
+        EnergyManager::Instance().HasEnoughEnergy([this] {
+            DisApeear();
+            Hub().OpenGaragePlayGame();
+        });
+        return;
+    }
+    EnergyManager::Instance().UseEnergy([this] {
+        GameManager::Instance().ReInitMap();
+        DisApeear();
+        Hub().OpenUiGamePlay(true);
+    });
+}
+
+void HomeUI::OnClickGarage() {
+    AudioManager::Instance().Click();
+    Hub().OpenGara();
+    FirebaseCtrl::Instance().LogEventActionUser(ActionScreen::click_gara);
+}
+
+void HomeUI::OnClickSelectMap() {
+    AudioManager::Instance().Click();
+    if (objActiveSelectMap.IsActive()) return;
+    objActiveSelectMap.SetActive(true);
+    Hub().OpenSelectMap();
+}
+
+void HomeUI::OnClickTryCar() {
+    AudioManager::Instance().Click();
+    Hub().Get<UITryCar>().Show();
+}
+
+} // namespace ribbon

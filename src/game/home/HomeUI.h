@@ -1,0 +1,96 @@
+#pragma once
+
+#include "game/core/SingletonAbstract.h"
+#include "game/home/TryCarCountDown.h"
+#include "game/home/UIMapTrack.h"
+#include "game/ui/AnimatedScreen.h"
+
+namespace ribbon {
+
+/// The menu between races, over the race that stands prepared behind it: the current map's stages, the Play button and
+/// the ways to the garage and the map selection.
+///
+/// Every arrival runs the arrival chain, which opens at most the first popup that is due and asks again when that
+/// popup closes, so that the popups of the day come one after another. An arrival also plays, once, whatever a race
+/// left pending on the track: a stage won, stars improved, a boss beaten.
+class HomeUI : public SingletonAbstract<HomeUI, AnimatedScreen> {
+public:
+    HomeUI();
+
+    /// Arrives on the home screen.
+    void Appear();
+    /// An arrival that first plays what a race left pending on the track.
+    void Show() { Appear(); }
+    /// An arrival after a boss race. After a lost one the chain does not run.
+    void ShowFromBoss(bool isWin);
+    /// Leaves the home screen.
+    void DisApeear();
+    /// Lets the screen take input again.
+    void ActiveCanvaseGroup();
+    /// The layout of a special run: the ways to the garage and the offers are hidden, and no chain runs.
+    void AppearModeGame();
+
+    /// The arrival chain. The argument is not used.
+    void SetUpUI(bool canShowSuggestCar = false);
+
+    /// Builds the current map's track.
+    void InitUIMapTrack();
+    /// Swaps in the current map's track, the old one fading away.
+    void ShowNewMapTrack(Action onDone = {});
+    void SetTextLevelInfoCurrentMap();
+    /// A stage was tapped on the track: the race behind the menu follows.
+    void OnStageChosen();
+
+    // Badges
+    void InitNotiGarage();
+    /// The garage opens: its badge is seen.
+    void DeactiveNotiGara();
+
+    UIMapTrack& MapTrack() { return uIMapTrack; }
+
+    // Left by the results screens for the next arrival
+    bool isUpdateAnimUIMap = false;     ///< the opened stage was won and the next one opened
+    bool isUpdateStatsMap = false;      ///< a stage's stars or best time improved
+    bool isUpdateAnimUIMapBoss = false; ///< a boss was beaten for the first time
+    bool isMapComingSoon = false;       ///< the boss of the last map was beaten and no map follows
+
+private:
+    void LateAwake() override;
+    void Start() override;
+    void OnShowDone() override { ActiveCanvaseGroup(); }
+
+    /// Shows and hides what depends on the player's progress.
+    void SetLayout();
+    /// Plays what is pending on the track, then runs the chain; or runs it at once.
+    void PlayPendingThenChain();
+    /// Each plays an update of the track under the input mask and then calls `onDone`: the raced stage and the next,
+    /// or a beaten boss; the stars and time of the current stage.
+    void UpdateUIMapTrack(Action onDone);
+    void UpdateStatsMapTrack(Action onDone);
+    /// The end of a track update: the track shows the true state, the mask goes, the chain runs.
+    void FinishTrackUpdate();
+    void CheckNoti();
+    void CheckTryCar();
+
+    void OnClickPlay();
+    void OnClickGarage();
+    void OnClickSelectMap();
+    void OnClickTryCar();
+
+    Text txtNameMap{*this, "txtNameMap"};
+    Text txtLevelInfoMap{*this, "txtLevelInfoMap"};
+    UIMapTrack uIMapTrackOld{*this, "uIMapTrackOld"}; ///< the track of the map left behind, while it fades
+    UIMapTrack uIMapTrack{*this, "uIMapTrack"};
+    Button btnPlay{*this, "btnPlay", [this] { OnClickPlay(); }};
+    Button btnSelectMap{*this, "btnSelectMap", [this] { OnClickSelectMap(); }};
+    Group objActiveSelectMap{btnSelectMap, "objActiveSelectMap"};
+    Group objBottom{*this, "objBottom"};
+    Button btnGarage{objBottom, "btnGarage", [this] { OnClickGarage(); }};
+    Group objNotiGara{btnGarage, "objNotiGara"};
+    TryCarCountDown tryCarCountDown{*this, "tryCarCountDown", [this] { OnClickTryCar(); }};
+
+    bool canShowDeal = true;
+    bool isFirstOpen = true; ///< the first arrival since the app was launched
+};
+
+} // namespace ribbon

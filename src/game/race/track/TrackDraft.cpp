@@ -1,0 +1,73 @@
+#include "game/race/track/TrackDraft.h"
+
+#include "art/model/Model.h"
+
+namespace ribbon {
+namespace {
+
+constexpr int kRowsPerRun = 60; ///< about 120 m of road, drawn or left out together
+
+uint64_t SeedOf(const std::string& text) {
+    uint64_t seed = 1469598103934665603u; // FNV-1a
+    for (const char c : text) seed = (seed ^ uint8_t(c)) * 1099511628211u;
+    return seed;
+}
+
+} // namespace
+
+TrackDraft::TrackDraft(TrackArt& art) : art(art), plan(art.layout), random(SeedOf(art.file.path)) {
+    for (const RoadSegment& segment : art.layout.Segments()) {
+        for (int first = segment.first; first + 1 < segment.end; first += kRowsPerRun) {
+            runs.push_back({first, std::min(first + kRowsPerRun, segment.end - 1)});
+        }
+    }
+    batches.resize(runs.size() * kDetails * kSides);
+}
+
+int TrackDraft::RunAt(float distance) const {
+    const int row = art.layout.RowAt(distance);
+    const auto run = std::ranges::find_if(runs, [&](const Run& r) { return row >= r.first && row < r.last; });
+    return run == runs.end() ? int(runs.size()) - 1 : int(run - runs.begin());
+}
+
+void TrackDraft::Place(const std::shared_ptr<const art::Model>& model, const PlacedModel& where, float distance,
+                       Detail detail) {
+    PlacedModel placed = where;
+    placed.model = model;
+    if (placed.lap != 0 || model->parts.size() > 1) art.movers.push_back(placed);
+    if (placed.lap != 0) return;
+    const int run = RunAt(distance);
+    const SplineSample road = art.layout.Level(distance);
+    const float across = glm::dot(placed.position - road.position, glm::cross(kUp, road.forward));
+    const Side side = std::abs(across) < plan.Edge() ? Side::Road : across < 0 ? Side::Left : Side::Right;
+    Batch(run, detail, side).Add(model->parts.front().surfaces, placed.Pose());
+    if (detail != Detail::Coarse) Batch(run, Detail::Small, side).Add(model->parts.front().details, placed.Pose());
+}
+
+std::shared_ptr<const art::Model> TrackDraft::Model(const std::string& name, int variant) const {
+    return art::LoadModel(name, {.variant = variant, .night = art.sky.lit});
+}
+
+PlacedModel TrackDraft::OnLand(float distance, float offset, float turn, float scale, float height) const {
+    const SplineSample level = art.layout.Level(distance);
+    const Vec3 right = glm::cross(kUp, level.forward);
+    Vec3 place = level.position + right * offset;
+    place.y = kGroundLevel + height;
+    return {.position = place, .rotation = LookRotation(level.forward) * AngleAxis(turn, kUp), .scale = scale};
+}
+
+void TrackDraft::Finish() {
+    const float far = art.sky.environment.fog ? art.sky.environment.fogEnd : kInfinity;
+    for (int i = 0; i < std::ssize(runs); ++i) {
+        for (const Side side : {Side::Road, Side::Left, Side::Right}) {
+            art.chunks.push_back({"Always", Batch(i, Detail::Always, side).Take(), far});
+            art.chunks.push_back({"Fine", Batch(i, Detail::Fine, side).Take(), kFineRange});
+            art.chunks.push_back({"Coarse", Batch(i, Detail::Coarse, side).Take(), far, kFineRange});
+            art.chunks.push_back({"Small", Batch(i, Detail::Small, side).Take(), std::min(far, art::kDetailDistance)});
+        }
+    }
+    art.land = {"Land", land.Take(), kInfinity};
+    art.skyline = {"Skyline", skyline.Take(), kInfinity};
+}
+
+} // namespace ribbon

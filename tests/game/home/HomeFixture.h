@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/data/PreferenceStore.h"
+#include "engine/ui/Canvas.h"
+#include "game/data/DataMapManager.h"
+#include "game/home/HomeUI.h"
+#include "game/ui/UIManager.h"
+#include "support/Harness.h"
+
+namespace ribbon {
+
+/// The whole game, past its first launch, launched on a store that a test may seed first, and waiting on home.
+class HomeFixture : public GameTest {
+protected:
+    void SetUp() override;
+
+    /// Launches, or launches again on what is stored, and waits until home takes taps.
+    void Start();
+    /// Quits, stores what `Seed` was given, and launches again.
+    void Restart();
+    /// A value to store before the next launch.
+    void Seed(const std::string& key, PreferenceStore::Value value) { seeds[key] = std::move(value); }
+    /// That the campaign's first map has been won up to this stage, from 0, as of the next launch.
+    void SeedOpenedStage(int index);
+
+    static HomeUI& Home() { return HomeUI::Instance(); }
+    static DataMapManager& Maps() { return DataMapManager::Instance(); }
+
+private:
+    PreferenceStore::Values seeds;
+};
+
+} // namespace ribbon

@@ -1,0 +1,125 @@
+// The tracks: how long a race's track takes to build, and what drawing it costs, as the race camera sees it.
+
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
+#include "bench/Bench.h"
+#include "engine/data/Resources.h"
+#include "engine/graphics/Stage.h"
+#include "engine/scene/SceneManager.h"
+#include "game/race/LevelMapControl.h"
+#include "game/race/track/TrackArt.h"
+#include "game/race/track/TrackBuilder.h"
+#include "playtest/Session.h"
+#include "render/Renderer.h"
+
+namespace ribbon::bench {
+namespace {
+
+const std::array<std::string, 3> kCampaign{"Tracks/City/1", "Tracks/City/2", "Tracks/City/3"};
+constexpr double kDrawBudget = 18;    ///< CPU-ms: a race frame's 30, less the cars, their effects and the HUD
+constexpr double kPrepareBudget = 30; ///< CPU-ms of the 100 that preparing a whole race may take
+constexpr double kFirstBuildBudget = 100;
+constexpr int kViews = 90; ///< places along each track at which a frame is drawn
+constexpr int kDrawsOfAView = 3;
+const Vec3 kChaseEye{0, 3.8f, -7.5f}; ///< metres, in the road's frame, where the race camera rides
+constexpr float kLookAhead = 14;
+
+void Finish() {
+    QOpenGLContext::currentContext()->functions()->glFinish();
+}
+
+/// Draws a track from the race camera's place at points spread from its grid to its finish, and gives the mean CPU-ms
+/// of a frame, as it is drawn in software with the blur on or off.
+double DrawAlong(const std::string& path, render::Renderer& renderer, bool blurred) {
+    Scene& scene = Scenes().Kept();
+    Stage& stage = scene.Add<Stage>("World");
+    LevelMapControl& map = BuildTrack(stage.GetNode(), path);
+    stage.environment = map.levelConfig.environment;
+    Node& eye = stage.GetNode().AddChild("Camera");
+    Camera& camera = eye.Add<Camera>(Camera::Target::Viewport);
+    camera.fieldOfView = 66;
+    camera.blurStrength = blurred ? 0.6f : 0;
+    camera.blurWidth = blurred ? 0.5f : 0;
+    const TrackArt& art = *LoadTrackArt(path);
+    render::RenderTarget target(540, 960);
+    const auto place = [&](int view) {
+        const float along = art.grid + (map.lenghtFinish - art.grid) * float(view) / kViews;
+        const SplineSample at = art.layout.At(along);
+        const SplineSample ahead = art.layout.At(along + kLookAhead);
+        const Vec3 from = at.TransformPoint(kChaseEye);
+        eye.SetPose(from, LookRotation(ahead.position + ahead.up - from, at.up));
+        if (Node* skyline = map.GetNode().FindChild("Skyline")) skyline->SetPosition({from.x, 0, from.z});
+    };
+    // The first sight of each kind of surface costs the driver its shaders.
+    for (int view = 0; view < kViews; ++view) {
+        place(view);
+        renderer.Draw(camera, target);
+    }
+    Finish();
+    // Other work on the machine only ever adds to a frame, so the quickest of a few draws of one view is its cost.
+    double total = 0;
+    for (int view = 0; view < kViews; ++view) {
+        place(view);
+        double quickest = kInfinity;
+        for (int draw = 0; draw < kDrawsOfAView; ++draw) {
+            const double began = CpuMilliseconds();
+            renderer.Draw(camera, target);
+            Finish();
+            quickest = std::min(quickest, CpuMilliseconds() - began);
+        }
+        total += quickest;
+    }
+    const double milliseconds = total / kViews;
+    stage.GetNode().Destroy();
+    Engine::Current().Tick(0);
+    return milliseconds;
+}
+
+} // namespace
+
+RIBBON_BENCH(DrawTracks, 0, 1) {
+    playtest::Session session;
+    session.Launch();
+    session.Window().StartGraphics();
+    render::Renderer renderer;
+    double worst = 0;
+    for (auto _ : state) {
+        for (const std::string& path : kCampaign) {
+            const double plain = DrawAlong(path, renderer, false);
+            worst = std::max(worst, plain);
+            Report("draw " + path, plain, {kDrawBudget});
+            Report("draw " + path + " blurred", DrawAlong(path, renderer, true), {kDrawBudget + 3});
+        }
+    }
+    Report("draw the heaviest City track", worst, {kDrawBudget});
+    Report("memory", PeakMebibytes(), {250, "MiB"});
+}
+
+// From the file, as the first race on a track does: the road, the scenery and the colliders' shapes. The models and
+// patterns that tracks share are already made after the first turn.
+RIBBON_BENCH(BuildTrackArt, kFirstBuildBudget, 12) {
+    const Engine engine({});
+    int turn = 0;
+    for (auto _ : state) {
+        const TrackArt art(TrackFile::Read(kCampaign[turn++ % kCampaign.size()]));
+        benchmark::DoNotOptimize(art.chunks.size());
+    }
+}
+
+// A race again on the same track, as a restart prepares it: the new track is made before the old one goes, and only
+// its nodes are made.
+RIBBON_BENCH(PrepareTrack, kPrepareBudget, 30) {
+    const Engine engine({});
+    Node& parent = Scenes().Kept().Root().AddChild("Races");
+    LevelMapControl* last = &BuildTrack(parent, kCampaign[0]);
+    for (auto _ : state) {
+        LevelMapControl& map = BuildTrack(parent, kCampaign[0]);
+        map.Init();
+        last->GetNode().Destroy();
+        Engine::Current().Tick(0);
+        last = &map;
+    }
+}
+
+} // namespace ribbon::bench
