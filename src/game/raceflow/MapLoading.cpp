@@ -15,7 +15,10 @@ std::string CurrentStageTrack() {
 }
 
 LevelMapControl& LoadMap(const RaceWorld& world, LevelMapControl* current, const std::string& path) {
-    if (current) current->GetNode().Destroy();
+    if (current) {
+        LetGoOfTrack(*current, path);
+        current->GetNode().Destroy();
+    }
     LevelMapControl& map = BuildTrack(world.stage.GetNode(), path);
     SetMap(world, map);
     return map;

@@ -131,7 +131,7 @@ void AddSurface(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
     };
     MeshBuilder& builder = batch.For(ThemeMaterial(paint.pattern)).Flat();
     const size_t before = builder.Edit().vertices.size();
-    builder.Loft(rings, {.closed = false, .colorAt = colorAt});
+    AddStrips(builder, rings, colorAt);
     for (Vertex& vertex : std::span(builder.Edit().vertices).subspan(before)) vertex.uv /= paint.tile;
 }
 
@@ -167,7 +167,7 @@ void AddBarrier(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
         const Color color = stripe ? stripeColor : look.color.Shaded(face == stripeFace - 1 ? 1.08f : 1);
         return color.Shaded(DaylightAt(art, row.distance));
     };
-    batch.For(ThemeMaterial("")).Flat().Loft(rings, {.closed = false, .colorAt = colorAt});
+    AddStrips(batch.For(ThemeMaterial("")), rings, colorAt);
 }
 
 /// The sides and underside of the roadway, which reach just below the land where the road runs on it.
@@ -189,7 +189,7 @@ void AddDeck(art::SurfaceBatch& batch, const TrackArt& art, int first, int last)
         if (face == 1) return raised[ring] || raised[ring + 1] ? deck.Shaded(0.72f) : Color{0, 0, 0, 0};
         return deck;
     };
-    batch.For(ThemeMaterial("")).Flat().Loft(rings, {.closed = false, .colorAt = colorAt});
+    AddStrips(batch.For(ThemeMaterial("")), rings, colorAt);
 }
 
 /// Pavement beside the road where it runs on the land, except where it would lie over another stretch.
@@ -215,7 +215,7 @@ void AddVerges(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& pl
         const auto colorAt = [&](int ring, int) {
             return shown[ring] && shown[ring + 1] ? ground.verge : Color{0, 0, 0, 0};
         };
-        batch.For(ThemeMaterial(ground.vergePattern, true)).Flat().Loft(rings, {.closed = false, .colorAt = colorAt});
+        AddStrips(batch.For(ThemeMaterial(ground.vergePattern, true)), rings, colorAt);
     }
 }
 
@@ -243,6 +243,50 @@ void AddPiers(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& pla
 }
 
 } // namespace
+
+void AddStrips(MeshBuilder& builder, std::span<const MeshBuilder::Ring> rings,
+               const std::function<Color(int ring, int face)>& colorAt, float glow) {
+    if (rings.size() < 2) return;
+    Mesh& mesh = builder.Edit();
+    const int faces = int(rings[0].size()) - 1;
+    std::vector<float> along{0};
+    for (size_t r = 1; r < rings.size(); ++r)
+        along.push_back(along.back() + glm::distance(rings[r - 1][0], rings[r][0]));
+    const auto add = [&](Vec3 position, Vec3 normal, Vec2 uv, Color color) {
+        mesh.vertices.push_back({position, normal, uv, color, glow});
+        return uint32_t(mesh.vertices.size() - 1);
+    };
+    for (int face = 0; face < faces; ++face) {
+        float u = 0;
+        for (int point = 0; point < face; ++point) u += glm::distance(rings[0][point], rings[0][point + 1]);
+        const float uNext = u + glm::distance(rings[0][face], rings[0][face + 1]);
+        std::array<uint32_t, 2> shared{};
+        bool sharing = false;
+        Color sharedColor;
+        for (int r = 0; r + 1 < std::ssize(rings); ++r) {
+            const Vec3 a = rings[r][face];
+            const Vec3 b = rings[r][face + 1];
+            const Vec3 c = rings[r + 1][face + 1];
+            const Vec3 d = rings[r + 1][face];
+            const Vec3 normal = Normalized(glm::cross(c - a, d - b));
+            const Color color = colorAt(r, face);
+            if (color.a <= 0 || normal == Vec3(0)) {
+                sharing = false;
+                continue;
+            }
+            const std::array<uint32_t, 2> near =
+                sharing && sharedColor == color
+                    ? shared
+                    : std::array{add(a, normal, {u, along[r]}, color), add(b, normal, {uNext, along[r]}, color)};
+            const std::array far{add(d, normal, {u, along[r + 1]}, color),
+                                 add(c, normal, {uNext, along[r + 1]}, color)};
+            mesh.indices.insert(mesh.indices.end(), {near[0], near[1], far[1], near[0], far[1], far[0]});
+            shared = far;
+            sharing = true;
+            sharedColor = color;
+        }
+    }
+}
 
 std::shared_ptr<const Material> ThemeMaterial(const std::string& pattern, bool decal, bool fogged, Blend blend) {
     art::Finish finish;

@@ -8,6 +8,13 @@ namespace ribbon {
 std::shared_ptr<const Material> ThemeMaterial(const std::string& pattern, bool decal = false, bool fogged = true,
                                               Blend blend = Blend::Opaque);
 
+/// Skins rings of equally many points that follow one another along the road, each running from the right of the road
+/// to its left (for surfaces that face up), as `MeshBuilder::Loft` does for an open loft. Faces of one colour along the
+/// road share their corners, which halves the mesh of a long road; a clear colour leaves a face out. Texture
+/// coordinates are metres across and along.
+void AddStrips(art::MeshBuilder& builder, std::span<const art::MeshBuilder::Ring> rings,
+               const std::function<Color(int ring, int face)>& colorAt, float glow = 0);
+
 /// How dark the road is at a distance: 1 in the open, less inside a tunnel.
 float DaylightAt(const TrackArt& art, float distance);
 

@@ -44,11 +44,16 @@ class ArtHolder : public Component {
 public:
     ArtHolder(Node& node, std::shared_ptr<const TrackArt> art) : Component(node), art(std::move(art)) {}
 
-private:
-    void OnDestroy() override {
+    const std::string& Path() const { return art ? art->file.path : kNone; }
+    void LetGo() {
         art.reset();
         Content().ReleaseUnused<TrackArt>();
     }
+
+private:
+    inline static const std::string kNone;
+
+    void OnDestroy() override { LetGo(); }
 
     std::shared_ptr<const TrackArt> art;
 };
@@ -179,6 +184,13 @@ LevelMapControl& BuildTrack(Node& parent, const std::string& path) {
     LevelMapControl& map = BuildTrack(parent, *art);
     map.GetNode().Add<ArtHolder>(art);
     return map;
+}
+
+void LetGoOfTrack(LevelMapControl& map, const std::string& next) {
+    ArtHolder* holder = map.GetNode().Find<ArtHolder>();
+    if (!holder || holder->Path() == next) return;
+    for (MeshRenderer* renderer : map.GetNode().FindAll<MeshRenderer>()) renderer->surfaces.clear();
+    holder->LetGo();
 }
 
 LevelMapControl& BuildTrack(Node& parent, const TrackArt& art) {

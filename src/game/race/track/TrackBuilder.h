@@ -20,4 +20,8 @@ LevelMapControl& BuildTrack(Node& parent, const std::string& path);
 /// The same from art that has been worked out already.
 LevelMapControl& BuildTrack(Node& parent, const TrackArt& art);
 
+/// For a track that is about to be destroyed: lets its meshes go at once, so that they are not held while the next
+/// race's are made, unless that race is on the track file `next` and will use them again.
+void LetGoOfTrack(LevelMapControl& map, const std::string& next);
+
 } // namespace ribbon

@@ -56,15 +56,16 @@ void AddTunnel(TrackDraft& draft, const TrackThing& tunnel) {
     }
     art::SurfaceBatch& batch = draft.Batch((tunnel.at + tunnel.to) / 2, Detail::Always);
     MeshBuilder& plain = batch.For(ThemeMaterial(""));
-    plain.Flat().Paint(look.tunnel).Loft(shell, {.closed = false});
+    AddStrips(plain, shell, [&](int, int) { return look.tunnel; });
     // No sun reaches the lining, so it shines with a light of its own, alike on both walls.
     const Color dim = look.tunnelInside;
-    plain.Paint(dim, 0.85f).Loft(lining, {.closed = false, .colorAt = [&](int ring, int face) {
-                                              if (face == 1 || face == 5)
-                                                  return look
-                                                      .tunnelBand[(first + ring) / 2 % 2]; // a band that streams past
-                                              return face == 3 ? dim.Shaded(0.75f) : dim;
-                                          }});
+    AddStrips(
+        plain, lining,
+        [&](int ring, int face) {
+            if (face == 1 || face == 5) return look.tunnelBand[(first + ring) / 2 % 2]; // a band that streams past
+            return face == 3 ? dim.Shaded(0.75f) : dim;
+        },
+        0.85f);
 
     // Strip lights along the ceiling, and a deep frame round each mouth.
     plain.Paint(Color::Hex(0xfff1c4), 1);
