@@ -7,11 +7,16 @@
 namespace ribbon::render {
 namespace {
 
-/// From a point to the nearest part of a placed box.
-float DistanceTo(const Bounds& box, const Mat4& model, Vec3 point) {
+/// Half the size of the box in the world's axes that holds a placed box.
+Vec3 HalfReach(const Bounds& box, const Mat4& model) {
     Vec3 half(0);
     for (int i = 0; i < 3; ++i) half += glm::abs(Vec3(model[i])) * (box.Size()[i] * 0.5f);
-    return glm::length(glm::max(glm::abs(TransformPoint(model, box.Center()) - point) - half, 0.f));
+    return half;
+}
+
+/// From a point to the nearest part of a placed box.
+float DistanceTo(const Bounds& box, const Mat4& model, Vec3 point) {
+    return glm::length(glm::max(glm::abs(TransformPoint(model, box.Center()) - point) - HalfReach(box, model), 0.f));
 }
 
 } // namespace
@@ -53,12 +58,13 @@ void DrawList::Add(const MeshRenderer& renderer, Mat4 model) {
         if (nearest > renderer.drawDistance || nearest < renderer.drawFrom) continue;
 
         const float middle = glm::distance(TransformPoint(model, box.Center()), view.eye);
+        const float farthest = middle + glm::length(HalfReach(box, model));
         if (surface.material->blend == Blend::Opaque && renderer.tint.a >= 1) {
             // By its far side, so that the wide ground comes after all that stands on it.
             const float radius = glm::length(glm::mat3(model) * box.Size()) * 0.5f;
-            opaque.push_back({&mesh, surface.material.get(), model, renderer.tint, middle + radius});
+            opaque.push_back({&mesh, surface.material.get(), model, renderer.tint, middle + radius, farthest});
         } else {
-            blended.push_back({&mesh, surface.material.get(), model, renderer.tint, middle});
+            blended.push_back({&mesh, surface.material.get(), model, renderer.tint, middle, farthest});
         }
     }
 }

@@ -22,6 +22,7 @@ struct DrawItem {
     Mat4 model;
     Color tint;
     float distance = 0; ///< from the eye, metres
+    float farthest = 0; ///< that any of it may lie from the eye, metres
 };
 
 struct PlacedEffect {

@@ -49,7 +49,9 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const View& view, boo
         const bool solid = material.blend == Blend::Opaque;
         const bool blended = !solid || item.tint.a < 1;
 
-        const Program& program = ProgramFor(material, blended, view.environment.fog && material.fogged);
+        // What lies wholly nearer than the fog begins takes none, and is spared the work of it.
+        const bool fogged = view.environment.fog && material.fogged && item.farthest > view.environment.fogStart;
+        const Program& program = ProgramFor(material, blended, fogged);
         if (std::exchange(current, &program) != &program) {
             program.Use();
             SetView(program, view);

@@ -19,8 +19,9 @@ struct RivalRaceSetup {
     bool boss = false;
     int bossMap = 0;
     bool playerNitro = true; ///< whether the player fires the wallet's nitro
-    /// Seconds of racing after the player's finish, for the rivals still on the road.
-    double afterPlayer = 30;
+    /// Seconds of racing after the player's finish, for the rivals still on the road: the game's results come 3 s
+    /// after it.
+    double afterPlayer = 3;
 };
 
 /// One wreck of one car.

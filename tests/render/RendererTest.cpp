@@ -108,6 +108,21 @@ TEST_F(RendererTest, WhatIsLostInTheFogMatchesTheSkyAtTheHorizon) {
     EXPECT_THAT(Pixel(8, 1), Shows(stage.environment.zenith));
 }
 
+TEST_F(RendererTest, FogReachesTheFarPartOfASurfaceWhoseMiddleIsNearerThanItsStart) {
+    stage.environment.fog = true;
+    stage.environment.fogColor = kBlue;
+    stage.environment.fogStart = 30;
+    stage.environment.fogEnd = 50;
+    // A floor that runs from under the eye to 65 metres away, its middle 25 metres off. It is squashed along one axis
+    // and then turned, so that its own axes are not the world's; and it is blended, so sorted by its middle.
+    Node& floor = AddSquare({0, -8, 25}, 1, {.blend = Blend::Alpha, .color = kRed}).GetNode();
+    floor.SetLocalRotation(AngleAxis(90, kRight));
+    floor.SetLocalScale({6, 80, 1});
+    Take();
+    EXPECT_THAT(Pixel(32, 62), Shows(kRed)) << "near";
+    EXPECT_THAT(Pixel(32, 36), Shows(kBlue)) << "some 57 metres off";
+}
+
 TEST_F(RendererTest, AViewThatStandsStillIsCopiedUntilAnythingInItChanges) {
     camera.background = Camera::Background::Sky;
     MeshRenderer& square = AddSquare({0, 0, 10}, 4, {.color = kRed});

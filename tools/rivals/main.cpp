@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     if (setup.sketch) track = setup.sketch->name;
     setup.tiers = tiers.empty() ? AIEnemyManager::TiersOfStage(stage) : tiers;
 
-    int wins = 0, podiums = 0, finished = 0, playerDeaths = 0, rivalDeaths = 0, repeated = 0;
+    int wins = 0, podiums = 0, finished = 0, racing = 0, playerDeaths = 0, rivalDeaths = 0, repeated = 0;
     double raced = 0;
     const std::clock_t began = std::clock();
     for (int seed = 1; seed <= seeds; ++seed) {
@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
         wins += report.place == 0;
         podiums += report.place >= 0 && report.place < 3;
         finished += report.finished;
+        racing += report.cars;
         repeated += report.repeatedDeaths + report.playerRepeatedDeaths;
         raced += report.seconds;
         for (const proving::RivalDeath& death : report.deaths) ++(death.car == 0 ? playerDeaths : rivalDeaths);
@@ -93,10 +94,11 @@ int main(int argc, char** argv) {
     }
     const double cpu = double(std::clock() - began) / CLOCKS_PER_SEC;
     fmt::print(
-        "{} {} tiers {}, car {} +{}, nitro {}: won {}/{} ({:.0f} %), podium {:.0f} %, {:.1f} s a race; "
+        "{} {} tiers {}, car {} +{}, nitro {}: won {}/{} ({:.0f} %), podium {:.0f} %, {:.1f} s a race, {}/{} cars "
+        "finished; "
         "deaths {} player, {} rivals, {} repeated; {:.1f} CPU-s\n",
         track, boss >= 0 ? fmt::format("boss {}", boss) : fmt::format("stage {}", stage), fmt::join(setup.tiers, ","),
-        car, upgrades, nitro, wins, seeds, 100.0 * wins / seeds, 100.0 * podiums / seeds, raced / seeds, playerDeaths,
-        rivalDeaths, repeated, cpu);
+        car, upgrades, nitro, wins, seeds, 100.0 * wins / seeds, 100.0 * podiums / seeds, raced / seeds, finished,
+        racing, playerDeaths, rivalDeaths, repeated, cpu);
     return EXIT_SUCCESS;
 }

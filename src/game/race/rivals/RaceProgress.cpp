@@ -14,10 +14,12 @@ float RaceLength(const LevelMapControl& map) {
 
 float RaceDistance(const CarController& car) {
     const LevelMapControl& map = *car.levelMapControl;
+    // However far it rolls on, even round to the start of the road.
+    if (car.isWin) return RaceLength(map);
     float lapsBehind = static_cast<float>(car.CurLap - 1);
     // Between the line and the end of the road the lap has been counted already, but the distance has not yet
-    // started again; a car that has finished counts no lap at its last crossing.
-    if (car.CurLap > 1 && !car.isWin && car.distanceFromStart > map.lenghtFinish) lapsBehind -= 1;
+    // started again.
+    if (car.CurLap > 1 && car.distanceFromStart > map.lenghtFinish) lapsBehind -= 1;
     return lapsBehind * map.lenghtMap + car.distanceFromStart;
 }
 

@@ -183,6 +183,13 @@ TEST_F(RivalLaps, TheGapCountsTheLapsAndNotOnlyTheDistanceIntoThem) {
     EXPECT_NEAR(car->distanceWithPlayer, -(lap - line + 80), 1);
     EXPECT_EQ(car->increaseSpeed, 20) << "behind, not ahead";
     EXPECT_EQ(car->decreaseSpeed, 0);
+
+    // The player's car has finished and rolled on round to the start of the road.
+    player->isWin = true;
+    SetDistance(*player, 20, 2);
+    SetDistance(*car, 600, 2);
+    RunFor(0.1);
+    EXPECT_NEAR(car->distanceWithPlayer, 600 - line, 1) << "as far behind as it is from the finish";
 }
 
 TEST_F(RivalLaps, OnlyTheLastLapEndsNearTheFinish) {
