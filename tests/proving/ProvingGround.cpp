@@ -7,6 +7,8 @@
 #include "game/race/RaceTags.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
 #include "game/race/props/SpawnObject.h"
+#include "game/race/track/TrackBuilder.h"
+#include "game/race/track/TrackFile.h"
 
 namespace ribbon::proving {
 namespace {
@@ -231,7 +233,13 @@ void AddPad(LevelMapControl& map, const SplineSample& at, float across) {
 
 } // namespace
 
+Sketch FromFile(const std::string& path) {
+    const TrackFile file = TrackFile::Read(path);
+    return {.name = path, .halfWidth = file.width, .laps = file.laps, .circuit = file.laps > 1, .file = path};
+}
+
 LevelMapControl& Build(Node& parent, const Sketch& sketch) {
+    if (!sketch.file.empty()) return BuildTrack(parent, sketch.file);
     Node& node = parent.AddChild(sketch.name);
     auto& map = node.Add<LevelMapControl>();
     map.levelConfig.lapsNumber = sketch.laps;

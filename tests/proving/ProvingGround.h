@@ -45,7 +45,11 @@ struct Sketch {
     float finishFromEnd = 400;     ///< of a road that does not close
     float checkpointSpacing = 150; ///< between the checkpoints, of the kind that comes back where the car was
     std::vector<float> pads;       ///< speed pads, by distance from the start
+    std::string file;              ///< a track file of content/Tracks, built as a race would, in place of the sketch
 };
+
+/// A track file, to race like a sketch.
+Sketch FromFile(const std::string& path);
 
 /// Builds a track as a child of `parent`. The track counts its lengths at once.
 LevelMapControl& Build(Node& parent, const Sketch& sketch);

@@ -2,6 +2,7 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <numeric>
 
 #include "bench/Bench.h"
 #include "engine/data/Resources.h"
@@ -57,20 +58,19 @@ double DrawAlong(const std::string& path, render::Renderer& renderer, bool blurr
         renderer.Draw(camera, target);
     }
     Finish();
-    // Other work on the machine only ever adds to a frame, so the quickest of a few draws of one view is its cost.
-    double total = 0;
-    for (int view = 0; view < kViews; ++view) {
-        place(view);
-        double quickest = kInfinity;
-        for (int draw = 0; draw < kDrawsOfAView; ++draw) {
+    // Other work on the machine only ever adds to a frame, so the quickest of a few draws of one view is its cost. The
+    // views come one after another, as in a race, for a view drawn twice in a row would be copied from the last.
+    std::vector<double> quickest(kViews, kInfinity);
+    for (int pass = 0; pass < kDrawsOfAView; ++pass) {
+        for (int view = 0; view < kViews; ++view) {
+            place(view);
             const double began = CpuMilliseconds();
             renderer.Draw(camera, target);
             Finish();
-            quickest = std::min(quickest, CpuMilliseconds() - began);
+            quickest[view] = std::min(quickest[view], CpuMilliseconds() - began);
         }
-        total += quickest;
     }
-    const double milliseconds = total / kViews;
+    const double milliseconds = std::accumulate(quickest.begin(), quickest.end(), 0.0) / kViews;
     stage.GetNode().Destroy();
     Engine::Current().Tick(0);
     return milliseconds;

@@ -16,15 +16,23 @@ int main(int argc, char** argv) {
     CLI::App cli{"Races six bots on each proving track for every seed, and prints what became of them."};
     int seeds = 20;
     std::string only;
+    std::vector<std::string> files;
     bool quiet = false;
     cli.add_option("--seeds", seeds, "seeds for each track, from 1")->check(CLI::PositiveNumber);
     cli.add_option("--track", only, "only the track of this name");
+    cli.add_option("--file", files, "race these track files, such as Tracks/City/1, instead of the proving tracks");
     cli.add_flag("--quiet", quiet, "only the sums of each track");
     CLI11_PARSE(cli, argc, argv);
     setenv("SPDLOG_LEVEL", "warn", 0);
 
     int failures = 0;
-    for (const proving::Sketch& sketch : proving::All()) {
+    std::vector<proving::Sketch> sketches = proving::All();
+    if (!files.empty()) {
+        const Engine engine({});
+        sketches.clear();
+        for (const std::string& file : files) sketches.push_back(proving::FromFile(file));
+    }
+    for (const proving::Sketch& sketch : sketches) {
         if (!only.empty() && sketch.name != only) continue;
         int runs = 0, finished = 0, cars = 0, underRoad = 0, repeated = 0;
         std::map<std::string, int> causes;

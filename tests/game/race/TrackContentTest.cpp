@@ -11,6 +11,7 @@
 #include "game/race/props/SpawnObject.h"
 #include "game/race/track/TrackArt.h"
 #include "game/race/track/TrackBuilder.h"
+#include "proving/Sweep.h"
 #include "support/Harness.h"
 
 namespace ribbon {
@@ -304,6 +305,24 @@ TEST_F(TrackContent, TheCampaignsTracksAreRacesOfHalfAMinuteToAMinuteAndAHalf) {
         EXPECT_LE(distance / (150 / 3.6f) + 1.6f, 70) << path << ": too long at 150 km/h";
         EXPECT_GE(track.map->inCreaseSpeedRoadBoxes.size(), 5u) << path << ": too few speed pads";
         EXPECT_TRUE(track.map->itemCoinMachine) << path << ": no lucky coin";
+    }
+}
+
+// Six bots at top speeds from 150 to 360 km/h and beyond, with nitro and pads, race every track to its end. The long
+// form of this is `race-sweep --file`.
+TEST(TrackRaces, EveryCarFinishesEveryTrackWithoutFallingThroughOrDyingAgainAndAgain) {
+    for (const std::string& path : [] {
+             const Engine engine({});
+             return TrackFiles();
+         }()) {
+        for (const uint64_t seed : {21, 22}) {
+            const Engine engine({.seed = seed});
+            const proving::RunReport report = proving::RunRace(proving::FromFile(path), seed);
+            const std::string told = proving::Describe(report);
+            EXPECT_EQ(report.finished, report.cars) << told;
+            EXPECT_TRUE(report.underRoad.empty()) << told;
+            EXPECT_EQ(report.repeatedDeaths, 0) << told;
+        }
     }
 }
 
