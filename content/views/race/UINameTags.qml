@@ -28,42 +28,49 @@ View {
                 // The nearer over the farther.
                 z: -(props.depth ?? 0)
 
-                // The point toward the car, half hidden under the plate.
-                Rectangle {
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 3 }
-                    width: 26
-                    height: 26
-                    rotation: 45
-                    color: "#1B2452"
-                    border { width: Theme.outline; color: Theme.ink }
-                }
-                Plate {
-                    id: plate
+                // Drawn once into a picture, which then only moves, turns and scales with the car.
+                Item {
+                    anchors.fill: parent
+                    layer.enabled: true
+                    layer.smooth: true
 
-                    width: flag.width + caption.width + 58
-                    height: 66
-                    tone: "dark"
-                    lip: 8
-                }
-                Icon {
-                    id: flag
+                    // The point toward the car, half hidden under the plate.
+                    Rectangle {
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 3 }
+                        width: 26
+                        height: 26
+                        rotation: 45
+                        color: "#1B2452"
+                        border { width: Theme.outline; color: Theme.ink }
+                    }
+                    Plate {
+                        id: plate
 
-                    name: "sprFlag"
-                    x: 18
-                    anchors.verticalCenter: plate.verticalCenter
-                    anchors.verticalCenterOffset: -4
-                    width: 54
-                    height: 36
-                }
-                Label {
-                    id: caption
+                        width: flag.width + caption.width + 58
+                        height: 66
+                        tone: "dark"
+                        lip: 8
+                    }
+                    Icon {
+                        id: flag
 
-                    name: "txt"
-                    x: flag.x + flag.width + 14
-                    anchors.verticalCenter: plate.verticalCenter
-                    anchors.verticalCenterOffset: -4
-                    size: 36
-                    body: true
+                        name: "sprFlag"
+                        x: 18
+                        anchors.verticalCenter: plate.verticalCenter
+                        anchors.verticalCenterOffset: -4
+                        width: 54
+                        height: 36
+                    }
+                    Label {
+                        id: caption
+
+                        name: "txt"
+                        x: flag.x + flag.width + 14
+                        anchors.verticalCenter: plate.verticalCenter
+                        anchors.verticalCenterOffset: -4
+                        size: 36
+                        body: true
+                    }
                 }
             }
         }
