@@ -94,10 +94,12 @@ int main(int argc, char** argv) {
     }
     const double cpu = double(std::clock() - began) / CLOCKS_PER_SEC;
     fmt::print(
-        "{} {} tiers {}, car {} +{}, nitro {}: won {}/{} ({:.0f} %), podium {:.0f} %, {:.1f} s a race, {}/{} cars "
+        "{} {}, car {} +{}, nitro {}: won {}/{} ({:.0f} %), podium {:.0f} %, {:.1f} s a race, {}/{} cars "
         "finished; "
         "deaths {} player, {} rivals, {} repeated; {:.1f} CPU-s\n",
-        track, boss >= 0 ? fmt::format("boss {}", boss) : fmt::format("stage {}", stage), fmt::join(setup.tiers, ","),
+        track,
+        boss >= 0 ? fmt::format("the boss of map {}", boss)
+                  : fmt::format("stage {}, tiers {}", stage, fmt::join(setup.tiers, ",")),
         car, upgrades, nitro, wins, seeds, 100.0 * wins / seeds, 100.0 * podiums / seeds, raced / seeds, finished,
         racing, playerDeaths, rivalDeaths, repeated, cpu);
     return EXIT_SUCCESS;
