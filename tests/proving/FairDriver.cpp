@@ -30,14 +30,6 @@ float SightRange(const CarController& car) {
     return 20 + car.speedKmPerHour / 3.6f * 1.8f;
 }
 
-/// Half the width across the road of a collider's box.
-float HalfAcross(const Collider& collider, Vec3 right) {
-    const Vec3 half = collider.HalfExtents();
-    const Quat rotation = collider.Rotation();
-    return std::abs(glm::dot(rotation * kRight, right)) * half.x + std::abs(glm::dot(rotation * kUp, right)) * half.y +
-           std::abs(glm::dot(rotation * kForward, right)) * half.z;
-}
-
 } // namespace
 
 FairDriver::FairDriver(Node& node, CarController& car, std::vector<const CarController*> field)
@@ -111,7 +103,7 @@ std::vector<FairDriver::Sight> FairDriver::Dangers(float range) const {
     const OrientedBox box{road.PointToWorld({0, 1.5f, 0}), {width, 1.5f, 0.5f}, road.rotation};
     for (const Collider* hit : Physics().BoxCast(box, range, MaskOf(RaceLayer::Obstacle))) {
         const Vec3 local = road.PointToLocal(hit->Center());
-        if (local.z > 0) seen.push_back({local.z, local.x, HalfAcross(*hit, across)});
+        if (local.z > 0) seen.push_back({local.z, local.x, hit->ReachAlong(across)});
     }
     return seen;
 }

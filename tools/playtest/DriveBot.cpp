@@ -39,14 +39,6 @@ float SightRange(const CarController& car) {
     return 20 + car.speedKmPerHour / 3.6f * 1.8f;
 }
 
-/// Half the width across the road of a collider's box.
-float HalfAcross(const Collider& collider, Vec3 right) {
-    const Vec3 half = collider.HalfExtents();
-    const Quat rotation = collider.Rotation();
-    return std::abs(glm::dot(rotation * kRight, right)) * half.x + std::abs(glm::dot(rotation * kUp, right)) * half.y +
-           std::abs(glm::dot(rotation * kForward, right)) * half.z;
-}
-
 } // namespace
 
 void DriveBot::Play() {
@@ -202,7 +194,7 @@ std::vector<DriveBot::Sight> DriveBot::Look(const CarController& car, bool forPa
         const float ahead = map->GetCurrentLenght(place.index, place.splineSample.percent) - car.distanceFromStart;
         if (ahead < -3 || ahead > range) continue;
         const RoadFrame frame = RoadFrame::Of(place.splineSample);
-        seen.push_back({ahead, frame.PointToLocal(centre).x, HalfAcross(*collider, frame.rotation * kRight)});
+        seen.push_back({ahead, frame.PointToLocal(centre).x, collider->ReachAlong(frame.rotation * kRight)});
     }
     return seen;
 }

@@ -40,4 +40,12 @@ void Collider::OnDisable() {
     Simulation::Current().Remove(*proxy);
 }
 
+float Collider::ReachAlong(Vec3 direction) const {
+    const Vec3 half = HalfExtents();
+    const Quat rotation = Rotation();
+    return std::abs(glm::dot(rotation * kRight, direction)) * half.x +
+           std::abs(glm::dot(rotation * kUp, direction)) * half.y +
+           std::abs(glm::dot(rotation * kForward, direction)) * half.z;
+}
+
 } // namespace ribbon

@@ -41,6 +41,8 @@ public:
     Quat Rotation() const { return GetNode().Rotation() * settings.rotation; }
     /// Half the size in metres of the box that holds the shape, along the axes of `Rotation`.
     Vec3 HalfExtents() const;
+    /// Metres from the middle of its box to its edge along a direction of unit length.
+    float ReachAlong(Vec3 direction) const;
     /// The point of the shape that is nearest to `point`; for triangles, the nearest of their bounds.
     Vec3 ClosestPoint(Vec3 point) const;
 
