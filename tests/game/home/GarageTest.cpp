@@ -104,6 +104,60 @@ TEST_F(GarageScreen, LeavingWhileAPurchaseWaitsFreesTheListAndKeepsTheReveal) {
     EXPECT_FALSE(Hub().IsMasked());
 }
 
+TEST_F(GarageScreen, ADoubleTapBuysOnceAndBackDuringTheWaitKeepsTheGoodsAndFreesTheGarage) {
+    struct Case {
+        const char* tab;
+        std::string cell;
+        int price; ///< cash
+        bool (*owned)();
+    };
+    const Case cases[] = {
+        {"btnCar", CarCell(kCashCar), 1200, [] { return Cars().IsOwned(kCashCar); }},
+        {"btnSkin", AccessoryCell("carSkinUI", kLockedPaint), 250, [] { return Skins().IsOwned(kLockedPaint); }},
+        {"btnWheel", AccessoryCell("carWheelUI", 1), 400, [] { return DataWheelManager::Instance().IsOwned(1); }},
+        {"btnNeon", AccessoryCell("neonUI", 1), 500, [] { return DataNeonManager::Instance().IsOwned(1); }},
+    };
+    for (const Case& c : cases) {
+        SetCash(c.price + 100);
+        OpenGarage();
+        Tap(std::string("GaraUIManager/slideButtonGarage/") + c.tab);
+        DoubleTap(c.cell + "/buttonCoin");
+        Tap(kBack);
+        EXPECT_EQ(User().data.cash, 100) << c.cell << " is charged once";
+        EXPECT_TRUE(c.owned()) << c.cell;
+        ASSERT_TRUE(RunUntil([] { return IsShown("UIUnlockCar"); }, 3)) << c.cell << " is still revealed";
+        Tap("UIUnlockCar/btnClose");
+        ASSERT_TRUE(RunUntil([] { return !IsShown("UIUnlockCar"); }, 2));
+        EXPECT_FALSE(Hub().IsMasked()) << c.cell;
+
+        OpenGarage();
+        Tap(std::string("GaraUIManager/slideButtonGarage/") + c.tab);
+        WaitForTaps(c.cell);
+        EXPECT_TRUE(c.owned()) << c.cell;
+        Tap(kBack);
+        ASSERT_TRUE(RunUntil([this] { return !Garage().IsActive(); }));
+    }
+    Restart();
+    for (const Case& c : cases) EXPECT_TRUE(c.owned()) << c.cell << " after a restart";
+    EXPECT_EQ(User().data.cash, 100);
+}
+
+TEST_F(GarageScreen, WhatIsLeftChosenIsKeptEvenWhereAPurchaseChoseAnotherInBetween) {
+    SetCash(1300);
+    OpenGarage();
+    Tap(CarCell(kCashCar) + "/buttonCoin");
+    ASSERT_TRUE(RunUntil([] { return IsShown("UIUnlockCar"); }, 3));
+    Tap("UIUnlockCar/btnClose");
+    WaitForTaps(CarCell(kStarter));
+    EXPECT_EQ(Cars().data.indexSelectCar, kCashCar) << "a car bought is chosen";
+    Tap(CarCell(kStarter));
+    EXPECT_EQ(Cars().data.indexSelectCar, kStarter);
+    Tap(kBack);
+    Restart();
+    EXPECT_EQ(Cars().data.indexSelectCar, kStarter) << "the last pick, which was the choice at the opening";
+    EXPECT_TRUE(Cars().IsOwned(kCashCar));
+}
+
 TEST_F(GarageScreen, AnAdPricedItemIsBoughtOnceItsCountIsReached) {
     struct Case {
         std::string cell;
