@@ -203,6 +203,37 @@ TEST_F(GarageScreen, EachAdTowardACarIsKeptUntilItsCountIsReached) {
     EXPECT_EQ(Cars().StateOf(kAdsCar).value, 1);
 }
 
+TEST_F(GarageScreen, ADoubleTapOnAnAdPriceWatchesOneAdAndCountsIt) {
+    struct Case {
+        const char* tab;
+        std::string cell;
+        std::string count; ///< the path of what shows the ads watched
+        int (*watched)();  ///< ads counted toward it
+    };
+    DataLevelManager::Instance().level = 5;
+    const Case cases[] = {
+        {"btnCar", CarCell(kAdsCar), "/txtValue", [] { return int(Cars().StateOf(kAdsCar).value); }},
+        {"btnWheel", AccessoryCell("carWheelUI", 3), "/buttonAds/txtAds",
+         [] { return int(DataWheelManager::Instance().StateOf(3).value); }},
+        {"btnNeon", AccessoryCell("neonUI", 2), "/buttonAds/txtAds",
+         [] { return int(DataNeonManager::Instance().StateOf(2).value); }},
+    };
+    OpenGarage();
+    // The car list was built before the level was raised; another tab and back rebuilds it.
+    Tap("GaraUIManager/slideButtonGarage/btnWheel");
+    for (const Case& c : cases) {
+        Tap(std::string("GaraUIManager/slideButtonGarage/") + c.tab);
+        WaitForTaps(c.cell + "/buttonAds");
+        DoubleTap(c.cell + "/buttonAds");
+        WatchAd();
+        EXPECT_EQ(c.watched(), 1) << c.cell;
+        EXPECT_EQ(TextOf(c.cell + c.count), "1/2") << c.cell;
+        RunFor(1);
+        EXPECT_FALSE(IsShown("LocalAd")) << c.cell << ": no second ad";
+        EXPECT_FALSE(Hub().IsMasked()) << c.cell;
+    }
+}
+
 TEST_F(GarageScreen, AnAdForCashPaysAHundredThatFliesToTheBar) {
     SetCash(40);
     OpenGarage();
