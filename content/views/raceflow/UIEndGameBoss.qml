@@ -202,20 +202,27 @@ View {
                     tone: "danger"
                     size: 92
                 }
-                Glow { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 260 + safe.spare * 0.25 } tint: "magenta"; size: 820; opacity: 0.5 }
-                Icon {
+                Glow { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 250 + safe.spare * 0.25 } tint: "magenta"; size: 860; opacity: 0.55 }
+                // The boss's face, tipped back in a laugh as the panel comes in.
+                Item {
+                    id: face
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 330 + safe.spare * 0.25 }
-                    source: "boss"
-                    size: 460
-                    rotation: loseAnim.phase === "ShowLose" ? (1 - loseAnim.progress) * -12 : 0
+                    width: 430
+                    height: 430
+                    rotation: loseAnim.phase === "ShowLose" ? Math.sin(loseAnim.progress * Math.PI * 3) * 6 : 0
+
+                    Rectangle { anchors.fill: parent; radius: 96; color: Theme.navyLight; border { width: 16; color: Theme.red } }
+                    Icon { name: "imgAvatarBoss"; anchors { fill: parent; margins: 36 } detail: 1.2 }
+                    Tag { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom } text: "WINNER"; size: 44; tone: "danger" }
                 }
+                Label { name: "txtNameBoss"; anchors { horizontalCenter: parent.horizontalCenter; top: face.bottom; topMargin: 70 } width: 860; size: 80; golden: true }
                 Label {
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 860 + safe.spare * 0.3 }
+                    anchors { horizontalCenter: parent.horizontalCenter; top: face.bottom; topMargin: 190 }
                     width: 860
-                    text: "The boss got there first, but the next map is open. Race again, or go on?"
+                    text: "Got there first this time. The next map is open all the same: race again, or go on?"
                     body: true
                     wrap: true
-                    size: 48
+                    size: 46
                     color: Theme.pale
                 }
             }

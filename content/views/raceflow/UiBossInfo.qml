@@ -75,9 +75,9 @@ View {
                     }
                 }
             }
-            // The pointer that the centre face stops under.
-            Icon { source: "arrow_up"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -8 } size: 70 }
         }
+        // The pointer that the centre face stops under.
+        Icon { source: "arrow_up"; rotation: 180; anchors { horizontalCenter: parent.horizontalCenter; bottom: window.top; bottomMargin: -34 } size: 76 }
         Tag {
             anchors { horizontalCenter: parent.horizontalCenter; top: window.bottom; topMargin: -24 }
             text: "VS"
@@ -85,16 +85,23 @@ View {
             tone: "danger"
             scale: root.unveiled
         }
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 1150
-            width: 800
-            text: "Beat the boss to open the next map!"
-            body: true
-            wrap: true
-            size: 46
-            color: Theme.pale
+        // What is at stake.
+        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 1145; text: "BEAT THE BOSS TO WIN"; size: 48; color: Theme.yellow }
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+            spacing: 60
+
+            Repeater {
+                model: [["chest_gold", "A CHEST"], ["map", "THE NEXT MAP"]]
+
+                Row {
+                    required property var modelData
+                    spacing: 14
+
+                    Icon { source: parent.modelData[0]; size: 120 }
+                    Label { anchors.verticalCenter: parent.verticalCenter; text: parent.modelData[1]; size: 44; body: true }
+                }
+            }
         }
-        Icon { source: "map"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 } size: 110 }
     }
 }

@@ -1,6 +1,7 @@
 #include "game/raceflow/boss/UILoseBoss.h"
 
 #include "game/core/AudioManager.h"
+#include "game/data/DataMapManager.h"
 #include "game/raceflow/GameManager.h"
 #include "game/ui/UIManager.h"
 
@@ -21,6 +22,10 @@ UILoseBoss::UILoseBoss(Widget& parent, std::string name) : Widget(parent, std::m
 
 void UILoseBoss::Show() {
     _onHideDone = {};
+    // Who won, read before the save moves the player on to the next map and its boss.
+    const MapBossInfo& boss = DataMapManager::Instance().GetCurrentBossInfo();
+    imgAvatarBoss.SetSource(boss.avatar);
+    txtNameBoss.SetText(boss.nameBoss);
     Hub().ShowMaskBlock();
     SetActive(true);
     animator.Play("ShowLose");

@@ -20,6 +20,8 @@ private:
     void OnAnimHideDone();
 
     Animator animator{*this, "animator"};
+    Image imgAvatarBoss{*this, "imgAvatarBoss"};
+    Text txtNameBoss{*this, "txtNameBoss"};
     Button btnRetry{*this, "btnRetry", [this] { OnClickRetry(); }};
     Button btnNext{*this, "btnNext", [this] { OnClickNext(); }};
 
