@@ -86,12 +86,19 @@ TEST_F(BossProgress, TheLastBossLeavesThePlayerOnItsStageWithNoMapToCome) {
     EXPECT_TRUE(Map().isDoneBoss);
 }
 
-TEST_F(BossProgress, OnlyATrackThatSaysSoIsABossRace) {
+TEST_F(BossProgress, EveryMapEndsOnItsBossAndOnlyThere) {
     DataMapManager& maps = DataMapManager::Instance();
-    for (int stage = 0; stage < kStagesPerMap; ++stage) {
-        EXPECT_EQ(maps.IsMapBoss(stage), stage == kBossStage) << "stage " << stage;
+    for (const ConfigIdType& map : maps.listConfigMapId) {
+        maps.Run(maps.LoadDataMap(map.mapType));
+        Step(5);
+        maps.dataUser.currentMapType = map.mapType;
+        for (int stage = 0; stage < kStagesPerMap; ++stage) {
+            // The race follows what the track file says, so a map whose last track is no boss's would never end.
+            EXPECT_EQ(maps.IsMapBoss(stage), stage == kBossStage)
+                << maps.GetCurrentMapData().listMap[stage] << " as stage " << stage + 1 << " of map " << map.idMap;
+        }
+        EXPECT_FALSE(maps.IsMapBoss(kStagesPerMap));
     }
-    EXPECT_FALSE(maps.IsMapBoss(kStagesPerMap));
 }
 
 /// The whole game, on the boss stage of the first map.
