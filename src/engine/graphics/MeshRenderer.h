@@ -10,6 +10,10 @@ namespace ribbon {
 struct Surface {
     std::shared_ptr<const Mesh> mesh;
     std::shared_ptr<const Material> material;
+    /// Drawn in place of the mesh where that would span fewer than `coarseBelow` pixels of the picture, which is
+    /// where its finer detail could no longer be told apart. The two should share their bounds.
+    std::shared_ptr<const Mesh> coarse;
+    float coarseBelow = 0; ///< pixels across
 };
 
 /// Draws surfaces at its node.
@@ -22,7 +26,7 @@ public:
     Color tint;                     ///< multiplies every surface's colour, for fades and flashes
     float drawDistance = kInfinity; ///< metres from the camera beyond which it is left out
     float drawFrom = 0; ///< metres from the camera within which it is left out: for a coarse stand-in of what is near
-    bool facesCamera = false;       ///< takes the camera's rotation in place of its node's, for halos and tags
+    bool facesCamera = false; ///< takes the camera's rotation in place of its node's, for halos and tags
 };
 
 } // namespace ribbon
