@@ -40,8 +40,7 @@ void DrawList::Visit(const Node& node, const Mat4& model) {
         if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) Add(*effect, model);
     }
     for (const auto& child : node.Children()) {
-        if (child->IsActive() && !child->Find<Stage>())
-            Visit(*child, model * child->LocalDrawMatrix(view.stepFraction));
+        if (child->IsActive() && !child->Find<Stage>()) Visit(*child, model * child->LocalDrawMatrix(view.stepFraction));
     }
 }
 

@@ -36,8 +36,8 @@ class DrawList {
 public:
     DrawList(const View& view, MeshCache& meshes);
 
-    std::vector<DrawItem> opaque;      ///< nearest first, so that what is hidden is never shaded
-    std::vector<DrawItem> blended;     ///< decals, then the rest from far to near
+    std::vector<DrawItem> opaque;  ///< nearest first, so that what is hidden is never shaded
+    std::vector<DrawItem> blended; ///< decals, then the rest from far to near
     std::vector<PlacedEffect> effects; ///< from far to near
 
 private:

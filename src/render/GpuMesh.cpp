@@ -24,8 +24,7 @@ PackedVertex Pack(const Vertex& vertex) {
 void Attribute(GLuint location, GLint size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset as a pointer
-    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(PackedVertex),
-                          reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(PackedVertex), reinterpret_cast<void*>(offset));
 }
 
 } // namespace

@@ -34,7 +34,8 @@ glm::mat3 Orientation(const EmitterSettings& emitter, const Particle& particle, 
     switch (emitter.facing) {
         case ParticleFacing::Camera: return view.axes * turned(kForward);
         case ParticleFacing::Motion: return standing(Normalized(particle.velocity, particle.launch), toward);
-        case ParticleFacing::Ground: return standing(glm::normalize(Vec3(pose[2])), -Vec3(pose[1])) * turned(kForward);
+        case ParticleFacing::Ground:
+            return standing(glm::normalize(Vec3(pose[2])), -Vec3(pose[1])) * turned(kForward);
         case ParticleFacing::Tumbling: return turned(particle.axis);
         case ParticleFacing::Launch: return standing(particle.launch, Vec3(pose[0] + pose[2] * 0.01f)) * turned(kUp);
     }
@@ -78,8 +79,7 @@ int ParticlePainter::Draw(const View& view) {
     return uploaded.TriangleCount();
 }
 
-void ParticlePainter::Add(const EmitterSettings& emitter, const Particle& particle, const Mat4& pose,
-                          const View& view) {
+void ParticlePainter::Add(const EmitterSettings& emitter, const Particle& particle, const Mat4& pose, const View& view) {
     Vec3 centre = particle.position - view.eye;
     if (emitter.space == ParticleSpace::Camera) centre = WrapBeforeEye(centre, emitter.box, view);
     Vec3 size = emitter.proportions * particle.size;
@@ -104,8 +104,7 @@ void ParticlePainter::Add(const EmitterSettings& emitter, const Particle& partic
         const Vec4 own(glm::mix(particle.color.Rgb(), Vec3(1), corner.glow), alpha * corner.color.a);
         const Vec4 color = Shade(emitter.shape, own, solid ? axes * corner.normal : kUp,
                                  solid ? glm::normalize(position) : toward, glm::dot(arm, view.axes[1]) / size.y);
-        batch.vertices.push_back(
-            {.position = position, .color = {color.r, color.g, color.b, color.a}, .glow = emitter.glow});
+        batch.vertices.push_back({.position = position, .color = {color.r, color.g, color.b, color.a}, .glow = emitter.glow});
     }
     for (size_t i = 0; i < shape.indices.size(); i += 3) {
         const auto corner = [&](size_t n) { return batch.vertices[first + shape.indices[i + n]].position; };

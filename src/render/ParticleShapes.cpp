@@ -36,9 +36,7 @@ Mesh Turned(int steps, const std::vector<Band>& bands) {
         const Vec3 out(around.x, 0, around.y);
         const Vec3 normal = out * (above.height - below.height) + kUp * (below.radius - above.radius);
         return Vertex{.position = out * band.radius + kUp * band.height,
-                      .normal = band.radius > 0 ? glm::normalize(normal)
-                                : row == 0      ? -kUp
-                                                : kUp,
+                      .normal = band.radius > 0 ? glm::normalize(normal) : row == 0 ? -kUp : kUp,
                       .color = Color{}.WithAlpha(band.alpha),
                       .glow = band.heat};
     });
@@ -73,8 +71,7 @@ Mesh Build(ParticleShape shape) {
         case ParticleShape::Puff: return Round(15, {{0, 1, 0.12f}, {0.43f}, {0.51f, 0}}, {1, 0.97f, 0.87f});
         case ParticleShape::Streak: return Round(4, {{0, 1, 0.6f}, {0.5f, 0.35f}});
         case ParticleShape::Star: return Round(8, {{0, 1, 1}, {0.5f, 0.8f}}, {1, 0.26f});
-        case ParticleShape::Burst:
-            return Round(18, {{0, 1, 1}, {0.25f, 1, 0.7f}, {0.5f}}, {1, 0.4f, 0.7f, 0.42f, 0.85f, 0.36f});
+        case ParticleShape::Burst: return Round(18, {{0, 1, 1}, {0.25f, 1, 0.7f}, {0.5f}}, {1, 0.4f, 0.7f, 0.42f, 0.85f, 0.36f});
         case ParticleShape::Ring: return Round(28, {{0.36f, 0}, {0.475f, 1, 0.4f}, {0.5f, 0}});
         case ParticleShape::Dot: return Round(6, {{0}, {0.5f, 0.6f}});
         case ParticleShape::Square: {
@@ -84,8 +81,7 @@ Mesh Build(ParticleShape shape) {
         }
         case ParticleShape::Leaf: return Round(6, {{0, 1, 0.15f}, {0.5f}}, {1, 0.55f, 0.62f});
         case ParticleShape::Chunk: return Faceted(Turned(3, {{0, 1, 0, -0.35f}, {0.5f, 1, 0, -0.1f}, {0, 1, 0, 0.5f}}));
-        case ParticleShape::Crystal:
-            return Faceted(Turned(5, {{0.35f, 0.8f}, {0.5f, 0.9f, 0.2f, 0.7f}, {0, 1, 0.8f, 1}}));
+        case ParticleShape::Crystal: return Faceted(Turned(5, {{0.35f, 0.8f}, {0.5f, 0.9f, 0.2f, 0.7f}, {0, 1, 0.8f, 1}}));
         case ParticleShape::Flame:
             return Turned(8, {{0.25f, 1, 0.9f}, {0.5f, 1, 0.35f, 0.2f}, {0.36f, 0.8f, 0, 0.55f}, {0, 0.3f, 0, 1}});
         case ParticleShape::Bubble: return Bubble();

@@ -13,9 +13,7 @@ inline void AddSheet(Mesh& mesh, int columns, int rows, const std::function<Vert
         for (int column = 0; column <= columns; ++column) mesh.vertices.push_back(corner(column, row));
     }
     const auto addUnlessCollapsed = [&](uint32_t a, uint32_t b, uint32_t c) {
-        const auto same = [&](uint32_t i, uint32_t j) {
-            return mesh.vertices[i].position == mesh.vertices[j].position;
-        };
+        const auto same = [&](uint32_t i, uint32_t j) { return mesh.vertices[i].position == mesh.vertices[j].position; };
         if (!same(a, b) && !same(b, c) && !same(c, a)) mesh.indices.insert(mesh.indices.end(), {a, b, c});
     };
     for (int row = 0; row < rows; ++row) {
