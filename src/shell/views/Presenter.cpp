@@ -68,9 +68,9 @@ void Presenter::SyncViews() {
         }
         view->setZ(depth);
         view->setSize(stage.size());
-        view->setOpacity(covered ? 0 : 1);
-        view->Sync();
-        covered = covered || screen.HidesAllBeneath();
+        // Hidden, not merely clear: a covered view neither draws, nor runs its looping animations, nor takes a touch.
+        view->Sync(covered);
+        covered = covered || screen.HidesScreensBeneath();
     }
 
     if (std::exchange(placesRefreshedAt, WidgetItem::Generation()) == WidgetItem::Generation()) return;

@@ -39,8 +39,8 @@ void ScreenView::geometryChange(const QRectF& now, const QRectF& before) {
     if (root) root->setSize(now.size());
 }
 
-void ScreenView::Sync() {
-    setVisible(screen->IsActive());
+void ScreenView::Sync(bool covered) {
+    setVisible(screen->IsActive() && !covered);
     if (!screen->IsActive()) return;
     setAcceptedMouseButtons(screen->GetCover() == Cover::None ? Qt::NoButton : Qt::LeftButton);
 

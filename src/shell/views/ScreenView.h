@@ -22,7 +22,8 @@ public:
     /// Null once the screen has been destroyed.
     Screen* GetScreen() const { return screen.Get(); }
 
-    void Sync();
+    /// Mirrors the screen's widgets. A view under a screen that hides it is kept up to date but not shown.
+    void Sync(bool covered);
     void RefreshPlaces();
 
 private:
