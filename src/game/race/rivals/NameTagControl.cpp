@@ -38,8 +38,9 @@ OnScreen Project(const Mat4& eyeToClip, const Mat4& cameraPose, Vec3 point) {
 
 } // namespace
 
-NameTagControl::NameTagControl(Node& node, CarController& carController, NameTag& tag, const Camera& camera)
-    : Component(node), carController(carController), tag(tag), camera(camera) {
+NameTagControl::NameTagControl(Node& node, CarController& carController, const UINameTags& tags, NameTag& tag,
+                               const Camera& camera)
+    : Component(node), carController(carController), tag(tag), tags(tags), camera(camera) {
     tag.SetActive(false);
 }
 
@@ -49,7 +50,7 @@ void NameTagControl::SetValue(const std::string& name, const std::string& spr) {
 }
 
 void NameTagControl::LateUpdate() {
-    tag.SetActive(shown && Camera::Main() == &camera && Place());
+    tag.SetActive(shown && Camera::Main() == &camera && tags.IsHudShown() && Place());
 }
 
 void NameTagControl::OnDisable() {
