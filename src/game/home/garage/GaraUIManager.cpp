@@ -53,6 +53,7 @@ GarageRoom& GaraUIManager::Room() {
 void GaraUIManager::BeginAppear(GarageTypeUI garageType, int idCarBadge) {
     currentGarageType = garageType;
     room->SetShown(true);
+    room->Present();
     SetActiveButtonUpgrade(true);
     ShowNotiUpgrade(idCarBadge);
     AudioManager::Instance().GoShop();
