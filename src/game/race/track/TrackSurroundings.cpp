@@ -24,6 +24,23 @@ void AddLand(TrackDraft& draft) {
         .Quad(corner(-s, -s), corner(-s, s), corner(s, s), corner(s, -s), offset, offset + tiles);
 }
 
+/// A mountain of few faces, its foot sunk below the land, with a cap that covers its top.
+void AddPeak(MeshBuilder& builder, const ThemeSkyline& look, Vec3 place, float width, float height, Color color,
+             Random& random) {
+    const int sides = random.Range(5, 8);
+    const Vec3 twist(0, random.Range(0.f, 360.f), 0);
+    const float foot = kGroundLevel - 10;
+    const float radius = width * 0.9f;
+    builder.Paint(color).At(place + kUp * (foot + height / 2), twist).Cone(radius, height, sides);
+    if (look.capShare <= 0) return;
+    // The cap is the same cone's top, a little proud of its faces so that the two never fight.
+    const float share = look.capShare;
+    const float capHeight = height * share * 1.03f + 0.5f;
+    builder.Paint(look.cap)
+        .At(place + kUp * (foot + height * (1 - share) - 0.5f + capHeight / 2), twist)
+        .Cone(radius * share * 1.04f, capHeight, sides);
+}
+
 /// Blocks round the camera, so far off that they only ever stand against the sky.
 void AddSkyline(TrackDraft& draft) {
     const ThemeSkyline& look = draft.art.theme.skyline;
@@ -39,6 +56,10 @@ void AddSkyline(TrackDraft& draft) {
         const float width = random.Range(look.width.x, look.width.y);
         const float height = random.Range(look.height.x, look.height.y);
         const Color color = random.Pick(look.colors);
+        if (look.shape == "peaks") {
+            AddPeak(builder, look, place, width, height, color, random);
+            continue;
+        }
         builder.Paint(color)
             .At(Compose(place + kUp * (kGroundLevel + height / 2), facing))
             .Box({width, height, width * 0.6f});

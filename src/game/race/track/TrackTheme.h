@@ -68,8 +68,9 @@ struct ThemeGround {
     }
 };
 
-/// Far shapes round the whole world, which never seem to move.
+/// Far shapes round the whole world, which never seem to move: blocks of a city, or mountains.
 struct ThemeSkyline {
+    std::string shape = "blocks"; ///< "blocks", or "peaks": mountains whose tops wear a cap
     int count = 0;
     Vec2 distance{1100, 1350}; ///< metres from the middle of the track
     Vec2 height{60, 220};
@@ -78,11 +79,16 @@ struct ThemeSkyline {
     std::string pattern;    ///< of their faces
     std::string litPattern; ///< of their faces under a sky that lights the windows
     float tile = 12;        ///< metres
+    Color cap = Color::Hex(0xf4f8ff); ///< of the peaks' tops
+    float capShare = 0.4f;            ///< of a peak's height that its cap covers
 
     void Describe(Fields& fields) {
+        fields("shape", shape)("cap", cap)("capShare", capShare);
         fields("count", count)("distance", distance)("height", height)("width", width)("colors", colors);
         fields("pattern", pattern)("litPattern", litPattern)("tile", tile);
         fields.Check(!colors.empty() && distance.y >= distance.x && distance.x > 0, "needs colours and distances");
+        fields.Check(shape == "blocks" || shape == "peaks", "has a shape of blocks or peaks");
+        fields.Check(capShare >= 0 && capShare < 1, "needs a cap share of 0 to under 1");
     }
 };
 
