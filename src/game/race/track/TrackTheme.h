@@ -76,9 +76,9 @@ struct ThemeSkyline {
     Vec2 height{60, 220};
     Vec2 width{40, 110};
     std::vector<Color> colors{Color::Hex(0x9fb3cf)};
-    std::string pattern;    ///< of their faces
-    std::string litPattern; ///< of their faces under a sky that lights the windows
-    float tile = 12;        ///< metres
+    std::string pattern;              ///< of their faces
+    std::string litPattern;           ///< of their faces under a sky that lights the windows
+    float tile = 12;                  ///< metres
     Color cap = Color::Hex(0xf4f8ff); ///< of the peaks' tops
     float capShare = 0.4f;            ///< of a peak's height that its cap covers
 
