@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/graphics/Environment.h"
 #include "game/data/MapType.h"
 
@@ -68,9 +69,12 @@ struct ThemeGround {
     }
 };
 
-/// Far shapes round the whole world, which never seem to move: blocks of a city, or mountains.
+/// What stands on the horizon: the blocks of a city, or the pyramids, rounded hills or jagged peaks of open land.
+RIBBON_ENUM(SkylineShape, blocks, pyramids, hills, peaks);
+
+/// Far shapes round the whole world, which never seem to move.
 struct ThemeSkyline {
-    std::string shape = "blocks"; ///< "blocks", or "peaks": mountains whose tops wear a cap
+    SkylineShape shape = SkylineShape::blocks;
     int count = 0;
     Vec2 distance{1100, 1350}; ///< metres from the middle of the track
     Vec2 height{60, 220};
@@ -79,16 +83,16 @@ struct ThemeSkyline {
     std::string pattern;              ///< of their faces
     std::string litPattern;           ///< of their faces under a sky that lights the windows
     float tile = 12;                  ///< metres
-    Color cap = Color::Hex(0xf4f8ff); ///< of the peaks' tops
-    float capShare = 0.4f;            ///< of a peak's height that its cap covers
+    Color cap = Color::Hex(0xf4f8ff); ///< of the snow on the peaks' tops
+    float capShare = 0;               ///< of a peak's height that its cap covers; 0 for bare rock
 
     void Describe(Fields& fields) {
-        fields("shape", shape)("cap", cap)("capShare", capShare);
-        fields("count", count)("distance", distance)("height", height)("width", width)("colors", colors);
+        fields("cap", cap)("capShare", capShare);
+        fields.Check(capShare >= 0 && capShare < 1, "needs a cap share of 0 to under 1");
+        fields("shape", shape)("count", count)("distance", distance)("height", height)("width", width)("colors",
+                                                                                                       colors);
         fields("pattern", pattern)("litPattern", litPattern)("tile", tile);
         fields.Check(!colors.empty() && distance.y >= distance.x && distance.x > 0, "needs colours and distances");
-        fields.Check(shape == "blocks" || shape == "peaks", "has a shape of blocks or peaks");
-        fields.Check(capShare >= 0 && capShare < 1, "needs a cap share of 0 to under 1");
     }
 };
 
