@@ -89,9 +89,8 @@ struct ThemeSkyline {
     void Describe(Fields& fields) {
         fields("cap", cap)("capShare", capShare);
         fields.Check(capShare >= 0 && capShare < 1, "needs a cap share of 0 to under 1");
-        fields("shape", shape)("count", count)("distance", distance)("height", height)("width", width)("colors",
-                                                                                                       colors);
-        fields("pattern", pattern)("litPattern", litPattern)("tile", tile);
+        fields("shape", shape)("count", count)("distance", distance)("height", height)("width", width);
+        fields("colors", colors)("pattern", pattern)("litPattern", litPattern)("tile", tile);
         fields.Check(!colors.empty() && distance.y >= distance.x && distance.x > 0, "needs colours and distances");
     }
 };
