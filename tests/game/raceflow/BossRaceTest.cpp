@@ -135,6 +135,8 @@ protected:
         ASSERT_TRUE(RunUntil([] { return IsShown("UIMainGameplay/btnStart"); }, 2));
         EXPECT_FALSE(Hub().IsMasked());
         EXPECT_FALSE(HomeUI::Instance().IsOpen()) << "a race was asked for, not home";
+        RunFor(2);
+        EXPECT_FALSE(IsShown("UiBossInfo")) << "nor does the intro come round again";
     }
 };
 
