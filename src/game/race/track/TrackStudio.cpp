@@ -59,6 +59,10 @@ float DistanceOf(std::string_view view, const TrackArt& art) {
             const PieceKind kind = art.file.pieces[i].kind;
             if (kind == PieceKind::loop || kind == PieceKind::ramp) return art.layout.PieceStart(i) - 45;
         }
+        // Else the first model that stands across the road on every lap, such as a gate.
+        for (const TrackThing& thing : art.things) {
+            if (thing.kind == ThingKind::model && thing.offset == 0 && thing.lap == 0) return thing.at - 60;
+        }
         return art.layout.Length() / 2;
     }
     const std::optional<float> metres = ParseNumber<float>(view);
