@@ -27,7 +27,7 @@ constexpr float kRecoilSeconds = 0.35f;
 } // namespace
 
 void AddShooter(const HazardPlace& place) {
-    place.Allow({"spread", "every", "speed", "life", "firing", "strike"});
+    place.Allow({"spread", "every", "speed", "life", "firing", "strike", "gun"});
     const float spread = place.Number("spread", 3, 0.5f, 6);
     const float strike = place.Number("strike", kTurretStrike, 15, 150);
     art::AddModel(place.root, *place.Model("model", "Hazards/turret"));
@@ -36,6 +36,7 @@ void AddShooter(const HazardPlace& place) {
     const Quat aim = LookRotation(glm::normalize(Vec3(0, -kGantryHeight, -strike)));
     Node& left = place.root.AddChild("Left barrel", {-spread, kGantryHeight, 0}, aim);
     Node& right = place.root.AddChild("Right barrel", {spread, kGantryHeight, 0}, aim);
+    for (Node* barrel : {&left, &right}) art::AddModel(*barrel, *place.Model("gun", "Hazards/turretGun"));
     Node& shots = place.hazards.AddChild("Shots");
     const float speed = place.Number("speed", 100, 20, 200);
     const float life = place.Number("life", 5, 0.2f, 10);

@@ -18,6 +18,22 @@ constexpr float kBagRadius = 0.45f; ///< metres
 constexpr float kBagMass = 12;      ///< kg: light enough for a car to knock aside
 constexpr float kDropHeight = 3.2f; ///< metres above the road
 constexpr float kZoneMargin = 0.5f; ///< metres round what a switched danger covers
+constexpr float kConeMass = 5;      ///< kg
+constexpr float kConeStep = 3;      ///< metres between cones, leading up to a barrier
+
+/// Cones that lead up to a barrier on the side it closes, knocked flying by whoever drives into them.
+void AddCones(const HazardPlace& place, int count, float across) {
+    const auto look = art::LoadModel("City/cone");
+    for (int i = 0; i < count; ++i) {
+        const float t = count > 1 ? float(i) / float(count - 1) : 1.f;
+        Node& cone = place.root.AddChild("Cone", {across * t, 0.02f, -kConeStep * float(count - i)});
+        cone.tag = RaceTag::ObstacleNoDie;
+        cone.layer = RaceLayer::Debris;
+        cone.Add<RigidBody>(BodySettings{.mass = kConeMass, .friction = 0.8f});
+        cone.Add<Collider>(ColliderSettings{.shape = BoxShape{{0.5f, 0.8f, 0.5f}}, .center = {0, 0.4f, 0}});
+        art::AddModel(cone, *look);
+    }
+}
 
 Vec3 SizeOf(const HazardPlace& place, Vec3 fallback) {
     const Vec3 size = place.Entry().Get("size", fallback);
@@ -28,7 +44,7 @@ Vec3 SizeOf(const HazardPlace& place, Vec3 fallback) {
 } // namespace
 
 void AddAttacker(const HazardPlace& place) {
-    place.Allow({"delay", "pause", "on", "effect", "size", "base"});
+    place.Allow({"delay", "pause", "on", "effect", "size", "base", "cones"});
     const Vec3 size = SizeOf(place, {6, 1.6f, 0.6f});
     if (place.Entry().Has("base")) art::AddModel(place.root, *place.Model("base", ""));
     Node& live = place.root.AddChild("Live");
@@ -43,6 +59,9 @@ void AddAttacker(const HazardPlace& place) {
     AudioSource& sound = AddHazardSound(place.root, "Hazards/Clank");
     attacker.onChange = [&sound](bool) { sound.Play(); };
     AddZone(place.root, size + Vec3(2 * kZoneMargin, 0, 2 * kZoneMargin), {0, size.y / 2, 0});
+    // The cones taper in from the barrier's outer end toward its middle, the way a lane is closed.
+    const int cones = int(place.Number("cones", 0, 0, 12));
+    if (cones > 0) AddCones(place, cones, 0);
 }
 
 void AddFlame(const HazardPlace& place) {

@@ -82,10 +82,11 @@ float TrackPiece::GroundLength() const {
 }
 
 TrackThing TrackThing::FromJson(const Json& json, float start, float end) {
+    // A hazard may name its model, so it is looked for first.
     static const std::vector<std::pair<std::string_view, ThingKind>> kinds{
-        {"pad", ThingKind::pad},         {"checkpoint", ThingKind::checkpoint}, {"coin", ThingKind::coin},
-        {"model", ThingKind::model},     {"bridge", ThingKind::bridge},         {"tunnel", ThingKind::tunnel},
-        {"flyover", ThingKind::flyover}, {"hazard", ThingKind::hazard},
+        {"hazard", ThingKind::hazard}, {"pad", ThingKind::pad},         {"checkpoint", ThingKind::checkpoint},
+        {"coin", ThingKind::coin},     {"model", ThingKind::model},     {"bridge", ThingKind::bridge},
+        {"tunnel", ThingKind::tunnel}, {"flyover", ThingKind::flyover},
     };
     const auto named = std::ranges::find_if(kinds, [&](const auto& kind) { return json.Has(kind.first); });
     if (!json.IsObject() || named == kinds.end()) {
