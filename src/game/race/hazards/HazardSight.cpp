@@ -23,14 +23,19 @@ Vec3 HazardVelocity(const Collider& collider) {
 }
 
 std::optional<HazardSight> HazardSight::Of(const Collider& collider, const RoadFrame& road, float speed, float range) {
-    const Vec3 local = road.PointToLocal(collider.Center());
-    if (local.z < -kBehind || local.z > range) return std::nullopt;
-    const float across = collider.ReachAlong(road.DirectionToWorld(kRight));
-    const Vec3 velocity = road.DirectionToLocal(HazardVelocity(collider));
-    if (velocity == Vec3(0)) return HazardSight{local.z, local.x, across};
+    const float ahead = road.PointToLocal(collider.Center()).z;
+    if (ahead < -kBehind || ahead > range) return std::nullopt;
+    return At(collider, road, ahead, speed);
+}
+
+HazardSight HazardSight::At(const Collider& collider, const RoadFrame& beside, float ahead, float speed) {
+    const float offset = beside.PointToLocal(collider.Center()).x;
+    const float across = collider.ReachAlong(beside.DirectionToWorld(kRight));
+    const Vec3 velocity = beside.DirectionToLocal(HazardVelocity(collider));
+    if (velocity == Vec3(0)) return {ahead, offset, across};
     const float closing = std::max(speed - velocity.z, 1.f);
-    const float when = std::clamp(local.z / closing, 0.f, kLongestGuess);
-    return HazardSight{local.z, local.x + velocity.x * when, across + std::abs(velocity.x) * kGuessSpread};
+    const float when = std::clamp(ahead / closing, 0.f, kLongestGuess);
+    return {ahead, offset + velocity.x * when, across + std::abs(velocity.x) * kGuessSpread};
 }
 
 } // namespace ribbon

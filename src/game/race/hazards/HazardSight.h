@@ -18,6 +18,8 @@ struct HazardSight {
     /// Of a collider seen from the road frame at the car, which moves along the road at `speed` metres a second.
     /// Empty when it lies behind the car or further ahead than `range` metres.
     static std::optional<HazardSight> Of(const Collider& collider, const RoadFrame& road, float speed, float range);
+    /// The same, for a danger known to lie `ahead` metres along the road, seen from the road's frame beside it.
+    static HazardSight At(const Collider& collider, const RoadFrame& beside, float ahead, float speed);
 };
 
 /// Metres a second at which the thing that a collider belongs to moves: a body, crossing traffic or a traveller.
