@@ -38,7 +38,7 @@ public:
     ItemCoinMachine* itemCoinMachine = nullptr;
     std::vector<ObjMoveSplinefollow*> objMoveSplinefollows; ///< readied for each race
     std::vector<ObjMoveSplinefollow*> listObjPlayWhenStart; ///< sent off again when the race starts
-    std::vector<Node*> hazards;                             ///< one node each, for drivers to look out for
+    std::vector<Node*> hazards; ///< the nodes of the hazards and of what they set loose, for drivers to look out for
 
     /// Measures the two lengths below, once the pieces and the finish are there.
     void CalculateLenghtMap();

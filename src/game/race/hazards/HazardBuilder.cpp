@@ -99,11 +99,13 @@ void AddHazards(LevelMapControl& map, const TrackArt& art) {
         if (!hazards) hazards = &map.GetNode().AddChild("Hazards");
         const SplineSample at = art.layout.At(thing.at);
         const Quat facing = LookRotation(at.forward, at.up) * glm::angleAxis(glm::radians(thing.turn), kUp);
-        Node& root = hazards->AddChild(fmt::format("{}_{}", thing.model, number++),
-                                       at.TransformPoint({thing.offset, thing.height, 0}), facing);
+        const std::string name = fmt::format("{}_{}", thing.model, number++);
+        Node& root = hazards->AddChild(name, at.TransformPoint({thing.offset, thing.height, 0}), facing);
         root.SetLocalScale(Vec3(thing.scale));
-        kind->second(HazardPlace{map, art.layout, thing, *hazards, root, art.layout.Width()});
+        Node& loose = hazards->AddChild(name + " loose");
+        kind->second(HazardPlace{map, art.layout, thing, loose, root, art.layout.Width()});
         map.hazards.push_back(&root);
+        map.hazards.push_back(&loose);
     }
 }
 

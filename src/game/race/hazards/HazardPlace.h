@@ -19,9 +19,9 @@ struct HazardPlace {
     LevelMapControl& map;
     const RoadLayout& layout;
     const TrackThing& thing;
-    Node& hazards; ///< at the origin of the world, for what moves in world space
-    Node& root;    ///< on the road at the hazard's place: x to the right, y up, z along the road
-    float width;   ///< metres from the middle of the road to where cars may steer
+    Node& loose; ///< at the origin of the world: for what this hazard sets moving in world space
+    Node& root;  ///< on the road at the hazard's place: x to the right, y up, z along the road
+    float width; ///< metres from the middle of the road to where cars may steer
 
     const Json& Entry() const;
     /// Fails on any member that is neither the kind's own nor one that every hazard has.

@@ -37,7 +37,7 @@ void AddShooter(const HazardPlace& place) {
     Node& left = place.root.AddChild("Left barrel", {-spread, kGantryHeight, 0}, aim);
     Node& right = place.root.AddChild("Right barrel", {spread, kGantryHeight, 0}, aim);
     for (Node* barrel : {&left, &right}) art::AddModel(*barrel, *place.Model("gun", "Hazards/turretGun"));
-    Node& shots = place.hazards.AddChild("Shots");
+    Node& shots = place.loose.AddChild("Shots");
     const float speed = place.Number("speed", 100, 20, 200);
     const float life = place.Number("life", 5, 0.2f, 10);
     auto maker = [speed, life](Node& parent) -> BulletPlane& {

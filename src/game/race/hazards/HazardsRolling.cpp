@@ -25,7 +25,7 @@ constexpr float kLaneReach = 30;      ///< metres beyond the barrier at which a 
 constexpr float kVehicleLift = 0.02f; ///< metres: wheels just clear of the road
 
 Node& AddBallBody(const HazardPlace& place, const art::Model& model, const char* name, float radius) {
-    Node& ball = place.hazards.AddChild(name);
+    Node& ball = place.loose.AddChild(name);
     ball.tag = RaceTag::Wall;
     ball.layer = RaceLayer::Obstacle;
     auto& body = ball.Add<RigidBody>(BodySettings{.mass = kBallMass, .isSwept = true, .friction = 0.9f});
@@ -125,7 +125,7 @@ void AddTraveller(const HazardPlace& place) {
     if (path.size() < 2) place.Entry()["path"].Fail("must have at least two points");
     for (const Vec3 local : path) points.push_back({TransformPoint(place.root.WorldMatrix(), local)});
 
-    Node& mover = place.hazards.AddChild("Traveller");
+    Node& mover = place.loose.AddChild("Traveller");
     auto& follower = mover.Add<SplineFollower>(Spline(points));
     follower.followSpeed = place.Number("speed", 10, 1, 60);
     const Vec3 size = place.Entry().Get("size", Vec3(2, 2.5f, 2));

@@ -6,9 +6,13 @@
 
 namespace ribbon {
 
-void ObstacleBallMoveRigid::Start() {
+ObstacleBallMoveRigid::ObstacleBallMoveRigid(Node& node, RigidBody& rb, RigidBody* rb2, Node& transReset)
+    : Component(node), rb(rb), rb2(rb2), transReset(transReset) {
     rb.GetNode().SetActive(false);
     if (rb2) rb2->GetNode().SetActive(false);
+}
+
+void ObstacleBallMoveRigid::Start() {
     ShowBall(rb, timeDelay, timeDelay_2);
     if (isTwoBall && rb2) ShowBall(*rb2, timeDelayBall2, timeDelayBall2_2);
 }

@@ -16,8 +16,8 @@ public:
     static constexpr const char* kBallTwo = "Ice ball_Fix_1";
 
     /// `rb2` may be empty when there is one ball. The catch zone's trigger stands on `node`.
-    ObstacleBallMoveRigid(Node& node, RigidBody& rb, RigidBody* rb2, Node& transReset)
-        : Component(node), rb(rb), rb2(rb2), transReset(transReset) {}
+    /// Both balls are hidden from the start, until their first delay has passed.
+    ObstacleBallMoveRigid(Node& node, RigidBody& rb, RigidBody* rb2, Node& transReset);
 
     bool isTwoBall = false;
     // Seconds, unscaled, before a ball is let go: drawn afresh each time from its range.
