@@ -174,9 +174,9 @@ TEST_F(HazardRace, EachRaceStartsItsHazardsAfreshAndABagIsOnlyKnockedAside) {
     EXPECT_FALSE(car.isDie);
     car.GetNode().Destroy();
 
+    const Ref<LevelMapControl> gone = first;
     first.GetNode().Destroy();
     Step();
-    const Ref<LevelMapControl> gone = first;
     LevelMapControl& second = BuildTrack(TestScene().Root(), *art);
     second.Init();
     EXPECT_FALSE(gone) << "what the last race set loose went with its track";
