@@ -16,8 +16,4 @@ void FireAttack::Flame() {
     _tweenPar = AfterUnscaled(timeDelayHideCollider, [this] { objCollider.SetActive(false); });
 }
 
-CallBackParticle::CallBackParticle(Node& node, FireAttack& fireAttack) : Component(node), fireAttack(fireAttack) {
-    GetNode().Find<ParticleEffect>()->stopped.Connect(*this, [this] { this->fireAttack.OnAttackDone(); });
-}
-
 } // namespace ribbon

@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/race/RaceTags.h"
 #include "game/race/hazards/AttackerInterval.h"
+#include "game/race/hazards/CallBackParticle.h"
 #include "game/race/hazards/FireAttack.h"
 #include "game/race/hazards/HazardPlace.h"
 #include "game/race/hazards/ObstacleGarbag.h"

@@ -2,19 +2,9 @@
 
 #include <functional>
 
-#include "engine/scene/Node.h"
+#include "game/race/hazards/ObsTrashBag.h"
 
 namespace ribbon {
-
-/// One bag of refuse, knocked about by physics and by cars, and cleared away after a while.
-class ObsTrashBag : public Component {
-public:
-    using Component::Component;
-
-    float time = 6; ///< seconds until it is removed
-
-    void DestroyBag() { GetNode().Destroy(); }
-};
 
 /// A refuse lorry's spill: a burst of bags dropped, one after another, at random points of its list, all within two
 /// seconds.

@@ -25,20 +25,4 @@ private:
     Node& rigid;
 };
 
-/// The same turn on its own node, for what only shows that a hazard is live: beacons, fans, wheels at rest.
-class SimpleRotation : public Component {
-public:
-    using Component::Component;
-
-    Vec3 axis{0, 1, 0}; ///< in its own frame
-    float speed = 180;  ///< degrees a second
-
-private:
-    void FixedUpdate() override {
-        const float degrees = speed * FrameClock::kFixedStep;
-        GetNode().SetLocalRotation(GetNode().LocalRotation() *
-                                   glm::angleAxis(glm::radians(degrees), glm::normalize(axis)));
-    }
-};
-
 } // namespace ribbon

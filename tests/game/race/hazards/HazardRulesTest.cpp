@@ -10,6 +10,7 @@
 #include "game/race/hazards/AttackerInterval.h"
 #include "game/race/hazards/AutoShooter.h"
 #include "game/race/hazards/BulletPlane.h"
+#include "game/race/hazards/CallBackParticle.h"
 #include "game/race/hazards/FireAttack.h"
 #include "game/race/hazards/ObjMoveSplinefollow.h"
 #include "game/race/hazards/ObstacleGarbag.h"
