@@ -11,6 +11,7 @@
 #include "game/race/hazards/AutoShooter.h"
 #include "game/race/hazards/BulletPlane.h"
 #include "game/race/hazards/CallBackParticle.h"
+#include "game/race/hazards/DelayAnimation.h"
 #include "game/race/hazards/FireAttack.h"
 #include "game/race/hazards/ObjMoveSplinefollow.h"
 #include "game/race/hazards/ObstacleGarbag.h"
@@ -19,6 +20,7 @@
 #include "game/race/hazards/RocketFireLoop.h"
 #include "game/race/hazards/RotationTransform.h"
 #include "game/race/hazards/ShootInterval.h"
+#include "game/race/hazards/SkeletonAnim.h"
 #include "support/Harness.h"
 
 namespace ribbon {
@@ -399,6 +401,76 @@ TEST_F(HazardRules, ARotorTurnsByItsSpeedEverySecondWhateverTheFrameRate) {
     const Vec3 pointing = arm.LocalRotation() * kRight;
     EXPECT_NEAR(std::abs(pointing.z), 1, 0.05f) << "a quarter turn about the upright in a second";
     EXPECT_EQ(hub.LocalRotation(), kNoRotation) << "only the arm turns";
+}
+
+} // namespace
+} // namespace ribbon
+
+namespace ribbon {
+namespace {
+
+class HazardPause : public EngineTest {};
+
+// In a pause, what runs on unscaled delays goes on and what runs on game time waits.
+TEST_F(HazardPause, SwitchedDangersRunOnThroughAPauseAndTrafficWaitsForIt) {
+    Node& post = TestScene().Root().AddChild("Post");
+    Node& live = post.AddChild("Live");
+    auto& attacker = post.Add<AttackerInterval>(nullptr, &live);
+    attacker.timeExists = 1;
+    attacker.timeInterval = 1;
+    int changes = 0;
+    attacker.onChange = [&](bool) { ++changes; };
+
+    Node& crossing = TestScene().Root().AddChild("Crossing");
+    auto& traffic = crossing.Add<ObstacleVeh>();
+    traffic.startTrs = {&crossing.AddChild("Start", {-30, 0, 0})};
+    traffic.endTrs = {&crossing.AddChild("End", {30, 0, 0})};
+    traffic.timeSpawnFrom = traffic.timeSpawnTo = 0.5f;
+    int vehicles = 0;
+    traffic.listVeh = {[&](Node& parent) -> ObstacleVehMove& {
+        ++vehicles;
+        return parent.AddChild("Vehicle").Add<ObstacleVehMove>();
+    }};
+
+    Step(2);
+    Clock().SetScale(0);
+    RunFor(5);
+    EXPECT_GE(changes, 4) << "the barrier goes on rising and falling";
+    EXPECT_EQ(vehicles, 0) << "no vehicle sets off";
+    Clock().SetScale(1);
+    RunFor(1.1);
+    EXPECT_EQ(vehicles, 2);
+    crossing.Destroy();
+    post.Destroy();
+    Step();
+}
+
+TEST_F(HazardRules, AnAnimatorHeldBackStartsAfterItsDelayAndAFigurePlaysItsVariant) {
+    struct Case {
+        bool isRandom;
+        float delay;
+        float from;
+        float to;
+    };
+    for (const Case& c : {Case{false, 0.5f, 0.5f, 0.5f}, Case{true, 0, 0.2f, 0.8f}, Case{false, 1.5f, 1.5f, 1.5f}}) {
+        Node& figure = TestScene().Root().AddChild("Figure");
+        auto& animator = figure.Add<NodeAnimator>();
+        auto& delay = figure.Add<DelayAnimation>(animator);
+        delay.timeDelay = c.delay;
+        delay.isRandom = c.isRandom;
+        delay.timeMinRandom = c.from;
+        delay.timeMaxRandom = c.to;
+        figure.Add<SkeletonAnim>(animator).num = 3;
+        Step();
+        const double start = Clock().Now();
+        EXPECT_FALSE(animator.IsEnabled());
+        EXPECT_EQ(animator.Parameter("Ske"), 3);
+        ASSERT_TRUE(RunUntil([&] { return animator.IsEnabled(); }, 3));
+        EXPECT_GE(Clock().Now() - start, c.from - 2 * kFrame);
+        EXPECT_LE(Clock().Now() - start, c.to + 2 * kFrame);
+        figure.Destroy();
+        Step();
+    }
 }
 
 } // namespace
