@@ -12,6 +12,7 @@
 #include "game/race/hazards/ObstacleVeh.h"
 #include "game/race/hazards/ObstacleVehMove.h"
 #include "game/race/hazards/RotationTransform.h"
+#include "game/race/hazards/TrafficLanes.h"
 #include "game/race/track/RoadLayout.h"
 
 namespace ribbon {
@@ -21,7 +22,6 @@ constexpr float kChuteHeight = 9;     ///< metres above the road at which a ball
 constexpr float kChuteRun = 14;       ///< metres across that the chute comes down over
 constexpr float kCatchBeyond = 9;     ///< metres past the far barrier at which a ball is caught
 constexpr float kBallMass = 400;      ///< kg: a car does not knock it off its line
-constexpr float kLaneReach = 30;      ///< metres beyond the barrier at which a lane of traffic begins
 constexpr float kVehicleLift = 0.02f; ///< metres: wheels just clear of the road
 
 Node& AddBallBody(const HazardPlace& place, const art::Model& model, const char* name, float radius) {
@@ -79,7 +79,7 @@ void AddBall(const HazardPlace& place) {
 
 void AddTraffic(const HazardPlace& place) {
     place.Allow({"lanes", "gap", "vehicles"});
-    const auto lanes = place.Entry().Get<std::vector<float>>("lanes", {-5, 5});
+    const std::vector<float> lanes = LaneOffsets(place.Entry());
     const Vec2 gap = place.Range("gap", {2.5f, 4.5f});
     std::vector<std::shared_ptr<const art::Model>> looks;
     if (place.Entry().Has("vehicles")) {
