@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Node.h"
+#include "game/cars/CarRender.h"
 #include "game/race/camera/CameraControl.h"
 #include "game/race/car/CarController.h"
 #include "game/race/sound/EngineSoundControl.h"
@@ -67,6 +68,14 @@ nlohmann::ordered_json RaceLog::Cars() const {
                         {"shakes", Count(*car, &Record::shakes)},
                         {"finished", car->isWin},
                         {"place", car->isWin ? car->pos + 1 : PlaceOf(*car)}});
+        if (const CarRender* slot = car->GetNode().Find<CarRender>()) {
+            const CarRender::Dress& dress = slot->shown;
+            cars.back()["wears"] = {{"car", dress.body},
+                                    {"level", dress.level},
+                                    {"skin", dress.skin},
+                                    {"wheel", dress.wheel},
+                                    {"neon", dress.neon}};
+        }
     }
     return cars;
 }

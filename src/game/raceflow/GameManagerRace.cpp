@@ -39,6 +39,7 @@ void GameManager::StartButton() {
     if (curLevelmap) curLevelmap->InitObstacleWhenStart();
     player->CallStart();
     player->InitShield();
+    player->SetActiveFakeReflection(true);
     for (int rival = 0; rival < kRivalCount; ++rival) {
         CallHook(rivals.resetTimeBehindPlayer, rival);
         enemyArray[rival]->timeForwardPlayer = 0;
