@@ -18,7 +18,7 @@
 namespace ribbon::bench {
 namespace {
 
-const std::array<std::string, 3> kCampaign{"Tracks/City/1", "Tracks/City/2", "Tracks/City/3"};
+const std::array<std::string, 4> kCampaign{"Tracks/City/1", "Tracks/City/2", "Tracks/City/3", "Tracks/City/6"};
 constexpr double kDrawBudget = 18;    ///< CPU-ms: a race frame's 30, less the cars, their effects and the HUD
 constexpr double kPrepareBudget = 30; ///< CPU-ms of the 100 that preparing a whole race may take
 constexpr double kFirstBuildBudget = 100;
