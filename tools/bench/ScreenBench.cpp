@@ -72,7 +72,8 @@ void TimeScreens(const std::filesystem::path& script, std::map<std::string, doub
             interpreter.Require(line);
             continue;
         }
-        session.Window().Draw();
+        // As a still, with all its pictures, which a frame makes only one at a time: what is timed is the frames after.
+        session.Window().Grab();
         const double began = CpuMilliseconds();
         for (int i = 0; i < kDrawsOfAScreen; ++i) session.Window().Draw();
         const std::string name = std::filesystem::path(line.substr(line.find(' ') + 1)).stem();
