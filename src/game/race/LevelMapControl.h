@@ -7,6 +7,9 @@
 
 namespace ribbon {
 
+class ActiveAnimController;
+class ActiveAnimDelay;
+class ActiveEffectController;
 class InCreaseSpeedRoadBox;
 class ItemCoinMachine;
 class ParticleEffect;
@@ -35,6 +38,9 @@ public:
     std::vector<ParticleEffect*> parFinishFires;
     std::vector<InCreaseSpeedRoadBox*> inCreaseSpeedRoadBoxes;
     ItemCoinMachine* itemCoinMachine = nullptr;
+    std::vector<ActiveAnimController*> activeAnimControllers; ///< set pieces, made ready again by `Init`
+    std::vector<ActiveAnimDelay*> activeAnimDelays;
+    std::vector<ActiveEffectController*> activeEffectController;
 
     /// Measures the two lengths below, once the pieces and the finish are there.
     void CalculateLenghtMap();
@@ -70,9 +76,9 @@ public:
 
     // The props
 
-    /// Draws the speed pads and the lucky coin for a new race, and shows what belongs to the first lap. The pads are
-    /// all left dark when the remote switch has them off; the coin shows only during the lucky event, and never in
-    /// the kart mode.
+    /// Draws the speed pads and the lucky coin for a new race, readies the set pieces, and shows what belongs to the
+    /// first lap. The pads are all left dark when the remote switch has them off; the coin shows only during the lucky
+    /// event, and never in the kart mode.
     void Init();
     /// Shows what belongs to that lap. Every lap but the first draws the speed pads again.
     void ActiveLap(int lap);

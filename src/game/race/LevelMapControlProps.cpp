@@ -4,6 +4,9 @@
 #include "game/data/DataUserManager.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
 #include "game/race/LevelMapControl.h"
+#include "game/race/props/ActiveAnimController.h"
+#include "game/race/props/ActiveAnimDelay.h"
+#include "game/race/props/ActiveEffectController.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
 #include "game/race/props/ItemCoinMachine.h"
 
@@ -22,6 +25,9 @@ int PadsToShow(int pads) {
 
 void LevelMapControl::Init() {
     InitIncreaseSpeed();
+    for (ActiveAnimController* prop : activeAnimControllers) prop->Init();
+    for (ActiveAnimDelay* prop : activeAnimDelays) prop->Init();
+    for (ActiveEffectController* prop : activeEffectController) prop->Init();
     CheckInitCoinMachine();
     if (levelConfig.lapsNumber != 1) ActiveLap(1);
 }

@@ -10,6 +10,7 @@
 #include "game/race/RaceTags.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
 #include "game/race/props/ItemCoinMachine.h"
+#include "game/race/props/PropBuilder.h"
 #include "game/race/track/TrackArt.h"
 
 namespace ribbon {
@@ -218,6 +219,7 @@ LevelMapControl& BuildTrack(Node& parent, const TrackArt& art) {
         if (thing.kind == ThingKind::pad) AddPad(map, art, thing, pads++);
         if (thing.kind == ThingKind::coin) AddCoin(map, art, thing);
     }
+    AddProps(map, art);
     AddCheckpoints(map, art);
     AddFinish(map, art);
     AddGrid(map, art);

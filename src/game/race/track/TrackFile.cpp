@@ -85,11 +85,11 @@ TrackThing TrackThing::FromJson(const Json& json, float start, float end) {
     static const std::vector<std::pair<std::string_view, ThingKind>> kinds{
         {"pad", ThingKind::pad},         {"checkpoint", ThingKind::checkpoint}, {"coin", ThingKind::coin},
         {"model", ThingKind::model},     {"bridge", ThingKind::bridge},         {"tunnel", ThingKind::tunnel},
-        {"flyover", ThingKind::flyover},
+        {"flyover", ThingKind::flyover}, {"prop", ThingKind::prop},
     };
     const auto named = std::ranges::find_if(kinds, [&](const auto& kind) { return json.Has(kind.first); });
     if (!json.IsObject() || named == kinds.end()) {
-        json.Fail("names nothing to place: pad, checkpoint, coin, model, bridge, tunnel or flyover");
+        json.Fail("names nothing to place: pad, checkpoint, coin, model, bridge, tunnel, flyover or prop");
     }
 
     TrackThing thing;
@@ -112,6 +112,9 @@ TrackThing TrackThing::FromJson(const Json& json, float start, float end) {
             if (thing.to <= thing.at) value.Fail("must end after it begins");
             break;
         }
+        case ThingKind::prop:
+            thing.at = json.Has("at") ? Along(json["at"], start, end) : start;
+            break;
         case ThingKind::checkpoint:
             json.AllowOnly({"checkpoint", "respawn"});
             thing.at = Along(value, start, end);
