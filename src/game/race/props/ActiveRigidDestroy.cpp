@@ -1,5 +1,5 @@
-#include "engine/scene/Node.h"
 #include "game/race/props/ActiveRigidDestroy.h"
+#include "engine/scene/Node.h"
 
 #include "engine/physics/RigidBody.h"
 #include "game/race/props/RigidPieces.h"

@@ -11,8 +11,8 @@ class RigidBody;
 
 /// How a breakable stack clears away its pieces once they have fallen.
 struct PieceHiding {
-    bool isHideObject = true;  ///< otherwise the stack goes at once, its pieces with it
-    float timeDelayHide = 5;   ///< seconds, unscaled, between two looks at which pieces are out of view
+    bool isHideObject = true; ///< otherwise the stack goes at once, its pieces with it
+    float timeDelayHide = 5;  ///< seconds, unscaled, between two looks at which pieces are out of view
 };
 
 /// A stack of pieces that tumbles down when the first car, the player's or a rival's, reaches its trigger, once a

@@ -72,9 +72,9 @@ const PropClip kHero{
     {.part = "ArmR", .turn = {0, 0, 150}, .delay = 0.6f, .seconds = 0.8f, .ease = Ease::OutBack},
     {.part = "Head", .move = {0, 1.6f, 0}, .delay = 1, .seconds = 0.5f, .ease = Ease::OutBack},
 };
-const PropClip kTakeOff{{.part = "Flock", .move = {-18, 34, 40}, .scale = Vec3(0.6f), .seconds = 2.6f,
-                         .ease = Ease::InQuad}};
-const PropClip kGate{{.part = "Arm", .turn = {0, 0, 82}, .seconds = 1.1f, .ease = Ease::OutBack}};
+const PropClip kTakeOff{
+    {.part = "Flock", .move = {-18, 34, 40}, .scale = Vec3(0.6f), .seconds = 2.6f, .ease = Ease::OutCubic}};
+const PropClip kGate{{.part = "Arm", .turn = {0, 0, -82}, .seconds = 1.1f, .ease = Ease::OutBack}};
 
 /// A trigger of its own, across the road, on a new child of the prop.
 Node& AddTriggerNode(const PropSite& site, float reach, const char* tag = "") {
@@ -89,8 +89,7 @@ void BuildActiveAnim(PropSite& site) {
     const Action show = PropSite::Play(site.AddEffect(look, "Confetti", {0, 9, 0}), site.AddSound(look, "Props/Flip"));
     NodeAnimator& anim = AddClipAnimator(look, "awake", "active", site.Clip(kFlip), site.entry, show, site.OnEnd());
     Node& trigger = AddTriggerNode(site, 60, RaceTag::ActiveAnim);
-    site.map.activeAnimControllers.push_back(
-        &site.node.Add<ActiveAnimController>(*trigger.Find<Collider>(), anim));
+    site.map.activeAnimControllers.push_back(&site.node.Add<ActiveAnimController>(*trigger.Find<Collider>(), anim));
 }
 
 void BuildActiveAnimDelay(PropSite& site) {
@@ -101,7 +100,8 @@ void BuildActiveAnimDelay(PropSite& site) {
         Node& look = site.AddLook(site.AddAlong(site.node, float(i) * row.every), "CityProps/flagPole");
         const Action pop = PropSite::Play(site.AddEffect(look, "Glitter", {0, 7, 0}), site.AddSound(look, "Props/Pop"));
         const bool last = i + 1 == row.count;
-        animators.push_back(&AddClipAnimator(look, "idle", "active", clip, site.entry, pop, last ? site.OnEnd() : Action{}));
+        animators.push_back(
+            &AddClipAnimator(look, "idle", "active", clip, site.entry, pop, last ? site.OnEnd() : Action{}));
     }
     Node& trigger = AddTriggerNode(site, 50, RaceTag::ActiveAnimDelay);
     site.map.activeAnimDelays.push_back(
@@ -144,7 +144,8 @@ void BuildRocket(PropSite& site) {
 
 void BuildDrill(PropSite& site) {
     Node& look = site.AddLook(site.node, "CityProps/drill");
-    const Action burst = PropSite::Play(site.AddEffect(look, "Debris", {0, 0.5f, 0}), site.AddSound(look, "Props/Drill"));
+    const Action burst =
+        PropSite::Play(site.AddEffect(look, "Debris", {0, 0.5f, 0}), site.AddSound(look, "Props/Drill"));
     NodeAnimator& anim = AddClipAnimator(look, "Idle", "Show", site.Clip(kDrill), site.entry, burst, site.OnEnd());
     auto& drill = look.Add<PlayAnimShowDrill>(anim);
     AddTriggerNode(site, 70).Add<TriggerAnimDrill>(drill);
@@ -162,9 +163,10 @@ void BuildTransformHero(PropSite& site) {
 
 void BuildGhost(PropSite& site) {
     Node& look = site.AddLook(site.node, "CityProps/pigeons");
-    const Action flap = PropSite::Play(site.AddEffect(look, "Feathers", {0, 0.5f, 0}), site.AddSound(look, "Props/Wings"));
+    const Action flap =
+        PropSite::Play(site.AddEffect(look, "Feathers", {0, 0.5f, 0}), site.AddSound(look, "Props/Wings"));
     NodeAnimator& anim = AddClipAnimator(look, "Idle", "Move", site.Clip(kTakeOff), site.entry, flap, site.OnEnd());
-    Node& trigger = AddTriggerNode(site, 35);
+    Node& trigger = AddTriggerNode(site, 70);
     trigger.Add<GhostCtrl>(anim, *trigger.Find<Collider>());
 }
 
@@ -177,11 +179,11 @@ void BuildStartTween(PropSite& site) {
         // One sound and one end for the pair, which moves as one.
         const bool first = players.empty();
         AudioSource* sound = first ? site.AddSound(look, "Props/Gate") : nullptr;
-        players.push_back(&look.Add<TweenPlayer>(look, clip, settings.loops, site.entry,
-                                                 PropSite::Play(nullptr, sound), first ? site.OnEnd() : Action{}));
+        players.push_back(&look.Add<TweenPlayer>(look, clip, settings.loops, site.entry, PropSite::Play(nullptr, sound),
+                                                 first ? site.OnEnd() : Action{}));
     }
     auto& prop = AddTriggerNode(site, 70).Add<TriggerStartTween>(players.front(), players, settings.isUseList,
-                                                                  settings.isActivePlayer);
+                                                                 settings.isActivePlayer);
     site.BindWhen([&prop] { prop.PlayTween(); });
 }
 
@@ -199,10 +201,14 @@ void BuildEmissionPulse(PropSite& site) {
 
 void BuildAnimatedProp(PropSite& site) {
     static const std::map<std::string, void (*)(PropSite&), std::less<>> kBuilders{
-        {"activeAnim", BuildActiveAnim},       {"activeanimDelay", BuildActiveAnimDelay},
-        {"activeEffect", BuildActiveEffect},   {"rocket", BuildRocket},
-        {"drill", BuildDrill},                 {"transformHero", BuildTransformHero},
-        {"ghost", BuildGhost},                 {"startTween", BuildStartTween},
+        {"activeAnim", BuildActiveAnim},
+        {"activeanimDelay", BuildActiveAnimDelay},
+        {"activeEffect", BuildActiveEffect},
+        {"rocket", BuildRocket},
+        {"drill", BuildDrill},
+        {"transformHero", BuildTransformHero},
+        {"ghost", BuildGhost},
+        {"startTween", BuildStartTween},
         {"emissionPulse", BuildEmissionPulse},
     };
     kBuilders.at(site.kind)(site);

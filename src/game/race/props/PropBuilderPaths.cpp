@@ -15,11 +15,11 @@ namespace {
 struct PathSettings {
     /// Points the path passes through: metres along the road from the prop, to the right of its middle, and up.
     std::vector<Vec3> path;
-    float speed = 30;          ///< metres a second
-    bool isActiveOnce = true;  ///< of a follower that the player's car starts: only the first time
-    int count = 1;             ///< that follow one another along it
-    float spacing = 12;        ///< metres between them
-    int direction = 1;         ///< of a loop: 1 toward the path's end, -1 toward its beginning
+    float speed = 30;         ///< metres a second
+    bool isActiveOnce = true; ///< of a follower that the player's car starts: only the first time
+    int count = 1;            ///< that follow one another along it
+    float spacing = 12;       ///< metres between them
+    int direction = 1;        ///< of a loop: 1 toward the path's end, -1 toward its beginning
 
     void Describe(Fields& fields) {
         fields.Required("path", path)("speed", speed)("isActiveOnce", isActiveOnce)("count", count);
@@ -37,8 +37,8 @@ Spline PathOf(const PropSite& site, const PathSettings& settings) {
 }
 
 /// Something that runs the path, looking like the entry's model, with the kind's own sound going round.
-SplineFollower& AddFollower(PropSite& site, const Spline& path, const PathSettings& settings,
-                            std::string_view model, std::string_view sound) {
+SplineFollower& AddFollower(PropSite& site, const Spline& path, const PathSettings& settings, std::string_view model,
+                            std::string_view sound) {
     Node& runner = site.node.AddChild("Follower");
     SplineFollower& follower = runner.Add<SplineFollower>(path);
     follower.followSpeed = settings.speed;
@@ -63,8 +63,7 @@ void BuildStartSplineFollow(PropSite& site) {
     const Spline path = PathOf(site, settings);
     std::vector<SplineFollower*> followers;
     for (int i = 0; i < settings.count; ++i) {
-        SplineFollower& follower =
-            AddFollower(site, path, settings, "CityProps/tramCar", i == 0 ? "Props/Motor" : "");
+        SplineFollower& follower = AddFollower(site, path, settings, "CityProps/stuntPlane", i == 0 ? "Props/Motor" : "");
         // The first leads; the others stand behind it, in a line.
         follower.Restart(path.Travel(0, float(settings.count - 1 - i) * settings.spacing));
         followers.push_back(&follower);
@@ -91,7 +90,7 @@ void BuildMoveAndRotate(PropSite& site) {
         .secondsRot = {0, 70, 0},
     });
     Node& mover = site.node.AddChild("Mover");
-    Node& look = site.AddLook(mover, "CityProps/craneHook");
+    Node& look = site.AddLook(mover, "CityProps/forklift");
     site.AddSound(mover, "Props/Winch", true);
     mover.Add<MoveAndRotateTweening>(settings, FindPart(look, "Warning"));
 }

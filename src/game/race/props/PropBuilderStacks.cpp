@@ -21,12 +21,15 @@ struct StackSettings {
     float lift = 0;        ///< metres above the prop's foot at which the lowest layer stands
     float gap = 0.04f;     ///< metres between two pieces
     float mass = 12;       ///< kg of a piece
+    float lean = 0;        ///< metres by which each layer stands further toward the road than the one below
+    float tilt = 0;        ///< degrees by which each piece leans toward the road
     PieceHiding hiding;
     float minForce = 20; ///< newton seconds of the smallest kick
     float maxForce = 40;
 
     void Describe(Fields& fields) {
-        fields("piece", piece)("rows", rows)("deep", deep)("lift", lift)("gap", gap)("mass", mass);
+        fields("piece", piece)("rows", rows)("deep", deep)("lift", lift)("gap", gap)("mass", mass)("lean", lean);
+        fields("tilt", tilt);
         fields("isHideObject", hiding.isHideObject)("timeDelayHide", hiding.timeDelayHide);
         fields("minForce", minForce)("maxForce", maxForce);
         fields.Check(!rows.empty() && std::ranges::all_of(rows, [](int n) { return n >= 1 && n <= 12; }),
@@ -45,18 +48,31 @@ struct StackKind {
     std::string_view sound;
 };
 
+// A stack that only falls is built to fall: it leans out over the road.
 const std::map<std::string, StackKind, std::less<>> kStacks{
     {"rigidObs",
-     {"CityProps/scaffold", {.piece = "CityProps/crate", .rows = {3, 3, 2}, .deep = 2, .lift = 6.2f}, 45, "Dust",
-      "Props/CrateFall"}},
+     {"CityProps/tyrePallet",
+      {.piece = "CityProps/tyre", .rows = {2, 2, 2, 2, 2, 2, 2}, .deep = 2, .lift = 0.16f, .mass = 10, .lean = 0.22f},
+      45,
+      "Dust",
+      "Props/TyresFall"}},
     {"rigidWithForce",
-     {"", {.piece = "CityProps/cone", .rows = {4, 3, 2, 1}, .deep = 2, .mass = 6}, 12, "Debris",
-      "Props/ConesBurst"}},
+     {"",
+      {.piece = "CityProps/crate", .rows = {4, 3, 2, 1}, .deep = 2, .mass = 8},
+      12,
+      "BoxBreak",
+      "Props/CratesBurst"}},
     {"icePiece",
-     {"CityProps/icePallet", {.piece = "CityProps/iceBlock", .rows = {3, 2, 1}, .lift = 0.3f, .mass = 20}, 0,
-      "FreezeBreak", "Race/IceBreak"}},
+     {"CityProps/icePallet",
+      {.piece = "CityProps/iceBlock", .rows = {3, 2, 1}, .lift = 0.3f, .mass = 15},
+      0,
+      "FreezeBreak",
+      "Race/IceBreak"}},
     {"rigidDestroy",
-     {"", {.piece = "CityProps/girder", .rows = {1, 1, 1, 1, 1, 1}, .gap = 0.02f, .mass = 40}, 0, "Dust",
+     {"CityProps/columnFooting",
+      {.piece = "CityProps/column", .rows = {5}, .lift = 0.4f, .gap = 0.6f, .mass = 60, .tilt = 4},
+      0,
+      "Dust",
       "Props/Collapse"}},
 };
 
@@ -65,15 +81,19 @@ std::vector<RigidBody*> AddPieces(PropSite& site, const StackSettings& stack) {
     const auto model = site.LoadLook(stack.piece);
     const float scale = site.thing.scale;
     const Vec3 size = model->bounds.Size() * scale;
+    // Toward the road: to the left of a prop on the right, and the other way round.
+    const float roadward = site.thing.offset > 0 ? -1.f : 1.f;
+    const Quat tilt = AngleAxis(-roadward * stack.tilt, kForward);
     std::vector<RigidBody*> pieces;
     float y = stack.lift;
     for (size_t layer = 0; layer < stack.rows.size(); ++layer) {
         const int across = stack.rows[layer];
         for (int row = 0; row < stack.deep; ++row) {
             for (int i = 0; i < across; ++i) {
-                const Vec3 place{(float(i) - float(across - 1) / 2) * (size.x + stack.gap), y,
-                                 (float(row) - float(stack.deep - 1) / 2) * (size.z + stack.gap)};
-                Node& piece = site.node.AddChild(fmt::format("Piece_{}", pieces.size()), place);
+                const Vec3 place{
+                    (float(i) - float(across - 1) / 2) * (size.x + stack.gap) + roadward * stack.lean * float(layer), y,
+                    (float(row) - float(stack.deep - 1) / 2) * (size.z + stack.gap)};
+                Node& piece = site.node.AddChild(fmt::format("Piece_{}", pieces.size()), place, tilt);
                 piece.tag = RaceTag::ObstacleNoDie;
                 piece.layer = RaceLayer::Debris;
                 Node& look = art::AddModel(piece, *model);
@@ -110,8 +130,7 @@ void BuildStackProp(PropSite& site) {
         if (site.kind == "rigidObs") {
             site.node.Add<ActiveRigidObs>(std::move(pieces), stack.hiding, burst);
         } else {
-            site.node.Add<ActiveRigidWithForce>(std::move(pieces), stack.hiding, stack.minForce, stack.maxForce,
-                                                burst);
+            site.node.Add<ActiveRigidWithForce>(std::move(pieces), stack.hiding, stack.minForce, stack.maxForce, burst);
         }
         return;
     }

@@ -17,12 +17,12 @@ class NodeAnimator;
 /// How one part of a prop's model moves in one of its animations: away from where it rests, by a shift, a turn and a
 /// change of size. A track file may write its own, so that a model of another world moves its own parts.
 struct PartMove {
-    std::string part;   ///< a part of the model by name; empty for the whole model
-    Vec3 move{0};       ///< metres, in the frame of the part's parent
-    Vec3 turn{0};       ///< degrees about the part's own axes
-    Vec3 scale{1};      ///< times its size at rest
-    float delay = 0;    ///< seconds into the animation at which the part starts
-    float seconds = 1;  ///< that the part takes
+    std::string part;  ///< a part of the model by name; empty for the whole model
+    Vec3 move{0};      ///< metres, in the frame of the part's parent
+    Vec3 turn{0};      ///< degrees about the part's own axes
+    Vec3 scale{1};     ///< times its size at rest
+    float delay = 0;   ///< seconds into the animation at which the part starts
+    float seconds = 1; ///< that the part takes
     Ease ease = Ease::InOutQuad;
 
     void Describe(Fields& fields);

@@ -22,7 +22,8 @@ Action PropLinks::EndOf(const std::string& id) {
 
 void PropLinks::Check() const {
     for (const auto& [source, where] : wanted) {
-        if (!named.contains(source)) where.Fail(fmt::format("waits for a prop \"{}\" that the track does not have", source));
+        if (!named.contains(source))
+            where.Fail(fmt::format("waits for a prop \"{}\" that the track does not have", source));
     }
 }
 

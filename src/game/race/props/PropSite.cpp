@@ -15,13 +15,13 @@
 namespace ribbon {
 namespace {
 
-constexpr float kTriggerDepth = 4;   ///< metres along the road: a car at top speed cannot step over it in one go
-constexpr float kTriggerHeight = 8;  ///< metres
-constexpr float kHeardFully = 15;    ///< metres within which a prop's sound is at its full volume
+constexpr float kTriggerDepth = 4;  ///< metres along the road: a car at top speed cannot step over it in one go
+constexpr float kTriggerHeight = 8; ///< metres
+constexpr float kHeardFully = 15;   ///< metres within which a prop's sound is at its full volume
 constexpr const char* kSoundGroup = "VolObs";
 
-const std::vector<std::string_view> kCommon{"prop",  "at",    "offset", "turn",   "height", "scale", "onRoad",
-                                            "model", "id",    "when",   "reach",  "effect", "sound", "clip"};
+const std::vector<std::string_view> kCommon{"prop",  "at", "offset", "turn",  "height", "scale", "onRoad",
+                                            "model", "id", "when",   "reach", "effect", "sound", "clip"};
 
 struct Pose {
     Vec3 position;

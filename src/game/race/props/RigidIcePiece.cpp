@@ -1,5 +1,5 @@
-#include "engine/scene/Node.h"
 #include "game/race/props/RigidIcePiece.h"
+#include "engine/scene/Node.h"
 
 #include "game/race/props/RigidPieces.h"
 

@@ -15,7 +15,11 @@ public:
     /// Newton seconds between which each kick lies. `onBurst` plays as it shatters.
     RigidIcePiece(Node& node, std::vector<RigidBody*> rigids, float minForce = 20, float maxForce = 40,
                   Action onBurst = {})
-        : Component(node), rigids(std::move(rigids)), minForce(minForce), maxForce(maxForce), onBurst(std::move(onBurst)) {}
+        : Component(node),
+          rigids(std::move(rigids)),
+          minForce(minForce),
+          maxForce(maxForce),
+          onBurst(std::move(onBurst)) {}
 
     void Play();
 

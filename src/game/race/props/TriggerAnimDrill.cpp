@@ -1,5 +1,5 @@
-#include "engine/scene/Node.h"
 #include "game/race/props/TriggerAnimDrill.h"
+#include "engine/scene/Node.h"
 
 #include "game/race/props/PlayAnimShowDrill.h"
 #include "game/race/props/PropTrigger.h"

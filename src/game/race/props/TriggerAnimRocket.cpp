@@ -1,5 +1,5 @@
-#include "engine/scene/Node.h"
 #include "game/race/props/TriggerAnimRocket.h"
+#include "engine/scene/Node.h"
 
 #include "engine/animation/NodeAnimator.h"
 #include "game/race/props/PropTrigger.h"

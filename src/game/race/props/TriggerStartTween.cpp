@@ -1,5 +1,5 @@
-#include "engine/scene/Node.h"
 #include "game/race/props/TriggerStartTween.h"
+#include "engine/scene/Node.h"
 
 #include "game/race/props/PropTrigger.h"
 #include "game/race/props/TweenPlayer.h"

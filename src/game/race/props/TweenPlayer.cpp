@@ -2,8 +2,8 @@
 
 namespace ribbon {
 
-TweenPlayer::TweenPlayer(Node& node, Node& model, const PropClip& clip, bool loops, const Json& where,
-                         Action onStart, Action onEnd)
+TweenPlayer::TweenPlayer(Node& node, Node& model, const PropClip& clip, bool loops, const Json& where, Action onStart,
+                         Action onEnd)
     : Component(node),
       pose(PoseOf(model, clip, where)),
       seconds(ClipSeconds(clip)),
