@@ -15,6 +15,7 @@
 #include "game/race/props/ActiveEffectController.h"
 #include "game/race/props/ActiveRigidObs.h"
 #include "game/race/props/GhostCtrl.h"
+#include "game/race/props/PropClip.h"
 #include "game/race/props/TransitionEmissionColor.h"
 #include "game/race/props/TriggerAnimDrill.h"
 #include "game/race/props/TriggerAnimRocket.h"
@@ -231,6 +232,123 @@ TEST_F(TrackProps, ALaunchEndingSetsOffWhatIsBoundToItAndTheHeroBringsDownTheCol
     EXPECT_TRUE(std::ranges::none_of(PiecesOf("rigidDestroy"), [](RigidBody* piece) {
         return piece->GetNode().IsActive();
     })) << "and are gone a second later";
+}
+
+} // namespace
+} // namespace ribbon
+
+namespace ribbon {
+namespace {
+
+TEST_F(TrackProps, ABurstStackIsRealBodiesAndTheSameSeedThrowsTheSameDebris) {
+    const auto burst = [&] {
+        CarController& player = AddCar(true);
+        const Vec3 middle = PropNode("rigidWithForce").Position();
+        DriveOver(player, 2385, 1.5);
+        std::vector<Vec3> places;
+        for (const RigidBody* piece : PiecesOf("rigidWithForce")) {
+            EXPECT_FALSE(piece->IsKinematic());
+            places.push_back(piece->GetNode().Position() - middle);
+        }
+        player.GetNode().Destroy();
+        return places;
+    };
+    const std::vector<Vec3> first = burst();
+    ASSERT_EQ(first.size(), 20u) << "a stack of 4, 3, 2 and 1, two deep";
+    float spread = 0;
+    for (const Vec3 place : first) spread = std::max(spread, glm::length(place));
+    EXPECT_GT(spread, 6) << "the pieces have flown apart";
+
+    Rng() = Random(seed);
+    Build();
+    RunFor(0.1);
+    const std::vector<Vec3> again = burst();
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_LT(glm::distance(first[i], again[i]), 1e-3f) << "piece " << i;
+
+    Rng() = Random(seed + 1);
+    Build();
+    RunFor(0.1);
+    const std::vector<Vec3> other = burst();
+    EXPECT_GT(glm::distance(first[0], other[0]) + glm::distance(first.back(), other.back()), 0.1f)
+        << "another seed, other debris";
+}
+
+TEST_F(TrackProps, FallenPiecesVanishOnlyOnceTheCameraHasPassed) {
+    Camera& camera = LookFrom(2560);
+    CarController& rival = AddCar(false);
+    DriveOver(rival, 2585, 0.5);
+    ASSERT_TRUE(Prop<ActiveRigidObs>("rigidObs").isActive);
+    RunFor(6);
+    EXPECT_TRUE(PropNode("rigidObs").IsActive()) << "in view, the pieces stay";
+    const auto shown = [&] {
+        return std::ranges::count_if(PiecesOf("rigidObs"), [](RigidBody* p) { return p->GetNode().IsActive(); });
+    };
+    EXPECT_GT(shown(), 0);
+
+    const SplineSample past = art->layout.At(2700);
+    camera.GetNode().SetPose(past.TransformPoint({0, 3, 0}), LookRotation(past.forward));
+    RunFor(5.2);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(PropNode("rigidObs").IsActive()) << "the stack goes with its last piece";
+}
+
+TEST_F(TrackProps, ALoopingFlightJumpsBackOnlyOutOfSight) {
+    auto& follower = Prop<SplineFollower>("loopSpline");
+    Camera& camera = LookFrom(250);
+    camera.GetNode().SetRotation(LookRotation(follower.GetNode().Position() - camera.GetNode().Position()));
+    ASSERT_TRUE(RunUntil([&] { return follower.Percent() == 1; }, 6));
+    RunFor(2.5);
+    EXPECT_EQ(follower.Percent(), 1) << "it waits where it is seen";
+    camera.GetNode().SetRotation(LookRotation(-art->layout.At(250).forward));
+    RunFor(1.1);
+    EXPECT_LT(follower.Percent(), 0.2) << "and starts again once no one looks";
+}
+
+TEST_F(TrackProps, ASwingingPropGoesOutAndBackOnTime) {
+    Node& mover = *PropNode("moveAndRotate").FindChild("Mover");
+    Node* beacon = FindPart(mover, "Warning");
+    ASSERT_TRUE(beacon);
+    RunFor(1.4);
+    EXPECT_LT(glm::length(mover.LocalPosition()), 0.01f) << "waiting out its start and first delays";
+    EXPECT_FALSE(beacon->IsActive());
+    RunFor(0.3);
+    EXPECT_TRUE(beacon->IsActive()) << "on its way";
+    RunFor(2);
+    EXPECT_NEAR(mover.LocalPosition().z, 6, 0.05f) << "there after its duration";
+    RunFor(1.2 + 2.1);
+    EXPECT_LT(glm::length(mover.LocalPosition()), 0.3f) << "and back";
+}
+
+TEST_F(TrackProps, ASignsGlowBreathesWithTheGameClock) {
+    struct Case {
+        double seconds;
+        float brightness;
+    };
+    const auto& pulse = Prop<TransitionEmissionColor>("emissionPulse");
+    for (const Case test : std::vector<Case>{{0, 1}, {0.5, 0.5}, {1, 0}, {2, 0}, {3, 0}, {3.5, 0.5}, {4, 1}, {5, 0}})
+        EXPECT_NEAR(pulse.BrightnessAt(test.seconds), test.brightness, 1e-4f) << test.seconds << " s";
+}
+
+TEST_F(TrackProps, AWrongEntryNamesItsPlace) {
+    const auto fails = [](std::string_view entry) {
+        const std::string text =
+            fmt::format(R"({{"theme": "City", "pieces": [{{"straight": 900, "with": [{}]}}]}})", entry);
+        TrackFile file = TrackFile::FromJson(Json::Parse(text, "a test track", Json::Rules::Strict));
+        file.path = "Tracks/Test/Wrong";
+        const TrackArt wrong(std::move(file));
+        try {
+            BuildTrack(TestScene().Root(), wrong);
+        } catch (const ContentError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_THAT(fails(R"({"prop": "catapult", "at": 100})"), testing::HasSubstr("no kind of prop"));
+    EXPECT_THAT(fails(R"({"prop": "icePiece", "at": 100, "offset": 14})"), testing::HasSubstr("set off by nothing"));
+    EXPECT_THAT(fails(R"({"prop": "icePiece", "at": 100, "when": "nobody"})"), testing::HasSubstr("\"nobody\""));
+    EXPECT_THAT(fails(R"({"prop": "rocket", "at": 100, "timeDelay": 2})"), testing::HasSubstr("timeDelay"));
+    EXPECT_THAT(fails(R"({"prop": "activeAnim", "at": 100, "clip": [{"part": "Lid"}]})"), testing::HasSubstr("Lid"));
 }
 
 } // namespace
