@@ -22,7 +22,7 @@ struct StackSettings {
     float gap = 0.04f;     ///< metres between two pieces
     float mass = 12;       ///< kg of a piece
     float lean = 0;        ///< metres by which each layer stands further toward the road than the one below
-    float tilt = 0;        ///< degrees by which each piece leans toward the road
+    float tilt = 0;        ///< degrees by which each piece leans away from the road, so that it falls clear of it
     PieceHiding hiding;
     float minForce = 20; ///< newton seconds of the smallest kick
     float maxForce = 40;
@@ -48,7 +48,7 @@ struct StackKind {
     std::string_view sound;
 };
 
-// A stack that only falls is built to fall: it leans out over the road.
+// A stack that only falls is built to fall: tyres lean toward the road, and columns away from it.
 const std::map<std::string, StackKind, std::less<>> kStacks{
     {"rigidObs",
      {"CityProps/tyrePallet",
@@ -83,7 +83,7 @@ std::vector<RigidBody*> AddPieces(PropSite& site, const StackSettings& stack) {
     const Vec3 size = model->bounds.Size() * scale;
     // Toward the road: to the left of a prop on the right, and the other way round.
     const float roadward = site.thing.offset > 0 ? -1.f : 1.f;
-    const Quat tilt = AngleAxis(-roadward * stack.tilt, kForward);
+    const Quat tilt = AngleAxis(roadward * stack.tilt, kForward);
     std::vector<RigidBody*> pieces;
     float y = stack.lift;
     for (size_t layer = 0; layer < stack.rows.size(); ++layer) {
