@@ -21,6 +21,20 @@ std::string StagePicture(std::string_view track) {
     return fmt::format("picture:track/{}/start", track);
 }
 
+/// Whether a track file says it is a boss stage. Asked every frame of a race, so read once.
+bool IsBossTrack(const std::string& track) {
+    struct BossFlag {
+        bool boss = false;
+    };
+    return Content()
+        .Cached<BossFlag>(track,
+                          [&] {
+                              const Json file = Content().Read(track);
+                              return BossFlag{file.Has("boss") && file["boss"].As<bool>()};
+                          })
+        ->boss;
+}
+
 MapUIConfig ReadUIConfig(int mapId) {
     auto config = ReadAsset<MapUIConfig>("MapUIConfig", mapId);
     std::ranges::transform(ReadAsset<MapData>("MapData", mapId).listMap, config.listSprDemoMap.begin(),
@@ -141,7 +155,9 @@ std::string DataMapManager::GetTextInfoCurrentMap() {
 }
 
 bool DataMapManager::IsMapBoss(int index) {
-    return (index == -1 ? GetCurrentMapDataUser().currentMapIndex : index) == kBossStage;
+    const auto& tracks = GetCurrentMapData().listMap;
+    const int stage = index == -1 ? GetCurrentMapDataUser().currentMapIndex : index;
+    return stage >= 0 && stage < std::ssize(tracks) && IsBossTrack(tracks[stage]);
 }
 
 bool DataMapManager::IsReward(int index, int star) {

@@ -36,7 +36,7 @@ public:
     /// The number of the current stage, from 1.
     int GetLevelCurrentMap();
     std::string GetTextInfoCurrentMap();
-    /// -1 asks about the current stage.
+    /// Whether the stage's track is a boss race, as its file says. -1 asks about the current stage.
     bool IsMapBoss(int index = -1);
     /// Whether that star's reward has been claimed.
     bool IsReward(int index, int star);

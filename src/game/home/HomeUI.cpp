@@ -13,6 +13,7 @@
 #include "game/home/UITryCar.h"
 #include "game/home/UiComingSoon.h"
 #include "game/raceflow/GameManager.h"
+#include "game/raceflow/boss/UiBossInfo.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseCtrl.h"
 #include "game/ui/UIManager.h"
@@ -150,6 +151,11 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     if (StageNumber() <= kLastBareStage) return;
     // The steps of the chain in their order, each of which may open one popup:
     // - the boss intro on a boss stage, once between two races; it ends the chain, whose next run passes it;
+    UIManager& hub = Hub();
+    if (DataMapManager::Instance().IsMapBoss(-1) && !hub.isShowUIInfoBoss) {
+        hub.isShowUIInfoBoss = true;
+        return hub.Get<UiBossInfo>().Show(UiBossInfo::Then::ArrivalChain);
+    }
     // - the daily reward, the season pass after a tier, the rating prompt, the special deal, the season's rewards,
     //   the lucky machine and the starter pack, which come with those features.
     CheckNoti();

@@ -11,6 +11,8 @@
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIEndGame.h"
 #include "game/raceflow/UIMainGameplay.h"
+#include "game/raceflow/boss/UIEndGameBoss.h"
+#include "game/raceflow/boss/UiBossInfo.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/UIManager.h"
 
@@ -26,24 +28,20 @@ constexpr int kRaceCountRate = 3;
 /// Targets that a tank run must destroy to count as done for the day.
 constexpr int kTankTargets = 30;
 
-void TakeStep(const std::function<void()>& step) {
-    if (step) step();
-}
-
 } // namespace
-
-bool UIManager::IsBossRace() const {
-    return DataMapManager::Instance().IsMapBoss(-1) && raceLinks.showBossResults;
-}
 
 void UIManager::OpenUiGamePlay(bool isFromGara) {
     if (isFromGara) {
         Get<GaraUIManager>().Close(false);
     } else {
-        TakeStep(raceLinks.hideBossResults);
+        HideBossResults();
     }
     HideUIInfoUser();
-    if (DataMapManager::Instance().IsMapBoss(-1) && raceLinks.showBossIntro) return raceLinks.showBossIntro();
+    if (DataMapManager::Instance().IsMapBoss(-1)) {
+        // The intro leads into this race, so home's arrival chain has nothing more to show before it.
+        isShowUIInfoBoss = true;
+        return Get<UiBossInfo>().Show(UiBossInfo::Then::RaceHud);
+    }
     Get<UIMainGameplay>().Init();
 }
 
@@ -60,15 +58,15 @@ void UIManager::OnGamePlayTryCar() {
 }
 
 void UIManager::AddDataFinishGame(int pos, int indexInfo, float time) {
-    if (!IsBossRace()) return Get<UIEndGame>().Finish(pos, indexInfo, time);
-    if (indexInfo == 0 && raceLinks.setBossRaceTime) raceLinks.setBossRaceTime(time);
+    if (!DataMapManager::Instance().IsMapBoss(-1)) return Get<UIEndGame>().Finish(pos, indexInfo, time);
+    if (indexInfo == 0) Get<UIEndGameBoss>().AddTimeFinish(time);
 }
 
 void UIManager::ShowEndgame(int pos) {
     AddCountPlayForRate();
-    if (IsBossRace()) {
+    if (DataMapManager::Instance().IsMapBoss(-1)) {
         Get<UIMainGameplay>().DisAppear(false);
-        raceLinks.showBossResults(pos);
+        Get<UIEndGameBoss>().Show(pos);
     } else {
         Get<UIMainGameplay>().DisAppear(true);
         Get<UIEndGame>().Appear(pos);
@@ -103,14 +101,18 @@ void UIManager::AppearHomeFromEndGame() {
     ShowUIWhenEndGame();
 }
 
+void UIManager::HideBossResults() {
+    if (IsShowing<UIEndGameBoss>()) Get<UIEndGameBoss>().Hide();
+}
+
 void UIManager::AppearHomeFromEndBoss() {
-    TakeStep(raceLinks.hideBossResults);
+    HideBossResults();
     ShowUIWhenEndGame();
 }
 
 void UIManager::AppearHomeFromEndBoss(bool isWin) {
     GameManager::Instance().ReInitMap();
-    TakeStep(raceLinks.hideBossResults);
+    HideBossResults();
     if (raceLinks.showHomeFromBoss) return raceLinks.showHomeFromBoss(isWin);
     HomeAppears();
 }

@@ -135,8 +135,7 @@ public:
 
 private:
     void LateAwake() override;
-    /// A boss stage whose screens are there to run it as one.
-    bool IsBossRace() const;
+    void HideBossResults();
 
     std::map<std::type_index, Ref<Screen>> screens;
     Ref<Screen> objMaskBlock;

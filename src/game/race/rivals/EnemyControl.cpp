@@ -30,6 +30,8 @@ void EnemyControl::Init(bool isShowEnemy, bool isBoss) {
 }
 
 void EnemyControl::ChangeMaxSpeed() {
+    // The rivals that sit a boss race out have no tuning.
+    if (!dataAIvsObstacles) return;
     carController.ChangeMaxSpeedEnemy(Tuning().valueAddMaxSpeed);
 }
 

@@ -24,7 +24,38 @@ void AddLand(TrackDraft& draft) {
         .Quad(corner(-s, -s), corner(-s, s), corner(s, s), corner(s, -s), offset, offset + tiles);
 }
 
-/// Blocks round the camera, so far off that they only ever stand against the sky.
+/// One far shape standing on the land at `place`, turned by `facing`: a block with, now and then, a crown, or a
+/// pyramid, a hill (the top of a squashed ball) or a peak.
+void AddSkylineShape(MeshBuilder& builder, SkylineShape shape, Random& random, Vec3 place, Quat facing, float width,
+                     float height, Color color) {
+    const Vec3 foot = place + kUp * kGroundLevel;
+    switch (shape) {
+    case SkylineShape::blocks:
+        builder.Paint(color).At(Compose(foot + kUp * (height / 2), facing)).Box({width, height, width * 0.6f});
+        if (random.Chance(0.45f)) {
+            const float crown = height * random.Range(0.15f, 0.35f);
+            builder.Paint(color.Shaded(1.06f))
+                .At(Compose(foot + kUp * (height + crown / 2), facing))
+                .Box({width * 0.55f, crown, width * 0.4f});
+        }
+        return;
+    case SkylineShape::pyramids:
+        builder.Paint(color).At(Compose(foot, facing * AngleAxis(45, kUp))).Cone(width * 0.7f, height, 4);
+        return;
+    case SkylineShape::hills:
+        // Half a ball sunk below the land, so that only a low dome shows.
+        builder.Paint(color).At(Compose(foot, facing, Vec3(width / 2, height, width / 2 * 0.8f))).Sphere(1, 10);
+        return;
+    case SkylineShape::peaks:
+        builder.Paint(color).At(Compose(foot, facing)).Cone(width / 2, height, 5);
+        builder.Paint(color.Shaded(0.9f))
+            .At(Compose(foot + facing * Vec3(width * 0.35f, 0, width * 0.1f), facing))
+            .Cone(width * 0.3f, height * random.Range(0.45f, 0.7f), 5);
+        return;
+    }
+}
+
+/// Shapes round the camera, so far off that they only ever stand against the sky.
 void AddSkyline(TrackDraft& draft) {
     const ThemeSkyline& look = draft.art.theme.skyline;
     if (look.count == 0) return;
@@ -35,19 +66,10 @@ void AddSkyline(TrackDraft& draft) {
         const float angle = (float(i) + random.Range(0.f, 0.8f)) / float(look.count) * 360;
         const float distance = random.Range(look.distance.x, look.distance.y);
         const Quat facing = AngleAxis(angle, kUp);
-        const Vec3 place = facing * Vec3(0, 0, distance);
         const float width = random.Range(look.width.x, look.width.y);
         const float height = random.Range(look.height.x, look.height.y);
-        const Color color = random.Pick(look.colors);
-        builder.Paint(color)
-            .At(Compose(place + kUp * (kGroundLevel + height / 2), facing))
-            .Box({width, height, width * 0.6f});
-        if (random.Chance(0.45f)) {
-            const float crown = height * random.Range(0.15f, 0.35f);
-            builder.Paint(color.Shaded(1.06f))
-                .At(Compose(place + kUp * (kGroundLevel + height + crown / 2), facing))
-                .Box({width * 0.55f, crown, width * 0.4f});
-        }
+        AddSkylineShape(builder, look.shape, random, facing * Vec3(0, 0, distance), facing, width, height,
+                        random.Pick(look.colors));
     }
     builder.At(Mat4(1));
     for (Vertex& vertex : builder.Edit().vertices) vertex.uv /= look.tile;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/graphics/Environment.h"
 #include "game/data/MapType.h"
 
@@ -68,8 +69,12 @@ struct ThemeGround {
     }
 };
 
+/// What stands on the horizon: the blocks of a city, or the pyramids, rounded hills or jagged peaks of open land.
+RIBBON_ENUM(SkylineShape, blocks, pyramids, hills, peaks);
+
 /// Far shapes round the whole world, which never seem to move.
 struct ThemeSkyline {
+    SkylineShape shape = SkylineShape::blocks;
     int count = 0;
     Vec2 distance{1100, 1350}; ///< metres from the middle of the track
     Vec2 height{60, 220};
@@ -80,7 +85,7 @@ struct ThemeSkyline {
     float tile = 12;        ///< metres
 
     void Describe(Fields& fields) {
-        fields("count", count)("distance", distance)("height", height)("width", width)("colors", colors);
+        fields("shape", shape)("count", count)("distance", distance)("height", height)("width", width)("colors", colors);
         fields("pattern", pattern)("litPattern", litPattern)("tile", tile);
         fields.Check(!colors.empty() && distance.y >= distance.x && distance.x > 0, "needs colours and distances");
     }
