@@ -30,6 +30,20 @@ vec3 surroundings(vec3 ray) {
     return mix(ground, sky, clamp(height * 14.0 + 0.5, 0.0, 1.0));
 }
 
+#ifdef REFLECTED
+uniform sampler2D surroundingsPicture;
+uniform vec2 reflectionOffset; // texture widths
+
+// The picture is wrapped round the surface: across it by the ray's heading, up it by the ray's height.
+vec3 mirror(vec3 ray) {
+    return texture(surroundingsPicture, vec2(ray.x * 0.3 + ray.z * 0.12, 0.5 - ray.y * 0.5) + reflectionOffset).rgb;
+}
+#else
+vec3 mirror(vec3 ray) {
+    return surroundings(ray);
+}
+#endif
+
 vec4 polish(vec4 lit, vec3 paint) {
     vec3 n = normalize(normal);
     vec3 view = normalize(fromEye);
@@ -39,7 +53,7 @@ vec4 polish(vec4 lit, vec3 paint) {
     rim *= rim * rim;
 
     // Even plain paint lends the reflection some of its colour, or a red car would turn pink under a pale sky.
-    vec3 mirrored = surroundings(ray) * mix(paint * 0.75 + 0.45, paint * 1.3, gloss.y);
+    vec3 mirrored = mirror(ray) * mix(paint * 0.75 + 0.45, paint * 1.3, gloss.y);
     float mirroring = gloss.x + (1.0 - gloss.x) * rim * min(gloss.x * 1.6, 0.5);
 
     float glint = max(dot(ray, toSun), 0.0);

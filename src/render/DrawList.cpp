@@ -51,20 +51,22 @@ void DrawList::Add(const MeshRenderer& renderer, Mat4 model) {
     }
     for (const Surface& surface : renderer.surfaces) {
         if (!surface.mesh || !surface.material) continue;
-        const GpuMesh& mesh = meshes.Get(surface.mesh);
-        const Bounds& box = mesh.GetBounds();
+        const GpuMesh* mesh = &meshes.Get(surface.mesh);
+        const Bounds& box = mesh->GetBounds();
         if (box.IsEmpty() || !view.Sees(box, model)) continue;
         const float nearest = DistanceTo(box, model, view.eye);
         if (nearest > renderer.drawDistance || nearest < renderer.drawFrom) continue;
 
         const float middle = glm::distance(TransformPoint(model, box.Center()), view.eye);
         const float farthest = middle + glm::length(HalfReach(box, model));
+        const float radius = glm::length(glm::mat3(model) * box.Size()) * 0.5f;
+        if (surface.coarse && view.PixelsAcross(radius, middle) < surface.coarseBelow)
+            mesh = &meshes.Get(surface.coarse);
         if (surface.material->blend == Blend::Opaque && renderer.tint.a >= 1) {
             // By its far side, so that the wide ground comes after all that stands on it.
-            const float radius = glm::length(glm::mat3(model) * box.Size()) * 0.5f;
-            opaque.push_back({&mesh, surface.material.get(), model, renderer.tint, middle + radius, farthest});
+            opaque.push_back({mesh, surface.material.get(), model, renderer.tint, middle + radius, farthest});
         } else {
-            blended.push_back({&mesh, surface.material.get(), model, renderer.tint, middle, farthest});
+            blended.push_back({mesh, surface.material.get(), model, renderer.tint, middle, farthest});
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <glm/gtc/type_precision.hpp>
+#include <limits>
 
 namespace ribbon::render {
 namespace {
@@ -48,13 +49,22 @@ void GpuMesh::Replace(const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
     glBufferData(GL_ARRAY_BUFFER, packed.size() * sizeof(PackedVertex), packed.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(), GL_STATIC_DRAW);
+    // Most meshes have fewer corners than 16 bits can number, and half the bytes are half the memory and reading.
+    if (mesh.vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t{1}) {
+        const std::vector<uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
+        indexType = GL_UNSIGNED_SHORT;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, narrow.size() * sizeof(uint16_t), narrow.data(), GL_STATIC_DRAW);
+    } else {
+        indexType = GL_UNSIGNED_INT;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(),
+                     GL_STATIC_DRAW);
+    }
 }
 
 void GpuMesh::Draw() const {
     if (indexCount == 0) return;
     glBindVertexArray(layout.Id());
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, indexCount, indexType, nullptr);
 }
 
 } // namespace ribbon::render

@@ -24,6 +24,7 @@ private:
     GlObject vertices{GlObject::Kind::Buffer};
     GlObject indices{GlObject::Kind::Buffer};
     int indexCount = 0;
+    unsigned indexType = 0; ///< the narrowest that can number its corners
     uint64_t serial = 0;
     Bounds bounds;
 };

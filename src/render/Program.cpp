@@ -59,6 +59,10 @@ void Program::Use() const {
     glUseProgram(program.Id());
 }
 
+void Program::Set(std::string_view uniform, int value) const {
+    glUniform1i(Location(uniform), value);
+}
+
 void Program::Set(std::string_view uniform, float value) const {
     glUniform1f(Location(uniform), value);
 }

@@ -18,6 +18,7 @@ public:
     void Use() const;
 
     // These set a uniform of the program in use. One that its switches leave out is passed over.
+    void Set(std::string_view uniform, int value) const; ///< also a sampler's texture unit
     void Set(std::string_view uniform, float value) const;
     void Set(std::string_view uniform, Vec2 value) const;
     void Set(std::string_view uniform, Vec3 value) const;

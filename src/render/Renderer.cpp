@@ -45,7 +45,7 @@ void Clear(const Camera& camera, Area area) {
 
 struct Renderer::Frame {
     Frame(const Camera& camera, Area area, MeshCache& meshes, ParticlePainter& particles)
-        : view(camera, static_cast<float>(area.width) / static_cast<float>(area.height)), list(view, meshes) {
+        : view(camera, area.width, area.height), list(view, meshes) {
         particles.Gather(list.effects, view);
     }
 
@@ -54,7 +54,8 @@ struct Renderer::Frame {
 };
 
 struct Renderer::Parts {
-    /// A target to draw into on the way to the real one. The few that were used last are kept.
+    /// A target to draw into on the way to the real one. The few that were used last are kept. One of a single sample
+    /// only ever holds a finished picture, so it needs no depth.
     const RenderTarget& Scratch(Area area, int samples) {
         const glm::ivec3 shape(area.width, area.height, samples);
         const auto known = std::ranges::find(scratch, shape, &std::pair<glm::ivec3, RenderTarget>::first);
@@ -62,9 +63,15 @@ struct Renderer::Parts {
             scratch.splice(scratch.begin(), scratch, known);
         } else {
             if (scratch.size() == kScratchTargetsKept) scratch.pop_back();
-            scratch.emplace_front(shape, RenderTarget(area.width, area.height, samples));
+            const auto depth = samples > 1 ? RenderTarget::Depth::Buffer : RenderTarget::Depth::None;
+            scratch.emplace_front(shape, RenderTarget(area.width, area.height, samples, depth));
         }
         return scratch.front().second;
+    }
+
+    void ForgetScratch(Area area) {
+        std::erase_if(scratch,
+                      [&](const auto& kept) { return kept.first.x == area.width && kept.first.y == area.height; });
     }
 
     MeshCache meshes;
@@ -89,7 +96,10 @@ void Renderer::Draw(const Camera& camera, Area area) {
     FrameSignature signature(camera, seen.view, seen.list, parts->particles.Gathered(), parts->textures, antialiasing);
     ResetState();
     statistics.copied = parts->stills.Recall(&camera, std::move(signature), area);
-    if (!statistics.copied) {
+    if (statistics.copied) {
+        // What a view in motion drew by the way is not wanted while it stands still.
+        parts->ForgetScratch(area);
+    } else {
         DrawSeen(camera, seen, area);
         parts->stills.Keep(area);
     }

@@ -9,6 +9,10 @@ void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
+bool Reflects(const Material& material) {
+    return material.shading == Shading::Glossy && material.reflection && material.isUseReflectTexture;
+}
+
 void SetView(const Program& program, const View& view) {
     const Environment& environment = view.environment;
     program.Set("eyeToClip", view.eyeToClip);
@@ -20,6 +24,7 @@ void SetView(const Program& program, const View& view) {
     program.Set("horizon", environment.horizon.Rgb());
     program.Set("fogColor", environment.fogColor.Rgb());
     program.Set("fogRange", Vec2(environment.fogStart, 1 / (environment.fogEnd - environment.fogStart)));
+    program.Set("surroundingsPicture", 1);
 }
 
 void SetItem(const Program& program, const DrawItem& item, const View& view) {
@@ -32,6 +37,7 @@ void SetItem(const Program& program, const DrawItem& item, const View& view) {
     program.Set("emissive", material.emissive.Rgb());
     program.Set("uvOffset", TextureOffset(material, view.time));
     program.Set("gloss", Vec2(material.reflectivity, material.metallic));
+    program.Set("reflectionOffset", material.reflectionOffset);
     program.Set("coverage", material.blend == Blend::Additive ? 0.f : 1.f);
 }
 
@@ -58,6 +64,11 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const View& view, boo
         }
         SetItem(program, item, view);
         if (material.texture) textures.Get(material.texture).Bind(fineFiltering);
+        if (Reflects(material)) {
+            glActiveTexture(GL_TEXTURE1);
+            textures.Get(material.reflection).Bind(false);
+            glActiveTexture(GL_TEXTURE0);
+        }
 
         Switch(GL_BLEND, blended);
         Switch(GL_CULL_FACE, !material.twoSided);
@@ -70,13 +81,14 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const View& view, boo
 }
 
 const Program& SurfacePainter::ProgramFor(const Material& material, bool blended, bool fogged) {
-    const std::array<std::pair<std::string_view, bool>, 6> switches{{
+    const std::array<std::pair<std::string_view, bool>, 7> switches{{
         {"LIT", material.shading == Shading::Lit},
         {"GLOSSY", material.shading == Shading::Glossy},
         {"TEXTURED", material.texture != nullptr},
         {"GLOW_MASK", material.texture && material.glowMask},
         {"BLENDED", blended},
         {"FOGGED", fogged},
+        {"REFLECTED", Reflects(material)},
     }};
     unsigned key = 0;
     for (const auto& [name, on] : switches) key = key * 2 + on;

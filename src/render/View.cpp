@@ -6,7 +6,8 @@
 
 namespace ribbon::render {
 
-View::View(const Camera& camera, float aspect) : stepFraction(Clock().StepFraction()), time(Clock().Now()) {
+View::View(const Camera& camera, int width, int height) : stepFraction(Clock().StepFraction()), time(Clock().Now()) {
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const Node& node = camera.GetNode();
     const Stage* above = node.FindAbove<Stage>();
     stage = above ? &above->GetNode() : &node.GetScene().Root();
@@ -15,7 +16,9 @@ View::View(const Camera& camera, float aspect) : stepFraction(Clock().StepFracti
     const Mat4 pose = node.DrawMatrix(stepFraction);
     eye = Vec3(pose[3]);
     for (int i = 0; i < 3; ++i) axes[i] = glm::normalize(Vec3(pose[i]));
-    eyeToClip = camera.Projection(aspect) * Mat4(glm::transpose(axes));
+    const Mat4 projection = camera.Projection(aspect);
+    eyeToClip = projection * Mat4(glm::transpose(axes));
+    pixelsPerRadian = projection[1][1] * static_cast<float>(height) / 2;
 
     const Mat4 rows = glm::transpose(eyeToClip);
     for (int i = 0; i < 3; ++i) {
@@ -33,6 +36,10 @@ bool View::Sees(const Bounds& box, const Mat4& model) const {
         const float reach = glm::dot(glm::abs(normal * glm::mat3(model)), half);
         return glm::dot(normal, centre) + plane.w + reach >= 0;
     });
+}
+
+float View::PixelsAcross(float radius, float distance) const {
+    return 2 * radius / std::max(distance, radius) * pixelsPerRadian;
 }
 
 bool View::Sees(Vec3 fromEye, float radius) const {

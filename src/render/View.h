@@ -11,7 +11,11 @@ namespace ribbon::render {
 /// What a camera looks at in one frame: its stage, its pose between the fixed steps and the space that it sees.
 class View {
 public:
-    View(const Camera& camera, float aspect);
+    View(const Camera& camera, int width, int height);
+
+    /// How many pixels a ball spans in the picture, seen from the eye at some distance. Near the edges of a wide view
+    /// it is somewhat more.
+    float PixelsAcross(float radius, float distance) const;
 
     /// Whether any of a box, placed by `model`, may be in the picture.
     bool Sees(const Bounds& box, const Mat4& model) const;
@@ -29,6 +33,7 @@ public:
     Mat4 eyeToClip;
 
 private:
+    float pixelsPerRadian;      ///< at the middle of the picture, up and down
     std::array<Vec4, 6> planes; ///< round the eye, facing inward
 };
 

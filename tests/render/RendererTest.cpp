@@ -1,5 +1,6 @@
 #include "render/Renderer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/graphics/MeshRenderer.h"
@@ -84,6 +85,43 @@ TEST_F(RendererTest, LeavesOutWhatCannotBeSeen) {
     AddSquare({0, 0, 10}, 1, {}).GetNode().Add<Stage>();
     Take();
     EXPECT_EQ(renderer.LastStatistics().surfaces, 3);
+}
+
+TEST_F(RendererTest, DrawsACoarseStandInWhereAMeshSpansFewPixels) {
+    // A square 1 m wide spans 2 * 0.71 / distance * 32 pixels across its bounds in a picture 64 high at 90 degrees.
+    struct Case {
+        float distance; ///< metres
+        int size;       ///< pixels of the picture
+        int triangles;
+    };
+    const std::array cases{Case{2, kSize, 2}, Case{10, kSize, 8}, Case{10, kSize * 10, 2}, Case{200, kSize * 10, 8}};
+    MeshRenderer& square = AddSquare({0, 0, 0}, 1, {});
+    Mesh coarse = *square.surfaces[0].mesh;
+    for (int copy = 1; copy < 4; ++copy) {
+        for (int corner = 0; corner < 6; ++corner) coarse.indices.push_back(coarse.indices[corner]);
+    }
+    square.surfaces[0].coarse = std::make_shared<Mesh>(coarse);
+    square.surfaces[0].coarseBelow = 10;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} m away in {} pixels", test.distance, test.size));
+        square.GetNode().SetLocalPosition({0, 0, test.distance});
+        render::RenderTarget target(test.size, test.size);
+        renderer.Draw(camera, target);
+        EXPECT_EQ(renderer.LastStatistics().triangles, test.triangles);
+    }
+}
+
+TEST_F(RendererTest, DrawsMeshesOfMoreCornersThanSixteenBitsCanNumber) {
+    MeshRenderer& square = AddSquare({0, 0, 10}, 4, {.color = kRed});
+    Mesh large = *square.surfaces[0].mesh;
+    // The square's corners come after many unused ones.
+    const std::vector<Vertex> corners = large.vertices;
+    large.vertices.assign(70000, Vertex{});
+    large.vertices.insert(large.vertices.end(), corners.begin(), corners.end());
+    for (uint32_t& corner : large.indices) corner += 70000;
+    square.surfaces[0].mesh = std::make_shared<Mesh>(large);
+    Take();
+    EXPECT_THAT(Pixel(32, 32), Shows(kRed));
 }
 
 TEST_F(RendererTest, FreesMeshesAndTexturesWithTheirOwners) {

@@ -78,7 +78,8 @@ protected:
     }
 
     void WriteView(const std::string& name, std::string_view items) {
-        content.Write("views/" + name + ".qml", fmt::format("import QtQuick\nimport Ribbon\nimport Kit\nView {{{}\n}}", items));
+        content.Write("views/" + name + ".qml",
+                      fmt::format("import QtQuick\nimport Ribbon\nimport Kit\nView {{{}\n}}", items));
     }
 
     void Do(std::string_view line) { playtest::Interpreter(*session, true).Require(line); }
@@ -166,7 +167,8 @@ TEST_F(BridgeTest, TypingGoesToTheFocusedField) {
 
 TEST_F(BridgeTest, AViewportShowsItsCamera) {
     Page& page = Open();
-    auto& camera = Scenes().Kept().Add<Stage>("Stage").GetNode().AddChild("Camera").Add<Camera>(Camera::Target::Viewport);
+    auto& camera =
+        Scenes().Kept().Add<Stage>("Stage").GetNode().AddChild("Camera").Add<Camera>(Camera::Target::Viewport);
     camera.background = Camera::Background::Solid;
     page.viewport.SetCamera(&camera);
     for (const uint32_t rgb : {0xFF0000, 0x00FF00}) {
@@ -193,6 +195,31 @@ TEST_F(BridgeTest, TextShrinksToFitAndTakesTagsUnlessItIsPlain) {
     const qreal tagged = widthOf("<color=#FF0000>Go</color>", true);
     EXPECT_GT(tagged, 400);
     EXPECT_NEAR(tagged * glyphs.Fit(), 390, 11);
+}
+
+TEST_F(BridgeTest, NamesAreDrawnAsTypedAndWhatTheTypefaceLacksAsItsReplacement) {
+    Page& page = Open();
+    auto& glyphs = *ItemOf(page.txtTitle).findChild<shell::OutlinedText*>();
+    const auto draw = [&](const std::string& text) {
+        page.txtTitle.SetPlainText(text);
+        Do("wait 0.02");
+        return session->Window().Grab().copy(playtest::RectOf(page.txtTitle).toAlignedRect());
+    };
+    struct Case {
+        std::string typed, drawn;
+    };
+    for (const Case& c : {Case{"Zoë Жёлудь Ελένη", "Zoë Жёлудь Ελένη"}, Case{"Łódź Ñandú ǅ", "Łódź Ñandú ǅ"},
+                          Case{"Zoe\u0308", "Zoe\u0308"}, Case{"漢 😀 हि", "\uFFFD \uFFFD \uFFFD\uFFFD"},
+                          Case{"a\u200Db\uFE0F", "a\u200Db\uFE0F"}}) {
+        draw(c.typed);
+        EXPECT_EQ(glyphs.Drawn().toStdString(), c.drawn) << c.typed;
+    }
+    // The accent is drawn, whether typed as one letter or after its letter, and a letter that no typeface has still
+    // leaves a mark.
+    const QImage bare = draw("Zoe");
+    EXPECT_NE(draw("Zoë"), bare);
+    EXPECT_EQ(draw("Zoe\u0308"), draw("Zoë"));
+    EXPECT_NE(draw("Zoe漢"), bare);
 }
 
 TEST_F(BridgeTest, WhatDoesNotMatchIsWarnedOf) {

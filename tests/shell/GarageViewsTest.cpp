@@ -80,6 +80,44 @@ TEST_F(GarageViews, ADragOverTheShowroomTurnsTheCameraAndOneOverTheListDoesNot) 
     EXPECT_EQ(camera.XAngle(), turned);
 }
 
+TEST_F(GarageViews, EveryOpeningShowsTheCarAtItsShowroomAngle) {
+    GarageRoom& room = Garage().Room();
+    const Node& pivot = room.dragCam.GetNode();
+    const Quat showroom = Euler(room.dragCam.rotationDefault);
+    const auto square = [](const Quat& seen, const Quat& wanted) { return std::abs(glm::dot(seen, wanted)) > 0.9999f; };
+    for (int opening = 0; opening < 2; ++opening) {
+        UIManager::Instance().OpenGara();
+        Do("wait 0.05");
+        EXPECT_TRUE(square(room.turntable.LocalRotation(), kNoRotation)) << "opening " << opening;
+        EXPECT_TRUE(square(pivot.LocalRotation(), showroom)) << "opening " << opening;
+        // The turntable spins while the garage is open, and a drag swings the camera away.
+        Do("until GaraUIManager/topGaraUI/btnBack");
+        Do("wait 3");
+        Do("press 270 330");
+        for (int x = 280; x <= 480; x += 20) Do(fmt::format("move {} 330", x));
+        Do("release");
+        Do("wait 0.5");
+        ASSERT_FALSE(square(room.turntable.LocalRotation(), kNoRotation));
+        ASSERT_FALSE(square(pivot.LocalRotation(), showroom));
+        Do("tap GaraUIManager/topGaraUI/btnBack");
+        Do("until hidden GaraUIManager");
+    }
+}
+
+TEST_F(GarageViews, TheRaceDisplaysBeneathAreHiddenWhileItIsOpenAndComeBackAfter) {
+    Do("tap-when-ready HomeUI/btnPlay");
+    Do("until UIMainGameplay/btnStart");
+    UIManager::Instance().OpenGara();
+    Do("wait 0.05");
+    Do("expect hidden UIMainGameplay/btnStart");
+    Do("expect hidden UINameTags/itemTag[0]");
+    Do("until GaraUIManager/topGaraUI/btnBack");
+    Do("expect hidden UIMainGameplay/btnStart");
+    Do("tap GaraUIManager/topGaraUI/btnBack");
+    Do("until hidden GaraUIManager");
+    Do("expect shown UIMainGameplay/btnStart");
+}
+
 TEST_F(GarageViews, TheTransformShowPlaysOutAndGivesTheScreenBack) {
     CarBaseChil& car = CarDataBaseManager::Instance().StateOf(0);
     car.valueLevelUpgrade = {5, 5, 5};

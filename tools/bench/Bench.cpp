@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <ctime>
+#include <fstream>
 
 namespace ribbon::bench {
 namespace {
@@ -71,9 +72,19 @@ double CpuMilliseconds() {
 }
 
 double PeakMebibytes() {
+    // The kernel's peak, unlike getrusage's, can be started again.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void ForgetPeakMemory() {
+    // The peak becomes what is held now.
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 } // namespace ribbon::bench

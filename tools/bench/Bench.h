@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 /// Defines a benchmark, and the CPU milliseconds that one turn of its loop may take; 0 for one that only reports
@@ -34,10 +35,16 @@ void Report(const std::string& name, double figure, const Budget& budget);
 
 /// Of the whole process, every thread included.
 double CpuMilliseconds();
+/// The most that the process has held in memory at once since it began, or since the last `ForgetPeakMemory`.
 double PeakMebibytes();
+/// So that the next peak is that of what follows alone, and not of what led up to it.
+void ForgetPeakMemory();
 
 /// The whole of a benchmark's body for a frame of the real game with its views: plays the lines of a playtest script,
-/// then runs and draws a frame each turn, as the window would. It also reports the process's memory.
-void DrawFrames(benchmark::State& state, const std::string& script);
+/// then runs and draws a frame each turn, as the window would. It reports how steady the frames were and the most
+/// memory that the process held while they were drawn. A `check` after each frame names what is wrong with the
+/// scene, if anything is: a figure for a scene that was not the one meant would mislead.
+void DrawFrames(benchmark::State& state, const std::string& script,
+                const std::function<std::string()>& check = nullptr);
 
 } // namespace ribbon::bench

@@ -1,33 +1,59 @@
 // The race with its views: a frame of the grid behind the start area, of a running race under its HUD, of the pause
-// over it, and of the results.
+// over it, and of the results. Each makes sure that it measures what it names: six cars, the blur of speed in the
+// race, the screen over it.
+
+#include <fmt/format.h>
 
 #include "bench/Bench.h"
+#include "engine/graphics/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "playtest/RaceLog.h"
 
 namespace ribbon::bench {
 namespace {
+
+constexpr size_t kCars = 6;
 
 /// Past the first launch, from home to the start area of the race behind it.
 constexpr const char* kStart =
     "set FirstOpen 1\ntap-if-shown LocalAd/btnClose 3\ntap-when-ready HomeUI/btnPlay\n"
     "until UIMainGameplay/btnStart\n";
 
+std::string SixCars() {
+    const size_t shown = playtest::ShownCars().size();
+    return shown == kCars ? "" : fmt::format("{} cars are racing, not {}", shown, kCars);
+}
+
+std::string Shows(const std::string& name) {
+    for (const Screen* screen : Ui().Screens()) {
+        if (screen->Name() == name && screen->IsActive()) return SixCars();
+    }
+    return name + " is not shown";
+}
+
 } // namespace
 
 RIBBON_BENCH(GridFrame, kFrameBudget, 60) {
-    DrawFrames(state, std::string(kStart) + "wait 1");
+    DrawFrames(state, std::string(kStart) + "wait 1", SixCars);
 }
 
 RIBBON_BENCH(RaceFrame, kFrameBudget, 60) {
-    DrawFrames(state, std::string(kStart) + "tap UIMainGameplay/btnStart\ndrive-for 8");
+    DrawFrames(state, std::string(kStart) + "tap UIMainGameplay/btnStart\ndrive-for 8", [] {
+        const Camera* camera = Camera::Main();
+        return camera && camera->blurStrength > 0 ? SixCars() : "the race is not blurred";
+    });
 }
 
 RIBBON_BENCH(PauseFrame, kFrameBudget, 60) {
-    DrawFrames(state, "set Level 2\n" + std::string(kStart) +
-                          "tap UIMainGameplay/btnStart\ndrive-for 4\ntap UIMainGameplay/objPause/btnPause\nwait 1");
+    DrawFrames(state,
+               "set Level 2\n" + std::string(kStart) +
+                   "tap UIMainGameplay/btnStart\ndrive-for 4\ntap UIMainGameplay/objPause/btnPause\nwait 1",
+               [] { return Shows("UIGamePause"); });
 }
 
 RIBBON_BENCH(ResultsFrame, kFrameBudget, 60) {
-    DrawFrames(state, std::string(kStart) + "tap UIMainGameplay/btnStart\ndrive\nuntil UIEndGame/itemUI[0] 5\nwait 2");
+    DrawFrames(state, std::string(kStart) + "tap UIMainGameplay/btnStart\ndrive\nuntil UIEndGame/itemUI[0] 5\nwait 2",
+               [] { return Shows("UIEndGame"); });
 }
 
 } // namespace ribbon::bench

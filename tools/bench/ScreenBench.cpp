@@ -16,6 +16,7 @@ using playtest::Interpreter;
 using playtest::Session;
 
 const Budget kMemoryBudget{250, "MiB"};
+const Budget kSteadyBudget{99, "%", Budget::Kind::AtLeast};
 constexpr int kWarmUpFrames = 3;
 constexpr int kDrawsOfAScreen = 8;
 
@@ -24,6 +25,16 @@ void DrawAsInPlay(Session& session) {
     session.Window().GetPresenter().Views().World().alwaysAntialias = false;
     session.Launch();
     session.Window().Draw();
+}
+
+/// How many of the frames took at most twice as long as the middle one, in percent: a hitch is felt even when the
+/// mean is low.
+double PercentWithinTwiceMedian(std::vector<double> frames) {
+    if (frames.empty()) return 0;
+    std::ranges::nth_element(frames, frames.begin() + std::ptrdiff_t(frames.size() / 2));
+    const double median = frames[frames.size() / 2];
+    const auto steady = std::ranges::count_if(frames, [&](double frame) { return frame <= 2 * median; });
+    return 100.0 * double(steady) / double(frames.size());
 }
 
 std::set<std::string> ShownScreens() {
@@ -71,15 +82,26 @@ void TimeScreens(const std::filesystem::path& script, std::map<std::string, doub
 
 } // namespace
 
-void DrawFrames(benchmark::State& state, const std::string& script) {
+void DrawFrames(benchmark::State& state, const std::string& script, const std::function<std::string()>& check) {
     Session session;
     Interpreter interpreter(session, false);
     for (const std::string_view line : Split(script, '\n')) interpreter.Require(line);
     DrawAsInPlay(session);
     session.afterFrame = [&] { session.Window().Draw(); };
     session.Step(kWarmUpFrames);
-    for (auto _ : state) session.Step();
+    ForgetPeakMemory();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const double began = CpuMilliseconds();
+        session.Step();
+        frames.push_back(CpuMilliseconds() - began);
+        state.PauseTiming();
+        const std::string wrong = check ? check() : "";
+        state.ResumeTiming();
+        if (!wrong.empty()) return state.SkipWithError(wrong.c_str());
+    }
     Report("memory", PeakMebibytes(), kMemoryBudget);
+    Report("frames within twice the median", PercentWithinTwiceMedian(frames), kSteadyBudget);
 }
 
 // From the start of the process until the loading screen has gone, as a player would wait: a frame lasts as long as

@@ -8,6 +8,8 @@
 
 namespace ribbon::playtest {
 
+using shell::ImageLibrary;
+
 OffscreenWindow::OffscreenWindow(QSize pixels, const std::string& contentFolder)
     : control(std::make_unique<QQuickRenderControl>()), window(std::make_unique<QQuickWindow>(control.get())) {
     window->resize(pixels);
@@ -60,7 +62,11 @@ void OffscreenWindow::Draw() {
 }
 
 QImage OffscreenWindow::Grab() {
+    // A still has all its pictures.
+    ImageLibrary& images = presenter->Views().Images();
+    const int share = std::exchange(images.picturesPerFrame, 0);
     Draw();
+    images.picturesPerFrame = share;
     QImage image = framebuffer->toImage();
     image.reinterpretAsFormat(QImage::Format_RGBX8888);
     return image.convertToFormat(QImage::Format_RGB888);

@@ -3,6 +3,7 @@
 #include "playtest/NoQtKeywords.h"
 
 #include "engine/scene/Node.h"
+#include "game/cars/CarRender.h"
 #include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
 
@@ -50,6 +51,14 @@ nlohmann::ordered_json RaceLog::Cars() const {
                         {"deaths", Deaths(*car)},
                         {"finished", car->isWin},
                         {"place", car->isWin ? car->pos + 1 : PlaceOf(*car)}});
+        if (const CarRender* slot = car->GetNode().Find<CarRender>()) {
+            const CarRender::Dress& dress = slot->shown;
+            cars.back()["wears"] = {{"car", dress.body},
+                                    {"level", dress.level},
+                                    {"skin", dress.skin},
+                                    {"wheel", dress.wheel},
+                                    {"neon", dress.neon}};
+        }
     }
     return cars;
 }

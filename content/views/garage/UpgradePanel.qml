@@ -182,9 +182,14 @@ Widget {
         scale: Theme.mix(0.9, 1, root.swap)
 
         Item {
+            // What lies above the row of buttons; on a squat panel it shrinks, or the row would cover the transform.
+            readonly property real room: parent.height - 170
+
             width: parent.width
             height: 700
-            y: Math.max(0, (parent.height - 160 - height) / 2)
+            scale: Math.min(1, room / height)
+            transformOrigin: Item.Top
+            y: Math.max(0, (room - height * scale) / 2)
 
             Label { name: "txtNameCar"; anchors.horizontalCenter: parent.horizontalCenter; y: 0; size: 56; golden: true }
             Row {

@@ -1,11 +1,14 @@
 import QtQuick
+import Ribbon
 import Kit
 
 // The race stands still behind a panel: the three sound switches, then the big way back into the race and the three
 // ways out of it.
 View {
-    // The race stands still beneath, so once the panel has come in it is drawn once and kept as a picture.
+    // The race stands still beneath, so once the panel has come in it is drawn once and kept as a picture, of the
+    // pixels that it covers: at the size of its units it would hold four times as many.
     layer.enabled: anim.phase === "appear" && anim.progress >= 1
+    layer.textureSize: Qt.size(Math.ceil(width * Display.pixelScale), Math.ceil(height * Display.pixelScale))
 
     Animator { id: anim }
     PopupFrame {

@@ -12,6 +12,10 @@ constexpr float kTreadDepth = 0.011f; ///< metres
 constexpr int kTreadBlocks = 36;      ///< in each of the two rows
 constexpr float kTreadSkew = 5;       ///< degrees that a block leans across the tyre
 constexpr float kDiscShare = 0.7f;    ///< of the rim's radius
+/// Pixels across a wheel's bounds under which a block of its tread would span less than three: there its blocks,
+/// three quarters of its triangles, are left out, and its rings are coarser.
+constexpr float kCoarseBelow = 50;
+constexpr int kCoarseSegments = 20;
 
 /// Spokes spaced evenly round the hub.
 struct Spokes {
@@ -94,16 +98,18 @@ void AddTread(Panels& panels, const Coat& rubber) {
 }
 
 /// A disc in the dark behind the spokes: its bright face round a darker hat.
-void AddBrake(Panels& panels, float rimRadius) {
+void AddBrake(Panels& panels, float rimRadius, int segments) {
     const Coat disc{Finish::Metal, Color::Hex(0x9aa1ae)};
     const Coat hat{Finish::Trim, Color::Hex(0x4a4e5a)};
     const float radius = rimRadius * kDiscShare;
     const float face = kFace - 0.052f;
     Turn(panels, {{face + 0.006f, 0.04f}, {face, radius * 0.5f}, {face, radius}, {face - 0.03f, radius}},
-         {hat, disc, hat}, kSegments * 3 / 4);
+         {hat, disc, hat}, segments);
 }
 
-Mesh BuildWheel(const WheelDescription& wheel) {
+/// With its tread blocks, or without for a wheel seen from afar.
+Mesh BuildWheel(const WheelDescription& wheel, bool fine) {
+    const int segments = fine ? kSegments : kCoarseSegments;
     const Coat rubber{Finish::Trim, Color::Hex(0x262830)};
     const float rim = wheel.rimRadius;
     const float wall = Lerp(rim, kWheelRadius, 0.4f);
@@ -117,14 +123,14 @@ Mesh BuildWheel(const WheelDescription& wheel) {
           {kFace - 0.045f, kWheelRadius - kTreadDepth},
           {0.02f - kFace, kWheelRadius - kTreadDepth},
           {-kFace, 0}},
-         {wheel.dish, wheel.lip, wheel.lip, wheel.band, rubber, rubber, rubber}, kSegments);
+         {wheel.dish, wheel.lip, wheel.lip, wheel.band, rubber, rubber, rubber}, segments);
     Turn(panels, {{kFace + 0.004f, 0}, {kFace, wheel.hubRadius * 0.7f}, {kFace - 0.025f, wheel.hubRadius * 1.3f}},
-         {wheel.hub, wheel.lip}, kSegments / 2);
+         {wheel.hub, wheel.lip}, segments / 2);
     for (const Spokes& spokes : wheel.spokes) {
         for (int i = 0; i < spokes.count; ++i) AddSpoke(panels, spokes, 360.f * float(i) / float(spokes.count), rim);
     }
-    AddTread(panels, rubber);
-    if (wheel.brake) AddBrake(panels, rim);
+    if (fine) AddTread(panels, rubber);
+    if (wheel.brake) AddBrake(panels, rim, segments * 3 / 4);
     return panels.Weld({Finish::Trim, Finish::Metal, Finish::Lamp});
 }
 
@@ -132,8 +138,11 @@ Mesh BuildWheel(const WheelDescription& wheel) {
 
 Surface LoadWheel(const std::string& path) {
     const auto material = [] { return Material{.shading = Shading::Glossy, .reflectivity = 0.15f, .metallic = 1}; };
-    return {Content().Cached<Mesh>(path, [&] { return BuildWheel(Content().Read(path).As<WheelDescription>()); }),
-            Content().Cached<Material>("car wheel", material)};
+    const auto build = [&](bool fine) {
+        return Content().Cached<Mesh>(path + (fine ? "" : " coarse"),
+                                      [&] { return BuildWheel(Content().Read(path).As<WheelDescription>(), fine); });
+    };
+    return {build(true), Content().Cached<Material>("car wheel", material), build(false), kCoarseBelow};
 }
 
 } // namespace ribbon::art

@@ -24,6 +24,11 @@ struct Material {
     float reflectivity = 0.3f; ///< of a glossy surface, from 0 to 1 for a mirror
     float metallic = 0;        ///< how much its reflection takes the surface's colour, 0 to 1
     bool glowMask = false;     ///< the texture's alpha tells where it takes the light (1) and where it shines (0)
+    /// What a glossy surface mirrors in place of the sky while `isUseReflectTexture`: a picture wrapped round it,
+    /// which the game scrolls by `reflectionOffset` so that a moving car seems to pass its surroundings.
+    std::shared_ptr<const Texture> reflection;
+    Vec2 reflectionOffset{0}; ///< texture widths
+    bool isUseReflectTexture = false;
     bool fogged = true;
     bool twoSided = false;
     bool decal = false; ///< lies on another surface and must not flicker through it

@@ -10,6 +10,10 @@ namespace ribbon {
 struct Surface {
     std::shared_ptr<const Mesh> mesh;
     std::shared_ptr<const Material> material;
+    /// Drawn in place of the mesh where that would span fewer than `coarseBelow` pixels of the picture, which is
+    /// where its finer detail could no longer be told apart. The two should share their bounds.
+    std::shared_ptr<const Mesh> coarse;
+    float coarseBelow = 0; ///< pixels across
 };
 
 /// Draws surfaces at its node.

@@ -10,7 +10,8 @@ class Scene;
 enum class Cover {
     None,   ///< what is beneath shows through and takes the touches that miss this screen's buttons
     Modal,  ///< what is beneath shows through but takes no input
-    Opaque, ///< modal, and so solid that the world beneath is not drawn
+    Solid,  ///< modal, and the screens beneath are not drawn, though the world is: a screen whose world is its own
+    Opaque, ///< modal, and so solid that neither the world nor the screens beneath are drawn
 };
 
 /// The root of a tree of widgets, made with `Scene::AddScreen`. Its name is its class's, and its view is the file of
@@ -26,6 +27,8 @@ public:
     Cover GetCover() const { return cover; }
     void SetCover(Cover value);
     bool HidesAllBeneath() const { return IsActive() && cover == Cover::Opaque && Alpha() >= 1; }
+    /// The world may still show through, but no screen beneath this one does.
+    bool HidesScreensBeneath() const { return HidesAllBeneath() || (IsActive() && cover == Cover::Solid); }
     Scene& GetScene() const { return *scene; }
 
     /// Hides the screen now and destroys it at the end of the frame.

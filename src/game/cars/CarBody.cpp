@@ -51,6 +51,14 @@ void CarBody::SetSkin(const std::string& path) {
     }
 }
 
+std::shared_ptr<const Material> CarBody::Paint() const {
+    return meshRenderers.empty() ? nullptr : meshRenderers.front()->surfaces[art::CarModel::kPaintSurface].material;
+}
+
+void CarBody::SetPaint(const std::shared_ptr<const Material>& paint) {
+    for (MeshRenderer* renderer : meshRenderers) renderer->surfaces[art::CarModel::kPaintSurface].material = paint;
+}
+
 void CarBody::HideForPhoto() {
     for (ParticleEffect* smoke : parSmoke) smoke->GetNode().SetActive(false);
     for (ParticleEffect* flame : parNitro) flame->GetNode().SetActive(false);

@@ -19,6 +19,9 @@ public:
 
     /// Paints it in the skin at a resource path. Without a path it keeps its paint.
     void SetSkin(const std::string& path);
+    /// The paint that it wears now, and a paint of its own in place of it.
+    std::shared_ptr<const Material> Paint() const;
+    void SetPaint(const std::shared_ptr<const Material>& paint);
     /// Switches off what would spoil a still picture.
     void HideForPhoto();
 

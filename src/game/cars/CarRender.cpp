@@ -31,6 +31,7 @@ void CarRender::RenderCar(int indexBody, int indexWheel, int level, int skin, in
         neonObj = parts.PoolNeon(neon, parentBody);
         ResetPlacement(*neonObj);
     }
+    shown = {indexBody, indexWheel, level, skin, neon};
     assembled();
 }
 
@@ -43,6 +44,7 @@ void CarRender::Clear() {
     for (Ref<Node>& wheel : objWheel) giveBack(wheel);
     if (objBody) objBody->GetNode().SetActive(false);
     objBody = {};
+    shown = {};
 }
 
 } // namespace ribbon

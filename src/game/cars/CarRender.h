@@ -19,6 +19,11 @@ public:
     std::array<Node*, 4> parentWheel{};        ///< moved to the body's wheel anchors
     std::array<Node*, 4> parrentWheelRender{}; ///< below those, for whoever drives the car to spin and steer
 
+    /// What it shows, by the numbers that `RenderCar` was given; all -1 while it shows nothing.
+    struct Dress {
+        int body = -1, wheel = -1, level = -1, skin = -1, neon = -1;
+    } shown;
+
     Ref<CarBody> objBody;
     std::array<Ref<Node>, 4> objWheel;
     Ref<Node> neonObj;

@@ -19,16 +19,35 @@ namespace {
 /// The two cars that a new player chooses between.
 constexpr std::array kStarterCars{0, 1};
 
+/// The code point whose UTF-8 bytes begin at `at`.
+char32_t CodePointAt(const std::string& text, size_t at) {
+    const auto byte = [&](size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return lead;
+    const int trail = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    char32_t letter = lead & (0x3F >> trail);
+    for (int i = 1; i <= trail; ++i) letter = (letter << 6) | (byte(i) & 0x3F);
+    return letter;
+}
+
+/// A mark that combines with the letter before it.
+bool IsAccent(char32_t letter) {
+    return (letter >= 0x300 && letter <= 0x36F) || (letter >= 0x1AB0 && letter <= 0x1AFF) ||
+           (letter >= 0x1DC0 && letter <= 0x1DFF) || (letter >= 0x20D0 && letter <= 0x20FF) ||
+           (letter >= 0xFE20 && letter <= 0xFE2F);
+}
+
 /// What a name is once the spaces around it are gone, cut to the length that a name may have.
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return "";
     std::string name = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    // Characters, not bytes: a letter of any script is one, however many bytes it takes.
+    // Characters, not bytes: a letter of any script is one, however many bytes it takes, and the accents that follow
+    // it belong to it, so that a cut never leaves "Zoe" of a "Zoë" typed as an "e" and a diaeresis.
     int letters = 0;
     for (size_t at = 0; at < name.size(); ++at) {
         const bool starts = (static_cast<unsigned char>(name[at]) & 0xC0) != 0x80;
-        if (starts && ++letters > UIName::kMaxNameLength) return name.substr(0, at);
+        if (starts && !IsAccent(CodePointAt(name, at)) && ++letters > UIName::kMaxNameLength) return name.substr(0, at);
     }
     return name;
 }

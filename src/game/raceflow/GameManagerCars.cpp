@@ -44,6 +44,8 @@ bool GameManager::IsMapBoss() const {
 void GameManager::BindCars() {
     player->SetLevelMap(*curLevelmap);
     for (CarController* rival : enemyArray) rival->SetLevelMap(*curLevelmap);
+    // A car waiting on the grid has nothing streaming past it.
+    player->SetActiveFakeReflection(false);
 }
 
 void GameManager::InitRender() {
@@ -139,6 +141,7 @@ void GameManager::ChangeCarPlayer() {
         idCar, DataWheelManager::Instance().data.indexSelectWheel, CarDataBaseManager::Instance().StateOf(idCar).level,
         CarSkinDatabaseManager::Instance().data.indexSelectSkin, DataNeonManager::Instance().data.indexSelectCarNeon);
     player->ChangeMaxSpeed();
+    player->SetMaterialCar();
     for (CarController* rival : enemyArray) rival->ChangeMaxSpeed();
 }
 

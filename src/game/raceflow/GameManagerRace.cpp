@@ -38,6 +38,7 @@ void GameManager::StartButton() {
     SetGameState(GameState::gameplay);
     player->CallStart();
     player->InitShield();
+    player->SetActiveFakeReflection(true);
     for (int rival = 0; rival < kRivalCount; ++rival) {
         CallHook(rivals.resetTimeBehindPlayer, rival);
         enemyArray[rival]->timeForwardPlayer = 0;

@@ -38,6 +38,8 @@ void AnimatedScreen::PlayOut(Mask mask) {
 void AnimatedScreen::Play(const std::string& state, Mask mask) {
     // What lies beneath shows through until the screen is fully there.
     if (layout.cover == Cover::Opaque) SetCover(Cover::Modal);
+    // A screen with a world of its own hides what is beneath from its first frame, and gives it back as it leaves.
+    if (layout.cover == Cover::Solid) SetCover(leaving ? Cover::Modal : Cover::Solid);
     holdsMask = mask == Mask::Held;
     if (holdsMask) UIManager::Instance().ShowMaskBlock();
     anim.Play(state);
@@ -45,7 +47,7 @@ void AnimatedScreen::Play(const std::string& state, Mask mask) {
 
 void AnimatedScreen::Settle() {
     if (std::exchange(leaving, false)) SetInteractable(true);
-    if (layout.cover == Cover::Opaque) SetCover(Cover::Opaque);
+    if (layout.cover == Cover::Opaque || layout.cover == Cover::Solid) SetCover(layout.cover);
     if (std::exchange(holdsMask, false) && UIManager::Find()) UIManager::Instance().HideMaskBlock();
 }
 

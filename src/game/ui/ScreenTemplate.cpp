@@ -32,7 +32,7 @@ ScreenTemplate ScreenTemplate::FromJson(const Json& json) {
         {"Popup2", Popup2}, {"Popup3", Popup3}, {"Popup4", Popup4},     {"Popup5", Popup5},
         {"Shop", Shop},     {"TopBar", TopBar}, {"Tutorial", Tutorial}, {"FirstLaunch", FirstLaunch}};
     static const std::map<std::string, Cover> covers{
-        {"None", Cover::None}, {"Modal", Cover::Modal}, {"Opaque", Cover::Opaque}};
+        {"None", Cover::None}, {"Modal", Cover::Modal}, {"Solid", Cover::Solid}, {"Opaque", Cover::Opaque}};
 
     json.AllowOnly({"layer", "cover", "enter", "leave"});
     return {ReadChoice(json["layer"], layers), ReadChoice(json["cover"], covers), ReadClip(json["enter"]),

@@ -1,7 +1,10 @@
 #include "shell/items/OutlinedText.h"
 
+#include <algorithm>
+
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 
 #include "shell/items/ImageNode.h"
 #include "shell/views/ViewEngine.h"
@@ -27,6 +30,28 @@ QFont FontOf(OutlinedText::Face face, qreal size) {
     return font;
 }
 
+/// Marks that are drawn as nothing in any typeface, whether or not ours lists them.
+bool IsInvisible(char32_t letter) {
+    return letter < 0x20 || (letter >= 0x200B && letter <= 0x200F) || (letter >= 0x2028 && letter <= 0x202E) ||
+           (letter >= 0x2060 && letter <= 0x2064) || (letter >= 0xFE00 && letter <= 0xFE0F) ||
+           (letter >= 0xE0100 && letter <= 0xE01EF);
+}
+
+/// Letters that our typeface lacks become its replacement character. Another font on the machine might have drawn
+/// them, or nothing might have: this way a name looks the same on every phone, and no letter vanishes unseen.
+QString InOurTypeface(const QString& text, OutlinedText::Face face) {
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar letter) { return letter.unicode() < 0x80; });
+    if (ascii) return text;
+    const QRawFont typeface = QRawFont::fromFont(FontOf(face, 48));
+    if (!typeface.isValid()) return text;
+    QString drawable;
+    for (const char32_t letter : text.toUcs4()) {
+        const bool kept = IsInvisible(letter) || typeface.supportsCharacter(letter);
+        drawable += kept ? QString::fromUcs4(&letter, 1) : QString(QChar::ReplacementCharacter);
+    }
+    return drawable;
+}
+
 } // namespace
 
 OutlinedText::OutlinedText(QQuickItem* parent) : QQuickItem(parent) {
@@ -50,7 +75,8 @@ void OutlinedText::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 void OutlinedText::Shape() {
-    rich = plain ? RichText::Plain(text, fontSize) : RichText::Parse(text, fontSize);
+    const QString drawable = InOurTypeface(text, face);
+    rich = plain ? RichText::Plain(drawable, fontSize) : RichText::Parse(drawable, fontSize);
     QList<QTextLayout::FormatRange> formats;
     for (const RichText::Span& span : rich.spans) {
         if (span.size == fontSize) continue;
@@ -113,6 +139,8 @@ OutlinedText::Painting OutlinedText::Paint() {
             const QColor bottom = span.color.isValid() || !gradientColor.isValid() ? top : gradientColor;
             const GlyphCache::Style style{scale, outline, shadow, top.rgba(), bottom.rgba(), outlineColor.rgba()};
             for (const QGlyphRun& run : line.glyphRuns(start, end - start)) {
+                // A run that no font could take has no typeface to draw with.
+                if (!run.rawFont().isValid()) continue;
                 const QList<QPointF> positions = run.positions();
                 for (int g = 0; g < positions.size(); ++g) {
                     auto& glyph = glyphs.emplace_back(engine.Glyphs().Get(run.rawFont(), run.glyphIndexes()[g], style));

@@ -31,6 +31,8 @@ public:
 
     /// The share of its size at which the text fits the item, at most 1.
     qreal Fit();
+    /// The text as it is drawn: without its tags, and with what the typeface lacks replaced.
+    QString Drawn() const { return rich.text; }
 
 signals:
     void shapeChanged();

@@ -39,6 +39,10 @@ void Picture::updatePolish() {
     update();
 }
 
+Qt::AspectRatioMode Picture::Mode() const {
+    return crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+}
+
 QSize Picture::WantedPixels() const {
     const Display& display = ViewEngine::Of(*this).GetDisplay();
     const bool fine = detail >= 1 && std::max(width(), height()) <= kLargestFine;
@@ -46,10 +50,21 @@ QSize Picture::WantedPixels() const {
     return {qCeil(width() * scale), qCeil(height() * scale)};
 }
 
+void Picture::Prepare() {
+    bool later = false;
+    ViewEngine::Of(*this).Images().Get(source, WantedPixels(), Mode(), &later);
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     if (!isVisible()) return old;
-    const auto mode = crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
-    const QImage image = ViewEngine::Of(*this).Images().Get(source, WantedPixels(), mode);
+    const auto mode = Mode();
+    bool later = false;
+    const QImage image = ViewEngine::Of(*this).Images().Get(source, WantedPixels(), mode, &later);
+    if (later) {
+        // What was shown stays until the new picture is ready.
+        QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
+        return old;
+    }
     const auto centred = [](const QSizeF& inner, const QSizeF& outer) {
         const QSizeF fitted = inner.scaled(outer, Qt::KeepAspectRatio);
         return QRectF(QPointF(outer.width() - fitted.width(), outer.height() - fitted.height()) / 2, fitted);

@@ -15,6 +15,10 @@ class Picture : public QQuickItem {
 public:
     explicit Picture(QQuickItem* parent = nullptr);
 
+    /// Has the image made and cached at the size that it will be shown at, before it is shown: for a view that is
+    /// hidden under another, such as the one that a loading screen covers.
+    void Prepare();
+
 signals:
     void sourceChanged();
     void lookChanged();
@@ -26,6 +30,7 @@ private:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) override;
 
     QSize WantedPixels() const;
+    Qt::AspectRatioMode Mode() const;
 
     QString source;
     bool crop = false;

@@ -41,13 +41,22 @@ bool ImageLibrary::Has(const QString& source) const {
     return source.startsWith(kPicture) ? Pictures().Has(SubjectOf(source)) : QFile::exists(FileOf(source));
 }
 
-QImage ImageLibrary::Get(const QString& source, QSize pixels, Qt::AspectRatioMode mode) {
+QImage ImageLibrary::Get(const QString& source, QSize pixels, Qt::AspectRatioMode mode, bool* later) {
+    if (later) *later = false;
     if (source.isEmpty() || pixels.isEmpty()) return {};
     const QString key = QString::asprintf("%dx%d/%d/", pixels.width(), pixels.height(), mode) + source;
     if (const QImage* known = images.object(key)) return *known;
     if (!Has(source)) return {};
-    QImage image = source.startsWith(kPicture) ? world.TakePicture(SubjectOf(source), pixels)
-                                               : DrawSvg(FileOf(source), pixels, mode);
+    const bool rendered = source.startsWith(kPicture);
+    if (rendered && later && !MayRender()) {
+        *later = true;
+        return {};
+    }
+    if (rendered) {
+        ++renderedThisFrame;
+        ++this->rendered;
+    }
+    QImage image = rendered ? world.TakePicture(SubjectOf(source), pixels) : DrawSvg(FileOf(source), pixels, mode);
     if (!image.isNull()) images.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

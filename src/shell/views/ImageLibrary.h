@@ -15,7 +15,20 @@ public:
 
     bool Has(const QString& source) const;
     /// Null when there is no such image. A drawing keeps its proportions; a rendered picture has exactly that size.
-    QImage Get(const QString& source, QSize pixels, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+    /// Given `later`, a picture that is not yet cached waits for the next frame once this one has rendered its share,
+    /// and `*later` says so.
+    QImage Get(const QString& source, QSize pixels, Qt::AspectRatioMode mode = Qt::KeepAspectRatio,
+               bool* later = nullptr);
+
+    /// A frame begins: it may render its share of pictures again.
+    void NewFrame() { renderedThisFrame = 0; }
+    /// How many pictures have been rendered from the models so far.
+    int Rendered() const { return rendered; }
+    bool MayRender() const { return picturesPerFrame <= 0 || renderedThisFrame < picturesPerFrame; }
+
+    /// Rendering a picture from the models takes tens of CPU-ms, so that a frame which meets many would stall: each
+    /// renders this many of those that wait, and the rest come in the frames after. 0 for all at once, as in a still.
+    int picturesPerFrame = 1;
 
 private:
     static constexpr qsizetype kBytes = 64 << 20;
@@ -25,6 +38,8 @@ private:
     QString contentFolder;
     WorldPainter& world;
     QCache<QString, QImage> images{kBytes};
+    int renderedThisFrame = 0;
+    int rendered = 0;
 };
 
 } // namespace ribbon::shell

@@ -19,6 +19,9 @@ Presenter::Presenter(QQuickWindow& window, const std::string& contentFolder)
     stage.setParentItem(window.contentItem());
     stage.setTransformOrigin(QQuickItem::TopLeft);
     connect(&window, &QQuickWindow::beforeRenderPassRecording, this, &Presenter::DrawWorld);
+    connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] { engine.Images().NewFrame(); });
+    // After the shown pictures have taken their share.
+    connect(&window, &QQuickWindow::afterSynchronizing, this, &Presenter::PrepareHiddenPictures);
     connect(&window, &QQuickWindow::sceneGraphInvalidated, this, [this] { engine.World().Release(); });
 }
 
@@ -65,12 +68,13 @@ void Presenter::SyncViews() {
         if (!view) {
             QQmlComponent& component = engine.Load(QString::fromStdString(screen.Name()));
             view = views.emplace_back(std::make_unique<ScreenView>(screen, component, stage)).get();
+            madeView = true;
         }
         view->setZ(depth);
         view->setSize(stage.size());
-        view->setOpacity(covered ? 0 : 1);
-        view->Sync();
-        covered = covered || screen.HidesAllBeneath();
+        // Hidden, not merely clear: a covered view neither draws, nor runs its looping animations, nor takes a touch.
+        view->Sync(covered);
+        covered = covered || screen.HidesScreensBeneath();
     }
 
     if (std::exchange(placesRefreshedAt, WidgetItem::Generation()) == WidgetItem::Generation()) return;
@@ -82,6 +86,16 @@ void Presenter::DrawWorld() {
     window.beginExternalCommands();
     engine.World().DrawUnderViews(*Camera::Main(), engine.GetDisplay().AreaInPixels());
     window.endExternalCommands();
+}
+
+void Presenter::PrepareHiddenPictures() {
+    // A frame that has made a view has done enough.
+    if (!running || std::exchange(madeView, false)) return;
+    for (const auto& view : views) {
+        if (!view->isVisible() && view->GetScreen() && view->GetScreen()->IsActive()) {
+            view->PreparePictures(engine.Images());
+        }
+    }
 }
 
 bool Presenter::eventFilter(QObject* /*watched*/, QEvent* event) {

@@ -38,6 +38,8 @@ private:
     void SyncViews();
     ScreenView* ViewOf(const Screen& screen) const;
     void DrawWorld();
+    /// With what a frame leaves of its share of pictures, those of views that are hidden under another are made.
+    void PrepareHiddenPictures();
 
     QQuickWindow& window;
     AnimationClock animations;
@@ -46,7 +48,8 @@ private:
     std::vector<std::unique_ptr<ScreenView>> views;
     unsigned placesRefreshedAt = 0;
     qreal notch = 0;
-    bool running = false; ///< there is a game to draw and to touch
+    bool running = false;  ///< there is a game to draw and to touch
+    bool madeView = false; ///< since the last frame was drawn
 };
 
 } // namespace ribbon::shell

@@ -4,13 +4,28 @@
 #include <QQmlEngine>
 
 #include "engine/data/Json.h"
+#include "shell/items/Picture.h"
 #include "shell/items/WidgetItem.h"
+#include "shell/views/ImageLibrary.h"
 
 namespace ribbon::shell {
 namespace {
 
 /// Mirroring a list makes its cells, which may hold lists in turn; this is how deep that may go in one frame.
 constexpr int kMostRounds = 8;
+
+/// The items of a hidden view all read as hidden, so what would be shown is told by the widgets: a picture is made
+/// ahead when the widget it belongs to is shown.
+void PreparePicturesUnder(const QQuickItem& parent, const Widget* owner, const ImageLibrary& library) {
+    for (QQuickItem* child : parent.childItems()) {
+        if (!library.MayRender()) return;
+        const auto* bridge = qobject_cast<WidgetItem*>(child);
+        const Widget* widget = bridge && bridge->GetWidget() ? bridge->GetWidget() : owner;
+        if (widget && !widget->IsActiveInHierarchy()) continue;
+        if (auto* picture = qobject_cast<Picture*>(child)) picture->Prepare();
+        PreparePicturesUnder(*child, widget, library);
+    }
+}
 
 } // namespace
 
@@ -39,8 +54,8 @@ void ScreenView::geometryChange(const QRectF& now, const QRectF& before) {
     if (root) root->setSize(now.size());
 }
 
-void ScreenView::Sync() {
-    setVisible(screen->IsActive());
+void ScreenView::Sync(bool covered) {
+    setVisible(screen->IsActive() && !covered);
     if (!screen->IsActive()) return;
     setAcceptedMouseButtons(screen->GetCover() == Cover::None ? Qt::NoButton : Qt::LeftButton);
 
@@ -64,6 +79,10 @@ void ScreenView::Collect(const QQuickItem& parent, WidgetItem* outer) {
         if (named) links.push_back({item, outer});
         Collect(*child, named ? item : outer);
     }
+}
+
+void ScreenView::PreparePictures(const ImageLibrary& library) {
+    if (root) PreparePicturesUnder(*root, screen.Get(), library);
 }
 
 void ScreenView::RefreshPlaces() {

@@ -9,6 +9,7 @@ class QQmlComponent;
 
 namespace ribbon::shell {
 
+class ImageLibrary;
 class WidgetItem;
 
 /// Holds the view of one screen and keeps its items bound to their widgets. Under a modal screen's view it swallows
@@ -22,8 +23,11 @@ public:
     /// Null once the screen has been destroyed.
     Screen* GetScreen() const { return screen.Get(); }
 
-    void Sync();
+    /// Mirrors the screen's widgets. A view under a screen that hides it is kept up to date but not shown.
+    void Sync(bool covered);
     void RefreshPlaces();
+    /// Has the pictures of a hidden view made ahead, as many as the library renders in a frame.
+    void PreparePictures(const ImageLibrary& library);
 
 private:
     /// A named item and the nearest one around it.

@@ -90,5 +90,54 @@ TEST(SplineTools, TidyingChangesOnlyWhatItNames) {
     EXPECT_EQ(spline.Points()[0].normal, kUp);
 }
 
+TEST(SplineTools, SmoothingKeepsToItsRangeAndStrength) {
+    // Four points on a line 1, 1 and 3 m apart, their normals turning from up to right and back.
+    const Spline fixture({{{0, 0, 0}, kUp}, {{0, 0, 1}, kRight}, {{0, 0, 2}, kUp}, {{0, 0, 5}, kRight}});
+    struct Case {
+        const char* what;
+        int start, end;
+        float strength;
+        std::array<Vec3, 4> want;
+    };
+    const Case cases[] = {
+        {"no strength changes nothing", 0, -1, 0, {kUp, kRight, kUp, kRight}},
+        {"a range of one point", 1, 1, 1, {kUp, kUp, kUp, kRight}},
+        {"the end before the start is raised to it", 2, 0, 1, {kUp, kRight, kRight, kRight}},
+        {"a strength beyond one is one, and the end point has one neighbour", 3, 9, 5, {kUp, kRight, kUp, kUp}},
+        {"halfway", 1, 1, 0.5f, {kUp, (kRight + kUp) / 2.f, kUp, kRight}},
+    };
+    for (const Case& c : cases) {
+        Spline spline = fixture;
+        SplineTools::SmoothNormals(spline, c.start, c.end, c.strength);
+        for (size_t i = 0; i < c.want.size(); ++i)
+            EXPECT_TRUE(Near(spline.Points()[i].normal, c.want[i])) << c.what << ", point " << i;
+    }
+
+    Spline two({{{0, 0, 0}, kUp}, {{0, 0, 1}, kRight}});
+    SplineTools::SmoothNormals(two, 0, -1, 1);
+    EXPECT_EQ(two.Points()[0].normal, kUp) << "two points are left alone";
+}
+
+TEST(SplineTools, RelaxingAStraightLineAndRingsOfTooFewPoints) {
+    Spline line({{{0, 0, 0}}, {{0, 0, 1}}, {{0, 0, 2}}});
+    SplineTools::RelaxSpline(line);
+    EXPECT_EQ(line.Points()[1].position, Vec3(0, 0, 1));
+    SplineTools::RelaxNormal(line);
+    EXPECT_EQ(line.Points()[1].normal, kForward);
+    EXPECT_EQ(line.Points()[0].normal, kUp) << "the ends keep theirs";
+
+    Spline ring;
+    SplineTools::CreateCircleWithGap3D(ring, {}, Vec3(0));
+    ASSERT_EQ(ring.Points().size(), 36u);
+    EXPECT_EQ(ring.Points()[0].position.y, 0);
+    // 330 degrees over 35 steps.
+    const Vec3 second = ring.Points()[1].position;
+    EXPECT_NEAR(glm::degrees(std::atan2(second.z, second.x)), 330.f / 35, 1e-3);
+    EXPECT_THROW(SplineTools::CreateCircleWithGap3D(ring, {1, 5}, Vec3(0)), std::invalid_argument);
+    SplineTools::CreateDoubleCircle(ring, {4, 5}, Vec3(0), {10, 0, 0});
+    ASSERT_EQ(ring.Points().size(), 8u);
+    EXPECT_TRUE(Near(ring.Points()[4].position, {15, 0, 0}));
+}
+
 } // namespace
 } // namespace ribbon

@@ -76,7 +76,10 @@ TEST_F(FirstLaunch, AnEmptyNameIsStoredAsPlayerAndAnyOtherAsTypedToItsLength) {
     const std::string alone = DataNameUserManager::Instance().playerOnlineInformation[0].namePlayer;
     for (const Case& c : {Case{"", "Player", alone}, Case{"   ", "Player", alone},
                           Case{"  Zoë <b>Ñandú</b> ", "Zoë <b>Ñandú</b>", "Zoë <b>Ñandú</b>"},
-                          Case{"ĀāĂăĄąĆćĈĉĊċČčĎďĐđ", "ĀāĂăĄąĆćĈĉĊċČčĎď", "ĀāĂăĄąĆćĈĉĊċČčĎď"}}) {
+                          Case{"ĀāĂăĄąĆćĈĉĊċČčĎďĐđ", "ĀāĂăĄąĆćĈĉĊċČčĎď", "ĀāĂăĄąĆćĈĉĊċČčĎď"},
+                          Case{"Жёлудь Ελένη 漢😀", "Жёлудь Ελένη 漢😀", "Жёлудь Ελένη 漢😀"},
+                          // An accent typed after its letter is part of it, even at the last letter that fits.
+                          Case{"aaaaaaaaaaaaaaae\u0308z", "aaaaaaaaaaaaaaae\u0308", "aaaaaaaaaaaaaaae\u0308"}}) {
         LaunchAfresh();
         Type(c.typed);
         Confirm();

@@ -1,6 +1,9 @@
+#include "art/cars/CarSkin.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/FrameClock.h"
+#include "game/cars/CarBody.h"
 #include "game/cars/CarRender.h"
+#include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/ConfigTesting.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataUserManager.h"
@@ -220,6 +223,46 @@ TEST_F(PlayerCar, TakesOverTheBodyThatItsSlotShowsAndTurnsItsWheels) {
     const Quat rolled = car->wheelsTransform[2]->LocalRotation();
     Step();
     EXPECT_GT(Angle(car->wheelsTransform[2]->LocalRotation(), rolled), 1) << "the wheels roll with the car";
+}
+
+TEST_F(PlayerCar, ItsOwnPaintMirrorsAStreamingPictureFromTheStartToTheWin) {
+    CarRender& slot = *car->GetNode().Find<CarRender>();
+    const auto skinOf = [](int skin) {
+        return art::LoadSkin(CarSkinDatabaseManager::Instance().GetMaterialSkin(skin));
+    };
+    const auto paint = [&] { return slot.objBody->Paint(); };
+    slot.RenderCar(0, 0, 1, 3, 0);
+    car->SetMaterialCar();
+    car->SetActiveFakeReflection(false);
+    ASSERT_NE(paint(), skinOf(3)) << "a paint of its own";
+    EXPECT_EQ(paint()->color.Rgba(), skinOf(3)->color.Rgba());
+    EXPECT_EQ(paint()->texture, skinOf(3)->texture);
+    EXPECT_FALSE(paint()->isUseReflectTexture) << "off on the grid";
+    ASSERT_TRUE(paint()->reflection);
+
+    car->maxSpeedKm = 250;
+    Drive();
+    car->SetActiveFakeReflection(true);
+    EXPECT_TRUE(paint()->isUseReflectTexture);
+    ASSERT_TRUE(RunUntil([&] { return car->speedKmPerHour > 120; }, 10));
+    // Down the straight, past 100 km/h, the picture streams one hundredth of its height a step and does not lean.
+    const Vec2 before = paint()->reflectionOffset;
+    Step();
+    const Vec2 after = paint()->reflectionOffset;
+    EXPECT_NEAR(glm::fract(before.y - after.y), 0.01f, 1e-4);
+    EXPECT_NEAR(after.x, before.x, 1e-3);
+
+    // A new skin brings a new paint of its own that still mirrors.
+    slot.RenderCar(0, 0, 1, 5, 0);
+    Step();
+    EXPECT_EQ(paint()->color.Rgba(), skinOf(5)->color.Rgba());
+    EXPECT_TRUE(paint()->isUseReflectTexture);
+    // The skin that rivals, the garage and pictures share keeps its plain paint.
+    EXPECT_FALSE(skinOf(5)->isUseReflectTexture);
+    EXPECT_EQ(skinOf(5)->reflectionOffset, Vec2(0));
+
+    ASSERT_TRUE(RunUntil([&] { return results.has_value(); }, 40));
+    EXPECT_FALSE(paint()->isUseReflectTexture) << "off at the win";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/data/CarDataBaseManager.h"
 #include "game/data/DataMapManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/home/HomeUI.h"
@@ -86,18 +87,34 @@ TEST_F(BossProgress, TheLastBossLeavesThePlayerOnItsStageWithNoMapToCome) {
     EXPECT_TRUE(Map().isDoneBoss);
 }
 
-TEST_F(BossProgress, OnlyATrackThatSaysSoIsABossRace) {
+TEST_F(BossProgress, EveryMapEndsOnItsBossAndOnlyThere) {
     DataMapManager& maps = DataMapManager::Instance();
-    for (int stage = 0; stage < kStagesPerMap; ++stage) {
-        EXPECT_EQ(maps.IsMapBoss(stage), stage == kBossStage) << "stage " << stage;
+    for (const ConfigIdType& map : maps.listConfigMapId) {
+        maps.Run(maps.LoadDataMap(map.mapType));
+        Step(5);
+        maps.dataUser.currentMapType = map.mapType;
+        for (int stage = 0; stage < kStagesPerMap; ++stage) {
+            // The race follows what the track file says, so a map whose last track is no boss's would never end.
+            EXPECT_EQ(maps.IsMapBoss(stage), stage == kBossStage)
+                << maps.GetCurrentMapData().listMap[stage] << " as stage " << stage + 1 << " of map " << map.idMap;
+        }
+        EXPECT_FALSE(maps.IsMapBoss(kStagesPerMap));
     }
-    EXPECT_FALSE(maps.IsMapBoss(kStagesPerMap));
 }
 
 /// The whole game, on the boss stage of the first map.
 class BossRace : public RaceTest {
 protected:
-    void ToBoss() {
+    /// On the boss stage of the map with that id, with the race behind the menus ready for it.
+    void ToBoss(int mapId = 0) {
+        DataMapManager& maps = DataMapManager::Instance();
+        const ConfigIdType map = maps.listConfigMapId.at(mapId);
+        if (!maps.IsLoaded(map.mapType)) {
+            maps.Run(maps.LoadDataMap(map.mapType));
+            Step(5);
+        }
+        maps.dataUser.currentMapType = map.mapType;
+        maps.dataUser.openedMapId = mapId;
         Map().currentMapIndex = Map().openedMapIndex = kBossStage;
         DataMapManager::Instance().SaveData();
         Race().ReInitMap();
@@ -191,6 +208,48 @@ TEST_F(BossRace, AWinPaysTheChestOnceAndLeadsOnFromTheRace) {
     ASSERT_TRUE(RunUntil([] { return !IsShown("UIEndGameBoss"); }, 5));
     EXPECT_EQ(DataUserManager::Instance().data.cash, cash + 800) << "the chest pays once, however many taps";
     EXPECT_EQ(Race().GetGameState(), GameState::menu) << "the next race waits behind the menus";
+}
+
+TEST_F(BossRace, TheSecondMapsBossGivesItsCarTheFirstTime) {
+    constexpr int kBossCar = 13;
+    ToBoss(1);
+    Hub().OpenUiGamePlay(false);
+    ThroughTheIntro();
+    Tap("UIMainGameplay/btnStart");
+    const int cash = DataUserManager::Instance().data.cash;
+    Finish(0, 52);
+    ASSERT_TRUE(RunUntil([] { return IsShown("UIEndGameBoss/uIWinBoss/btnClaim"); }, 5));
+    EXPECT_TRUE(Hub().Get<UIEndGameBoss>().WinPanel().IsRewardCar());
+    WaitForTaps("UIEndGameBoss/uIWinBoss/btnClaim");
+    EXPECT_TRUE(IsShown("UIEndGameBoss/uIWinBoss/ObjectRewardCar"));
+    EXPECT_FALSE(IsShown("UIEndGameBoss/uIWinBoss/ObjectRewardNormal"));
+    EXPECT_EQ(TextOf("UIEndGameBoss/uIWinBoss/ObjectRewardCar/matric/txtNameCar"),
+              CarDataBaseManager::Instance().Get(kBossCar).nameObj);
+    EXPECT_FALSE(CarDataBaseManager::Instance().IsOwned(kBossCar));
+    Tap("UIEndGameBoss/uIWinBoss/btnClaim");
+    ASSERT_TRUE(RunUntil([] { return !IsShown("UIEndGameBoss"); }, 5));
+    EXPECT_TRUE(CarDataBaseManager::Instance().IsOwned(kBossCar));
+    EXPECT_EQ(DataUserManager::Instance().data.cash, cash) << "the car is the whole prize";
+}
+
+TEST_F(BossRace, ALaterWinOverTheSecondMapsBossPaysTheRestOfItsList) {
+    ToBoss(1);
+    Map().isDoneBoss = true;
+    const int cash = DataUserManager::Instance().data.cash;
+    Hub().OpenUiGamePlay(false);
+    ThroughTheIntro();
+    Tap("UIMainGameplay/btnStart");
+    Finish(0, 50);
+    ASSERT_TRUE(RunUntil([] { return IsShown("UIEndGameBoss/uIWinBoss/btnClaim"); }, 5));
+    EXPECT_FALSE(Hub().Get<UIEndGameBoss>().WinPanel().IsRewardCar());
+    const auto& tiles = Hub().Get<UIEndGameBoss>().WinPanel().Tiles();
+    EXPECT_TRUE(tiles[0].IsActive());
+    EXPECT_FALSE(tiles[1].IsActive());
+    EXPECT_FALSE(tiles[2].IsActive());
+    EXPECT_EQ(TextOf("UIEndGameBoss/uIWinBoss/ObjectRewardNormal/listItemRewardBoss[0]/itemMove/txtAmount"), "1200");
+    Tap("UIEndGameBoss/uIWinBoss/btnClaim");
+    ASSERT_TRUE(RunUntil([] { return !IsShown("UIEndGameBoss"); }, 5));
+    EXPECT_EQ(DataUserManager::Instance().data.cash, cash + 1200);
 }
 
 } // namespace

@@ -51,6 +51,12 @@ void DragCam::ResetCam() {
     ZoomCam();
 }
 
+void DragCam::JumpToStart() {
+    ResetCam();
+    isDragging = false;
+    GetNode().SetLocalRotation(Euler({yAngle, xAngle, 0}));
+}
+
 void DragCam::ZoomCam() {
     const Vec2 screen = Input().ScreenSize();
     const float aspect = screen.x / screen.y;

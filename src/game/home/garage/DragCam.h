@@ -17,6 +17,8 @@ public:
 
     /// Back to the angles it starts from, at the distance that suits the screen.
     void ResetCam();
+    /// As `ResetCam`, but there at once rather than swinging back: for an opening, which shows the car as it stands.
+    void JumpToStart();
     /// Turns, in two seconds, to look at the lift, then runs `onDone`. Drags meanwhile are forgotten.
     void SetCamRotate(Action onDone);
     void ZoomCam();

@@ -53,6 +53,7 @@ GarageRoom& GaraUIManager::Room() {
 void GaraUIManager::BeginAppear(GarageTypeUI garageType, int idCarBadge) {
     currentGarageType = garageType;
     room->SetShown(true);
+    room->Present();
     SetActiveButtonUpgrade(true);
     ShowNotiUpgrade(idCarBadge);
     AudioManager::Instance().GoShop();
@@ -311,13 +312,13 @@ void GaraUIManager::SaveAndLeave(TypeTopGarageUiChange topBar) {
     const bool wheelChanged = wheels.data.indexSelectWheel != indexWheelLast;
     const bool skinChanged = skins.data.indexSelectSkin != indexSkinLast;
     const bool neonChanged = neon.data.indexSelectCarNeon != indexNeonLast;
-    if (carChanged || wheelChanged || skinChanged || neonChanged) {
-        if (carChanged) cars.SaveData();
-        if (wheelChanged) wheels.SaveData();
-        if (skinChanged) skins.SaveData();
-        if (neonChanged) neon.SaveData();
-        Links().changeCarPlayer();
-    }
+    // Every record is saved, changed or not: a purchase saves its own choice at once, and a later pick that goes back
+    // to what was chosen at the opening would otherwise leave the purchase's choice in the store for the next launch.
+    cars.SaveData();
+    wheels.SaveData();
+    skins.SaveData();
+    neon.SaveData();
+    if (carChanged || wheelChanged || skinChanged || neonChanged) Links().changeCarPlayer();
     Links().getSpeedKmPerHourAgain();
     room->SetShown(false);
 }

@@ -41,6 +41,11 @@ GarageRoom::GarageRoom(Node& node)
     SetShown(false);
 }
 
+void GarageRoom::Present() {
+    turntable.SetLocalRotation(kNoRotation);
+    dragCam.JumpToStart();
+}
+
 void GarageRoom::SetSpinning(bool value) {
     spinning = value;
     settle.Stop();

@@ -15,6 +15,8 @@ public:
     explicit GarageRoom(Node& node);
 
     void SetShown(bool value) { GetNode().SetActive(value); }
+    /// Each opening shows the car at its showroom angle, whatever the turntable and the camera were left at.
+    void Present();
     bool IsShown() const { return GetNode().IsActive(); }
     /// The turntable turns slowly unless a show needs the car where it is.
     void SetSpinning(bool value);

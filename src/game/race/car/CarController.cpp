@@ -123,6 +123,9 @@ void CarController::TakeOverBody(CarRender& render) {
     SetNitro(body.parNitro);
     SetIncreaseSpeedRoad(body.parIncreaseSpeed);
     SetNeon(render.neonObj.Get());
+    // A new body wears its skin's paint; the player's own is made for it at the next step.
+    objBody = render.objBody;
+    curMaterial = nullptr;
 }
 
 void CarController::SetCenterOfMass(const Node& trs) {

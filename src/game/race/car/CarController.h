@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/graphics/Material.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/scene/Node.h"
 #include "game/race/LevelPieceData.h"
@@ -14,6 +15,7 @@
 namespace ribbon {
 
 class AudioListenPos;
+class CarBody;
 class CarRender;
 class Collider;
 class EngineSoundControl;
@@ -118,6 +120,13 @@ public:
     void CallWinDestroyMap();
     void CallEndTryCar();
 
+    // The player's paint: CarControllerReflection
+
+    /// Puts a paint of the car's own on the body it shows, a copy of its skin that can mirror the scrolling picture.
+    void SetMaterialCar();
+    /// Switches that picture on, for the race, or off, for a car that stands still.
+    void SetActiveFakeReflection(bool isShow);
+
     // Respawns: CarControllerRespawn
 
     /// Back on the road at the last checkpoint, or where the car was last on the road.
@@ -157,6 +166,10 @@ public:
     std::vector<ParticleEffect*> parNitro;
     std::vector<ParticleEffect*> parIncreaseRoad;
     Ref<Node> objNeon;
+    Ref<CarBody> objBody;
+    std::shared_ptr<Material> curMaterial; ///< the player's own paint, or none yet
+    Vec2 vectorReflectOffset{1, 0};        ///< of the picture in its paint, texture widths
+    bool isFakeReflection = false;
 
     // The road
     const LevelPieceData* levelPieceData = nullptr;
@@ -250,6 +263,8 @@ private:
     void Land(bool onGround, float dt);
     void CheckDeaths(float dt);
     void ShowRivalFlames();
+    /// Scrolls the player's reflection along the road, leaning it into the turns.
+    void ChangeMaterialReflection();
     void Die(bool withExplosion);
 
     // CarControllerLimits

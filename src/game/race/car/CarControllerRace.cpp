@@ -76,6 +76,7 @@ void CarController::SetFinished(const Node& line) {
 
 void CarController::CallWin() {
     AudioManager::Instance().GoShop();
+    SetActiveFakeReflection(false);
     const DataModeGameController* modes = DataModeGameController::Find();
     if (!modes || modes->modeGame == ModeGame::Normal) {
         DataUserManager& user = DataUserManager::Instance();

@@ -73,6 +73,7 @@ void CarController::UpdateObject(float dt) {
     Land(onGround, dt);
     CheckDeaths(dt);
     if (!isPlayer) ShowRivalFlames();
+    if (isPlayer) ChangeMaterialReflection();
 
     // A wrecked or overturned car lies on the road; a driving one meets it with its wheels alone.
     const bool upright = Angle(GetNode().Up(), roadNormal) < kHullMeetsRoad;

@@ -35,7 +35,9 @@ void CarMovementParameters::Describe(Fields& fields) {
         .Required("MaxAllowedAngleDeviationFromRoadNormalByOffsetFromRoad",
                   maxAllowedAngleDeviationFromRoadNormalByOffsetFromRoad)
         .Required("RotationClampingToRoadNormalSlerpTByOffsetFromRoad",
-                  rotationClampingToRoadNormalSlerpTByOffsetFromRoad);
+                  rotationClampingToRoadNormalSlerpTByOffsetFromRoad)
+        .Required("AngleMaterialClamp", angleMaterialClamp)
+        .Required("AngleScaleMaterialClamp", angleScaleMaterialClamp);
     fields.Check(wheelsSteeringSmoothingTime > 0, "WheelsSteeringSmoothingTime must be above zero");
 }
 

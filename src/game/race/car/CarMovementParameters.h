@@ -44,6 +44,10 @@ struct CarMovementParameters {
     FloatRange maxAllowedAngleDeviationFromRoadNormalByOffsetFromRoad;
     FloatRange rotationClampingToRoadNormalSlerpTByOffsetFromRoad; ///< shares a second
 
+    // The player's paint, whose reflection scrolls as the car turns
+    FloatRange angleMaterialClamp;      ///< degrees between the road's direction and the target's
+    FloatRange angleScaleMaterialClamp; ///< degrees that the scroll leans over those
+
     void Describe(Fields& fields);
 };
 

@@ -11,9 +11,9 @@ namespace ribbon {
 namespace {
 
 /// Metres from the camera at which a tag has the size that its view gives it; nearer it grows, farther it shrinks, but
-/// never so far that its name cannot be read.
+/// never so far that its name cannot be read: the view's name is 36 units high, and no text is under 30.
 constexpr float kNaturalDepth = 20;
-const FloatRange kScales{0.5f, 1.15f};
+const FloatRange kScales{30.f / 36, 1.15f};
 /// Metres from the camera beyond which a tag fades out, and where it has gone.
 const FloatRange kFade{90, 130};
 /// How far up the road's normal the tag's own up reaches, in metres, to find which way is up on the screen.
@@ -38,8 +38,9 @@ OnScreen Project(const Mat4& eyeToClip, const Mat4& cameraPose, Vec3 point) {
 
 } // namespace
 
-NameTagControl::NameTagControl(Node& node, CarController& carController, NameTag& tag, const Camera& camera)
-    : Component(node), carController(carController), tag(tag), camera(camera) {
+NameTagControl::NameTagControl(Node& node, CarController& carController, const UINameTags& tags, NameTag& tag,
+                               const Camera& camera)
+    : Component(node), carController(carController), tag(tag), tags(tags), camera(camera) {
     tag.SetActive(false);
 }
 
@@ -49,7 +50,7 @@ void NameTagControl::SetValue(const std::string& name, const std::string& spr) {
 }
 
 void NameTagControl::LateUpdate() {
-    tag.SetActive(shown && Camera::Main() == &camera && Place());
+    tag.SetActive(shown && Camera::Main() == &camera && tags.IsHudShown() && Place());
 }
 
 void NameTagControl::OnDisable() {

@@ -17,7 +17,7 @@ constexpr float kTagHeight = 2.3f;
 EnemyControl& EquipRival(CarController& car, const CarController& player, UINameTags& tags, const Camera& camera) {
     Node& node = car.GetNode();
     NameTag& tag = tags.itemTag.Add();
-    node.AddChild("NameTag", {0, kTagHeight, 0}).Add<NameTagControl>(car, tag, camera);
+    node.AddChild("NameTag", {0, kTagHeight, 0}).Add<NameTagControl>(car, tags, tag, camera);
     return node.Add<EnemyControl>(car, player);
 }
 

@@ -8,6 +8,8 @@
 #include "game/race/rivals/RivalCar.h"
 #include "game/race/rivals/UINameTags.h"
 #include "game/raceflow/GameManager.h"
+#include "game/raceflow/UIMainGameplay.h"
+#include "game/ui/UIManager.h"
 
 namespace ribbon {
 
@@ -18,6 +20,10 @@ void ConnectRivals(GameManager& race, const Camera& camera) {
     // Shown from the start and never again, so that the race's own displays, shown later, lie over the tags.
     UINameTags& tags = node.GetScene().AddScreen<UINameTags>();
     tags.SetActive(true);
+    tags.isHudShown = [] {
+        const UIManager* hub = UIManager::Find();
+        return !hub || hub->IsShowing<UIMainGameplay>();
+    };
 
     std::vector<EnemyControl*> drivers;
     for (CarController* car : race.Enemies()) drivers.push_back(&EquipRival(*car, race.Player(), tags, camera));

@@ -15,10 +15,15 @@ public:
 };
 
 /// The rivals' name tags, which float over the race above their cars. They take no touch: the race is steered
-/// through them. The tags are placed by the rivals' `NameTagControl`.
+/// through them. The tags are placed by the rivals' `NameTagControl`. They belong to the race's displays and show only
+/// while those do: never over home or a menu in front of the race that waits behind it.
 class UINameTags : public Screen {
 public:
     UINameTags();
+
+    /// Whether the race's displays are up; unset, they always are.
+    std::function<bool()> isHudShown;
+    bool IsHudShown() const { return !isHudShown || isHudShown(); }
 
     List<NameTag> itemTag{*this, "itemTag"};
 };

@@ -19,7 +19,7 @@ constexpr float kLookAhead = 14;
 constexpr float kFieldOfView = 66;
 constexpr float kPlayerColumn = 2.6f; ///< metres right of the middle: the player's place on the grid
 
-/// The cars of a grid, each a different one.
+/// The cars of a grid, each a different one. A boss's grid holds two: the player's and the boss's beside it.
 void FillGrid(Node& set, const LevelMapControl& map) {
     struct Entrant {
         int car;
@@ -27,7 +27,8 @@ void FillGrid(Node& set, const LevelMapControl& map) {
         int level;
     };
     constexpr std::array<Entrant, 6> kCars{{{4, 12, 1}, {9, 3, 2}, {14, 20, 0}, {2, 7, 1}, {21, 28, 0}, {17, 15, 2}}};
-    for (size_t slot = 0; slot < map.startPos.size(); ++slot) {
+    const size_t places = map.isMapBoss ? 2 : map.startPos.size();
+    for (size_t slot = 0; slot < places; ++slot) {
         const auto [car, skin, level] = kCars[slot % kCars.size()];
         Node& stand = set.AddChild("Car", map.startPos[slot]->Position(), map.startPos[slot]->Rotation());
         stand.Add<RenderCarPhoto>(fmt::format("Art/Skins/{}", skin), "Art/Wheels/0").RenderCar(car, level);
@@ -35,7 +36,8 @@ void FillGrid(Node& set, const LevelMapControl& map) {
 }
 
 float DistanceOf(std::string_view view, const TrackArt& art) {
-    if (view == "start") return art.grid - 12;
+    // Over the player's place, or on a boss's grid between the player and the boss.
+    if (view == "start") return art.file.boss ? art.grid - 4 : art.grid - 12;
     if (view == "finish") return art.finish - 60;
     if (view == "landmark") {
         for (const TrackThing& thing : art.things) {
@@ -56,6 +58,10 @@ float DistanceOf(std::string_view view, const TrackArt& art) {
         for (int i = 0; i < std::ssize(art.file.pieces); ++i) {
             const PieceKind kind = art.file.pieces[i].kind;
             if (kind == PieceKind::loop || kind == PieceKind::ramp) return art.layout.PieceStart(i) - 45;
+        }
+        // Else the first model that stands across the road on every lap, such as a gate.
+        for (const TrackThing& thing : art.things) {
+            if (thing.kind == ThingKind::model && thing.offset == 0 && thing.lap == 0) return thing.at - 60;
         }
         return art.layout.Length() / 2;
     }
@@ -92,7 +98,7 @@ Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, flo
         const SplineSample at = art.layout.At(distance);
         const SplineSample ahead = art.layout.At(distance + kLookAhead);
         const bool start = arguments[2] == "start";
-        const Vec3 beside(start ? kPlayerColumn : 0, 0, 0);
+        const Vec3 beside(start && !map.isMapBoss ? kPlayerColumn : 0, 0, 0);
         const Vec3 place = at.TransformPoint(kEye + beside);
         eye.SetPose(place, LookRotation(ahead.TransformPoint(beside + Vec3(0, 1, 0)) - place, at.up));
         if (start) FillGrid(set, map);

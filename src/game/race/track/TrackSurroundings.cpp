@@ -30,28 +30,28 @@ void AddSkylineShape(MeshBuilder& builder, SkylineShape shape, Random& random, V
                      float height, Color color) {
     const Vec3 foot = place + kUp * kGroundLevel;
     switch (shape) {
-    case SkylineShape::blocks:
-        builder.Paint(color).At(Compose(foot + kUp * (height / 2), facing)).Box({width, height, width * 0.6f});
-        if (random.Chance(0.45f)) {
-            const float crown = height * random.Range(0.15f, 0.35f);
-            builder.Paint(color.Shaded(1.06f))
-                .At(Compose(foot + kUp * (height + crown / 2), facing))
-                .Box({width * 0.55f, crown, width * 0.4f});
-        }
-        return;
-    case SkylineShape::pyramids:
-        builder.Paint(color).At(Compose(foot, facing * AngleAxis(45, kUp))).Cone(width * 0.7f, height, 4);
-        return;
-    case SkylineShape::hills:
-        // Half a ball sunk below the land, so that only a low dome shows.
-        builder.Paint(color).At(Compose(foot, facing, Vec3(width / 2, height, width / 2 * 0.8f))).Sphere(1, 10);
-        return;
-    case SkylineShape::peaks:
-        builder.Paint(color).At(Compose(foot, facing)).Cone(width / 2, height, 5);
-        builder.Paint(color.Shaded(0.9f))
-            .At(Compose(foot + facing * Vec3(width * 0.35f, 0, width * 0.1f), facing))
-            .Cone(width * 0.3f, height * random.Range(0.45f, 0.7f), 5);
-        return;
+        case SkylineShape::blocks:
+            builder.Paint(color).At(Compose(foot + kUp * (height / 2), facing)).Box({width, height, width * 0.6f});
+            if (random.Chance(0.45f)) {
+                const float crown = height * random.Range(0.15f, 0.35f);
+                builder.Paint(color.Shaded(1.06f))
+                    .At(Compose(foot + kUp * (height + crown / 2), facing))
+                    .Box({width * 0.55f, crown, width * 0.4f});
+            }
+            return;
+        case SkylineShape::pyramids:
+            builder.Paint(color).At(Compose(foot, facing * AngleAxis(45, kUp))).Cone(width * 0.7f, height, 4);
+            return;
+        case SkylineShape::hills:
+            // Half a ball sunk below the land, so that only a low dome shows.
+            builder.Paint(color).At(Compose(foot, facing, Vec3(width / 2, height, width / 2 * 0.8f))).Sphere(1, 10);
+            return;
+        case SkylineShape::peaks:
+            builder.Paint(color).At(Compose(foot, facing)).Cone(width / 2, height, 5);
+            builder.Paint(color.Shaded(0.9f))
+                .At(Compose(foot + facing * Vec3(width * 0.35f, 0, width * 0.1f), facing))
+                .Cone(width * 0.3f, height * random.Range(0.45f, 0.7f), 5);
+            return;
     }
 }
 

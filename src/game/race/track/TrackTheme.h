@@ -85,8 +85,8 @@ struct ThemeSkyline {
     float tile = 12;        ///< metres
 
     void Describe(Fields& fields) {
-        fields("shape", shape)("count", count)("distance", distance)("height", height)("width", width)("colors", colors);
-        fields("pattern", pattern)("litPattern", litPattern)("tile", tile);
+        fields("shape", shape)("count", count)("distance", distance)("height", height)("width", width);
+        fields("colors", colors)("pattern", pattern)("litPattern", litPattern)("tile", tile);
         fields.Check(!colors.empty() && distance.y >= distance.x && distance.x > 0, "needs colours and distances");
     }
 };

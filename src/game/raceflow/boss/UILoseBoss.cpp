@@ -16,7 +16,11 @@ constexpr float kHideLose = 0.3f; ///< seconds
 UILoseBoss::UILoseBoss(Widget& parent, std::string name) : Widget(parent, std::move(name)) {
     animator.AddState("Idle");
     animator.SetDefault("Idle");
-    animator.AddState("ShowLose", kShowLose).OnEnd([] { Hub().HideMaskBlock(); });
+    animator.AddState("ShowLose", kShowLose).OnEnd([this] {
+        btnRetry.SetInteractable(true);
+        btnNext.SetInteractable(true);
+        Hub().HideMaskBlock();
+    });
     animator.AddState("HideLose", kHideLose).OnEnd([this] { OnAnimHideDone(); });
 }
 
@@ -26,6 +30,9 @@ void UILoseBoss::Show() {
     const MapBossInfo& boss = DataMapManager::Instance().GetCurrentBossInfo();
     imgAvatarBoss.SetSource(boss.avatar);
     txtNameBoss.SetText(boss.nameBoss);
+    // Other screens may drop the one input mask as the race ends; the choice is made once the panel is there.
+    btnRetry.SetInteractable(false);
+    btnNext.SetInteractable(false);
     Hub().ShowMaskBlock();
     SetActive(true);
     animator.Play("ShowLose");

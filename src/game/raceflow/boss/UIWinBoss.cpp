@@ -44,6 +44,8 @@ void UIWinBoss::Show() {
     _isRewardCar = maps.GetCurrentMapData().idMap == kMapOfCarReward && !maps.GetCurrentMapDataUser().isDoneBoss;
     _rewardData = maps.GetRewardItemBoss();
     isClaimed = false;
+    // Other screens may drop the one input mask as the race ends; the prize is claimed once it is on show.
+    btnClaim.SetInteractable(false);
     ObjectRewardNormal.SetActive(false);
     ObjectRewardCar.SetActive(false);
     SetUIReward();
@@ -91,6 +93,7 @@ void UIWinBoss::OnAnimOpenChestNormalDone() {
 }
 
 void UIWinBoss::OnAnimRewardDone() {
+    btnClaim.SetInteractable(true);
     Hub().HideMaskBlock();
 }
 

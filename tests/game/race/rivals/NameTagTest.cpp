@@ -78,6 +78,11 @@ TEST_F(NameTags, ATagStandsOverItsCarUprightToTheRoadWhileTheRaceCameraSeesIt) {
     Step();
     EXPECT_NEAR(std::abs(Tag(0).Rotation()), 20, 3);
 
+    LookFrom(-120);
+    Step();
+    ASSERT_TRUE(Tag(0).IsActive());
+    EXPECT_GE(Tag(0).Scale() * 36, 30) << "a name of 36 units in the view is still read far off";
+
     LookFrom(-200);
     Step();
     EXPECT_FALSE(Tag(0).IsActive()) << "too far off";

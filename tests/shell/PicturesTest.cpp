@@ -1,0 +1,80 @@
+// Pictures rendered from the models, as the window draws them: every frame, with its share of pictures.
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/Canvas.h"
+#include "game/home/HomeUI.h"
+#include "game/ui/UIManager.h"
+#include "playtest/Headless.h"
+#include "playtest/Interpreter.h"
+#include "playtest/Session.h"
+
+namespace ribbon {
+namespace {
+
+using shell::ImageLibrary;
+
+class Pictures : public testing::Test {
+protected:
+    void SetUp() override {
+        playtest::StartHeadless();
+        session.emplace();
+    }
+
+    /// As the window does, counting the pictures that each frame renders.
+    void DrawEveryFrame() {
+        session->afterFrame = [this] {
+            const bool inSight = UIManager::Find() && UIManager::Instance().IsShowing<HomeUI>() && !Ui().HidesWorld();
+            const int before = Images().Rendered();
+            session->Window().Draw();
+            const int made = Images().Rendered() - before;
+            mostInAFrame = std::max(mostInAFrame, made);
+            if (inSight) madeWithHomeInSight += made;
+        };
+    }
+
+    void Do(const std::string& line) { playtest::Interpreter(*session, true).Require(line); }
+    ImageLibrary& Images() { return session->Window().GetPresenter().Views().Images(); }
+
+    std::optional<playtest::Session> session;
+    int mostInAFrame = 0;
+    int madeWithHomeInSight = 0;
+};
+
+// The stage's picture on home's track is made while the loading screen still covers home, so that the frame in which
+// home comes into sight has nothing to render.
+TEST_F(Pictures, HomeHasItsPicturesMadeBeforeItComesIntoSight) {
+    Do("set FirstOpen 1");
+    Do(R"(set DataMapSave {"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})");
+    DrawEveryFrame();
+    Do("until HomeUI/btnPlay");
+    Do("wait 1");
+    Do("expect shown HomeUI/uIMapTrack/listStateMap[3]/objInfoMap/imgDemoMap");
+    EXPECT_GT(Images().Rendered(), 0) << "the stage's picture";
+    EXPECT_EQ(madeWithHomeInSight, 0);
+    EXPECT_EQ(mostInAFrame, 1);
+}
+
+// A list of cars in sight at once fills in over a few frames, one picture a frame; a still waits for all of them.
+TEST_F(Pictures, AFrameRendersOneAndAStillAllThatItShows) {
+    Do("set FirstOpen 1");
+    Do("until SPLManager");
+    Do("until hidden SPLManager");
+    DrawEveryFrame();
+    const int before = Images().Rendered();
+    UIManager::Instance().OpenGara();
+    Do("until GaraUIManager/topGaraUI/btnBack");
+    Do("wait 1");
+    EXPECT_EQ(mostInAFrame, 1);
+    EXPECT_GT(Images().Rendered() - before, 3) << "the cars in sight";
+
+    session->afterFrame = {};
+    Do("tap GaraUIManager/slideButtonGarage/btnSkin");
+    Do("wait 1");
+    const int drawn = Images().Rendered();
+    session->Window().Grab();
+    EXPECT_GT(Images().Rendered() - drawn, 3) << "the paints in sight";
+}
+
+} // namespace
+} // namespace ribbon
