@@ -63,7 +63,8 @@ void BuildStartSplineFollow(PropSite& site) {
     const Spline path = PathOf(site, settings);
     std::vector<SplineFollower*> followers;
     for (int i = 0; i < settings.count; ++i) {
-        SplineFollower& follower = AddFollower(site, path, settings, "CityProps/stuntPlane", i == 0 ? "Props/Motor" : "");
+        SplineFollower& follower =
+            AddFollower(site, path, settings, "CityProps/stuntPlane", i == 0 ? "Props/Motor" : "");
         // The first leads; the others stand behind it, in a line.
         follower.Restart(path.Travel(0, float(settings.count - 1 - i) * settings.spacing));
         followers.push_back(&follower);

@@ -83,8 +83,9 @@ float TrackPiece::GroundLength() const {
 
 TrackThing TrackThing::FromJson(const Json& json, float start, float end) {
     static const std::vector<std::pair<std::string_view, ThingKind>> kinds{
-        {"pad", ThingKind::pad},         {"checkpoint", ThingKind::checkpoint}, {"coin", ThingKind::coin},
-        {"model", ThingKind::model},     {"bridge", ThingKind::bridge},         {"tunnel", ThingKind::tunnel},
+        {"pad", ThingKind::pad},         {"checkpoint", ThingKind::checkpoint},
+        {"coin", ThingKind::coin},       {"model", ThingKind::model},
+        {"bridge", ThingKind::bridge},   {"tunnel", ThingKind::tunnel},
         {"flyover", ThingKind::flyover}, {"prop", ThingKind::prop},
     };
     const auto named = std::ranges::find_if(kinds, [&](const auto& kind) { return json.Has(kind.first); });
@@ -113,6 +114,7 @@ TrackThing TrackThing::FromJson(const Json& json, float start, float end) {
             break;
         }
         case ThingKind::prop:
+            // A prop reads and checks the rest of its entry itself, when it is built.
             thing.at = json.Has("at") ? Along(json["at"], start, end) : start;
             break;
         case ThingKind::checkpoint:

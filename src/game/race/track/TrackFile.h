@@ -44,9 +44,8 @@ struct TrackThing {
     bool both = false; ///< another one stands mirrored on the other side
     int lap = 0;       ///< 1: only on the first lap; 2: from the second on; 0: always
     std::string model; ///< in content/Models
-    // A prop reads the rest of its entry, `source`, itself.
     SpawnObjectType respawn = SpawnObjectType::every_where;
-    Json source; ///< for messages that name the place
+    Json source; ///< for messages that name the place; a prop reads the rest of its entry from it
 
     /// `start` and `end` are the distances of its piece.
     static TrackThing FromJson(const Json& json, float start, float end);
