@@ -1,5 +1,7 @@
 // The props that play animations of their models: set pieces that cars set off, and signs that pulse by themselves.
 
+#include <fmt/format.h>
+
 #include "art/model/Model.h"
 #include "engine/animation/NodeAnimator.h"
 #include "engine/audio/AudioSource.h"

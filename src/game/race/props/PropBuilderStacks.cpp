@@ -1,5 +1,7 @@
 // The breakable stacks: pieces that are rigid bodies, held still in a stack until it gives way.
 
+#include <fmt/format.h>
+
 #include "art/model/Model.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"

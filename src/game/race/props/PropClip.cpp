@@ -1,5 +1,7 @@
 #include "game/race/props/PropClip.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/NodeAnimator.h"
 #include "engine/scene/Node.h"
 
@@ -51,7 +53,7 @@ std::function<void(float)> PoseOf(Node& model, const PropClip& clip, const Json&
     };
 }
 
-NodeAnimator& AddClipAnimator(Node& model, std::string rest, std::string active, const PropClip& clip,
+NodeAnimator& AddClipAnimator(Node& model, const std::string& rest, std::string active, const PropClip& clip,
                               const Json& where, Action onStart, Action onEnd) {
     NodeAnimator& animator = model.Add<NodeAnimator>();
     const auto pose = PoseOf(model, clip, where);

@@ -44,7 +44,7 @@ std::function<void(float)> PoseOf(Node& model, const PropClip& clip, const Json&
 /// An animator of a prop's model with two states: `rest`, which holds the model as it was made, and `active`, which
 /// plays the clip from there, calling `onStart` as it begins, and rests on its last frame, where it calls `onEnd`.
 /// It starts in `rest`.
-NodeAnimator& AddClipAnimator(Node& model, std::string rest, std::string active, const PropClip& clip,
+NodeAnimator& AddClipAnimator(Node& model, const std::string& rest, std::string active, const PropClip& clip,
                               const Json& where, Action onStart = {}, Action onEnd = {});
 
 } // namespace ribbon

@@ -1,5 +1,7 @@
 #include "game/race/props/PropLinks.h"
 
+#include <fmt/format.h>
+
 namespace ribbon {
 
 void PropLinks::Name(const std::string& id, const Json& where) {

@@ -1,5 +1,7 @@
 #include "game/race/props/PropSite.h"
 
+#include <fmt/format.h>
+
 #include "art/model/Model.h"
 #include "art/sound/SoundLibrary.h"
 #include "engine/audio/AudioSource.h"
@@ -79,7 +81,7 @@ Node& PropSite::AddLook(Node& parent, std::string_view model) const {
 }
 
 PropClip PropSite::Clip(PropClip fallback) const {
-    return entry.Has("clip") ? entry["clip"].As<PropClip>() : fallback;
+    return entry.Has("clip") ? entry["clip"].As<PropClip>() : std::move(fallback);
 }
 
 float PropSite::TriggerAt(float reach) const {
