@@ -62,9 +62,15 @@ void GpuMesh::Replace(const Mesh& mesh) {
 }
 
 void GpuMesh::Draw() const {
-    if (indexCount == 0) return;
+    Draw(0, indexCount);
+}
+
+void GpuMesh::Draw(int first, int count) const {
+    if (count <= 0) return;
     glBindVertexArray(layout.Id());
-    glDrawElements(GL_TRIANGLES, indexCount, indexType, nullptr);
+    const size_t bytes = indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset as a pointer
+    glDrawElements(GL_TRIANGLES, count, indexType, reinterpret_cast<void*>(static_cast<size_t>(first) * bytes));
 }
 
 } // namespace ribbon::render

@@ -13,6 +13,8 @@ public:
     /// Takes other triangles, for what is built anew every frame.
     void Replace(const Mesh& mesh);
     void Draw() const;
+    /// Only some of its triangles: `count` corners from the `first`.
+    void Draw(int first, int count) const;
 
     const Bounds& GetBounds() const { return bounds; }
     /// Different for every upload of any mesh, so that it tells what is drawn apart where an address would not.

@@ -4,6 +4,7 @@
 
 #include "render/GpuMesh.h"
 #include "render/Program.h"
+#include "render/SkyShapes.h"
 #include "render/View.h"
 
 namespace ribbon::render {
@@ -18,6 +19,7 @@ private:
     std::optional<Environment> built; ///< what the meshes show
     GpuMesh dome;
     GpuMesh ornaments;
+    std::vector<SkyOrnaments::Piece> pieces;
 };
 
 } // namespace ribbon::render

@@ -71,7 +71,7 @@ void AddStars(Mesh& mesh, const Environment& sky) {
     }
 }
 
-void AddAurora(Mesh& mesh, const Environment::Aurora& aurora) {
+void AddAurora(Mesh& mesh, const Environment::Aurora& aurora, const std::function<void()>& cut) {
     constexpr int kCurtains = 7;
     constexpr int kFolds = 90;
     constexpr std::array kHeights{-0.07f, 0.f, 0.3f, 1.f};
@@ -91,6 +91,7 @@ void AddAurora(Mesh& mesh, const Environment::Aurora& aurora) {
                           .color = Lerp(aurora.color, aurora.fringe, kHeights[row] * 1.5f).WithAlpha(strength),
                           .glow = 1};
         });
+        cut();
     }
 }
 
@@ -153,7 +154,8 @@ void AddCloudBank(Mesh& mesh, const Patch& patch, Vec2 base, float width, Color 
     });
 }
 
-void AddClouds(Mesh& mesh, const Environment& sky) {
+/// Each cloud is a piece of its own.
+void AddClouds(Mesh& mesh, const Environment& sky, const std::function<void()>& cut) {
     Random random(5);
     const Environment::Clouds& clouds = sky.clouds;
     for (int i = 0; i < clouds.count; ++i) {
@@ -170,6 +172,7 @@ void AddClouds(Mesh& mesh, const Environment& sky) {
         AddCloudBank(mesh, patch, {0, 0}, width, top, underside, random);
         const Vec2 front(random.Range(-0.35f, 0.35f) * width, -0.035f * width);
         AddCloudBank(mesh, patch, front, width * 0.62f, top, underside, random);
+        cut();
     }
 }
 
@@ -186,13 +189,32 @@ Mesh BuildSkyDome(const Environment& environment) {
     return mesh;
 }
 
-Mesh BuildSkyOrnaments(const Environment& environment) {
-    Mesh mesh;
-    AddStars(mesh, environment);
-    if (environment.aurora.strength > 0) AddAurora(mesh, environment.aurora);
-    if (environment.disc.radius > 0) AddDisc(mesh, environment);
-    AddClouds(mesh, environment);
-    return mesh;
+SkyOrnaments BuildSkyOrnaments(const Environment& environment) {
+    SkyOrnaments sky;
+    size_t firstVertex = 0;
+    // Ends the piece of all that was added since the last.
+    const auto cut = [&] {
+        const Mesh& mesh = sky.mesh;
+        const int firstIndex = sky.pieces.empty() ? 0 : sky.pieces.back().firstIndex + sky.pieces.back().indexCount;
+        const int indexCount = static_cast<int>(mesh.indices.size()) - firstIndex;
+        if (indexCount == 0) return;
+        Vec3 sum(0);
+        for (size_t i = firstVertex; i < mesh.vertices.size(); ++i) sum += glm::normalize(mesh.vertices[i].position);
+        const Vec3 direction = Normalized(sum, kForward);
+        float reach = 0;
+        for (size_t i = firstVertex; i < mesh.vertices.size(); ++i) {
+            reach = std::max(reach, glm::distance(glm::normalize(mesh.vertices[i].position), direction));
+        }
+        sky.pieces.push_back({firstIndex, indexCount, direction, reach});
+        firstVertex = mesh.vertices.size();
+    };
+    AddStars(sky.mesh, environment);
+    cut();
+    if (environment.aurora.strength > 0) AddAurora(sky.mesh, environment.aurora, cut);
+    if (environment.disc.radius > 0) AddDisc(sky.mesh, environment);
+    cut();
+    AddClouds(sky.mesh, environment, cut);
+    return sky;
 }
 
 } // namespace ribbon::render

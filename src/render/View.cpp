@@ -38,6 +38,14 @@ bool View::Sees(const Bounds& box, const Mat4& model) const {
     });
 }
 
+bool View::SeesDirection(Vec3 direction, float reach) const {
+    // The four planes at the sides pass through the eye, so a ball 1 m out tells of all that lies beyond it; the near
+    // and far planes do not bound the sky.
+    return std::ranges::all_of(std::array{0, 1, 3, 4}, [&](int side) {
+        return glm::dot(Vec3(planes[side]), direction) + planes[side].w >= -reach;
+    });
+}
+
 float View::PixelsAcross(float radius, float distance) const {
     return 2 * radius / std::max(distance, radius) * pixelsPerRadian;
 }

@@ -21,6 +21,9 @@ public:
     bool Sees(const Bounds& box, const Mat4& model) const;
     /// The same of a ball, placed from the eye.
     bool Sees(Vec3 fromEye, float radius) const;
+    /// Whether any direction from the eye that ends within `reach` of the end of `direction`, of length 1, is in the
+    /// picture: for what lies at no distance, such as the sky.
+    bool SeesDirection(Vec3 direction, float reach) const;
 
     const Node* stage;
     Environment environment;

@@ -8,6 +8,7 @@
 #include "engine/data/Resources.h"
 #include "engine/graphics/Stage.h"
 #include "engine/scene/SceneManager.h"
+#include "game/data/MapConfig.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/track/TrackArt.h"
 #include "game/race/track/TrackBuilder.h"
@@ -17,7 +18,7 @@
 namespace ribbon::bench {
 namespace {
 
-const std::array<std::string, 3> kCampaign{"Tracks/City/1", "Tracks/City/2", "Tracks/City/3"};
+const std::array<std::string, 4> kCampaign{"Tracks/City/1", "Tracks/City/2", "Tracks/City/3", "Tracks/City/6"};
 constexpr double kDrawBudget = 18;    ///< CPU-ms: a race frame's 30, less the cars, their effects and the HUD
 constexpr double kPrepareBudget = 30; ///< CPU-ms of the 100 that preparing a whole race may take
 constexpr double kFirstBuildBudget = 100;
@@ -25,6 +26,23 @@ constexpr int kViews = 90; ///< places along each track at which a frame is draw
 constexpr int kDrawsOfAView = 3;
 const Vec3 kChaseEye{0, 3.8f, -7.5f}; ///< metres, in the road's frame, where the race camera rides
 constexpr float kLookAhead = 14;
+
+/// Every track that a map's stages name, once each, in the order of the maps.
+std::vector<std::string> CampaignTracks() {
+    std::vector<std::string> paths;
+    for (const std::string& file : Content().List("Data/Map/MapData")) {
+        for (const std::string& track : Content().Read(file).As<MapData>().listMap) {
+            if (std::ranges::find(paths, track) == paths.end()) paths.push_back(track);
+        }
+    }
+    return paths;
+}
+
+/// "Green" of "Tracks/Green/1".
+std::string WorldOf(const std::string& path) {
+    const size_t from = path.find('/') + 1;
+    return path.substr(from, path.find('/', from) - from);
+}
 
 void Finish() {
     QOpenGLContext::currentContext()->functions()->glFinish();
@@ -84,6 +102,8 @@ RIBBON_BENCH(DrawTracks, 0, 1) {
     session.Window().StartGraphics();
     render::Renderer renderer;
     double worst = 0;
+    double mebibytes = 0;
+    std::map<std::string, std::pair<double, std::string>> heaviest; // of each world: CPU-ms, and which track
     for (auto _ : state) {
         for (const std::string& path : kCampaign) {
             const double plain = DrawAlong(path, renderer, false);
@@ -91,9 +111,18 @@ RIBBON_BENCH(DrawTracks, 0, 1) {
             Report("draw " + path, plain, {kDrawBudget});
             Report("draw " + path + " blurred", DrawAlong(path, renderer, true), {kDrawBudget + 3});
         }
+        // A race holds one world; the others only add the models of theirs to the caches.
+        mebibytes = PeakMebibytes();
+        for (const std::string& path : CampaignTracks()) {
+            if (WorldOf(path) == "City") continue;
+            heaviest[WorldOf(path)] = std::max(heaviest[WorldOf(path)], {DrawAlong(path, renderer, false), path});
+        }
     }
     Report("draw the heaviest City track", worst, {kDrawBudget});
-    Report("memory", PeakMebibytes(), {250, "MiB"});
+    for (const auto& [world, track] : heaviest) {
+        Report("draw the heaviest " + world + " track, " + track.second, track.first, {kDrawBudget});
+    }
+    Report("memory", mebibytes, {250, "MiB"});
 }
 
 // From the file, as the first race on a track does: the road, the scenery and the colliders' shapes. The models and
@@ -104,6 +133,24 @@ RIBBON_BENCH(BuildTrackArt, kFirstBuildBudget, 12) {
     for (auto _ : state) {
         const TrackArt art(TrackFile::Read(kCampaign[turn++ % kCampaign.size()]));
         benchmark::DoNotOptimize(art.chunks.size());
+    }
+}
+
+// The same for every world's tracks: the slowest of each world, once its models and patterns are made.
+RIBBON_BENCH(BuildWorldsTrackArt, 0, 1) {
+    const Engine engine({});
+    std::map<std::string, double> slowest; // CPU-ms
+    for (auto _ : state) {
+        for (const std::string& path : CampaignTracks()) {
+            benchmark::DoNotOptimize(TrackArt(TrackFile::Read(path)).chunks.size()); // makes what the world shares
+            const double began = CpuMilliseconds();
+            const TrackArt art(TrackFile::Read(path));
+            benchmark::DoNotOptimize(art.chunks.size());
+            slowest[WorldOf(path)] = std::max(slowest[WorldOf(path)], CpuMilliseconds() - began);
+        }
+    }
+    for (const auto& [world, milliseconds] : slowest) {
+        Report("build the slowest " + world + " track", milliseconds, {kFirstBuildBudget});
     }
 }
 

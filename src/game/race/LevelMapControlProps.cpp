@@ -4,6 +4,7 @@
 #include "game/data/DataUserManager.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
 #include "game/race/LevelMapControl.h"
+#include "game/race/hazards/ObjMoveSplinefollow.h"
 #include "game/race/props/ActiveAnimController.h"
 #include "game/race/props/ActiveAnimDelay.h"
 #include "game/race/props/ActiveEffectController.h"
@@ -29,7 +30,12 @@ void LevelMapControl::Init() {
     for (ActiveAnimDelay* prop : activeAnimDelays) prop->Init();
     for (ActiveEffectController* prop : activeEffectController) prop->Init();
     CheckInitCoinMachine();
+    for (ObjMoveSplinefollow* traveller : objMoveSplinefollows) traveller->Init();
     if (levelConfig.lapsNumber != 1) ActiveLap(1);
+}
+
+void LevelMapControl::InitObstacleWhenStart() {
+    for (ObjMoveSplinefollow* traveller : listObjPlayWhenStart) traveller->StartFollow();
 }
 
 void LevelMapControl::ActiveLap(int lap) {

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSystem.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/DataMapManager.h"
 #include "game/data/DataUserManager.h"
@@ -134,6 +135,8 @@ protected:
         ASSERT_TRUE(RunUntil([] { return IsShown("UIMainGameplay/btnStart"); }, 2));
         EXPECT_FALSE(Hub().IsMasked());
         EXPECT_FALSE(HomeUI::Instance().IsOpen()) << "a race was asked for, not home";
+        RunFor(2);
+        EXPECT_FALSE(IsShown("UiBossInfo")) << "nor does the intro come round again";
     }
 };
 
@@ -167,9 +170,12 @@ TEST_F(BossRace, AFirstLossStillOpensTheNextMapAndRetryRacesItsFirstStage) {
     EXPECT_EQ(city.listMapDetail[kBossStage].timeDone, 58);
     ASSERT_TRUE(RunUntil([] { return DataMapManager::Instance().dataUser.openedMapId == 1; }, 1));
 
+    EXPECT_EQ(*Audio().Mixer().GetFloat("VolCar"), AudioMixer::kSilentDb) << "the race's end silenced the cars";
+
     WaitForTaps("UIEndGameBoss/uILoseBoss/btnRetry");
     Tap("UIEndGameBoss/uILoseBoss/btnRetry");
     ASSERT_TRUE(RunUntil([] { return IsShown("UIMainGameplay/btnStart"); }, 3));
+    EXPECT_GT(*Audio().Mixer().GetFloat("VolCar"), AudioMixer::kSilentDb) << "the grid is heard again";
     EXPECT_FALSE(IsShown("UIEndGameBoss"));
     EXPECT_FALSE(IsShown("UiBossInfo")) << "the next map's first stage is no boss's";
     EXPECT_FALSE(IsBossGrid());

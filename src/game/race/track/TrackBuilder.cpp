@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/RaceTags.h"
+#include "game/race/hazards/HazardBuilder.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
 #include "game/race/props/ItemCoinMachine.h"
 #include "game/race/props/PropBuilder.h"
@@ -220,6 +221,7 @@ LevelMapControl& BuildTrack(Node& parent, const TrackArt& art) {
         if (thing.kind == ThingKind::coin) AddCoin(map, art, thing);
     }
     AddProps(map, art);
+    AddHazards(map, art);
     AddCheckpoints(map, art);
     AddFinish(map, art);
     AddGrid(map, art);

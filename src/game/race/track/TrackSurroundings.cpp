@@ -26,8 +26,9 @@ void AddLand(TrackDraft& draft) {
 
 /// One far shape standing on the land at `place`, turned by `facing`: a block with, now and then, a crown, or a
 /// pyramid, a hill (the top of a squashed ball) or a peak.
-void AddSkylineShape(MeshBuilder& builder, SkylineShape shape, Random& random, Vec3 place, Quat facing, float width,
-                     float height, Color color) {
+void AddSkylineShape(MeshBuilder& builder, const ThemeSkyline& look, Random& random, Vec3 place, Quat facing,
+                     float width, float height, Color color) {
+    const SkylineShape shape = look.shape;
     const Vec3 foot = place + kUp * kGroundLevel;
     switch (shape) {
         case SkylineShape::blocks:
@@ -48,6 +49,13 @@ void AddSkylineShape(MeshBuilder& builder, SkylineShape shape, Random& random, V
             return;
         case SkylineShape::peaks:
             builder.Paint(color).At(Compose(foot, facing)).Cone(width / 2, height, 5);
+            if (look.capShare > 0) {
+                // The cone's own top, a little proud of its faces so that the two never fight.
+                const float share = look.capShare;
+                builder.Paint(look.cap)
+                    .At(Compose(foot + kUp * (height / 2 - height * share / 2), facing))
+                    .Cone(width / 2 * share * 1.04f, height * share * 1.03f, 5);
+            }
             builder.Paint(color.Shaded(0.9f))
                 .At(Compose(foot + facing * Vec3(width * 0.35f, 0, width * 0.1f), facing))
                 .Cone(width * 0.3f, height * random.Range(0.45f, 0.7f), 5);
@@ -68,7 +76,7 @@ void AddSkyline(TrackDraft& draft) {
         const Quat facing = AngleAxis(angle, kUp);
         const float width = random.Range(look.width.x, look.width.y);
         const float height = random.Range(look.height.x, look.height.y);
-        AddSkylineShape(builder, look.shape, random, facing * Vec3(0, 0, distance), facing, width, height,
+        AddSkylineShape(builder, look, random, facing * Vec3(0, 0, distance), facing, width, height,
                         random.Pick(look.colors));
     }
     builder.At(Mat4(1));

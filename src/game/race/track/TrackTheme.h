@@ -80,11 +80,15 @@ struct ThemeSkyline {
     Vec2 height{60, 220};
     Vec2 width{40, 110};
     std::vector<Color> colors{Color::Hex(0x9fb3cf)};
-    std::string pattern;    ///< of their faces
-    std::string litPattern; ///< of their faces under a sky that lights the windows
-    float tile = 12;        ///< metres
+    std::string pattern;              ///< of their faces
+    std::string litPattern;           ///< of their faces under a sky that lights the windows
+    float tile = 12;                  ///< metres
+    Color cap = Color::Hex(0xf4f8ff); ///< of the snow on the peaks' tops
+    float capShare = 0;               ///< of a peak's height that its cap covers; 0 for bare rock
 
     void Describe(Fields& fields) {
+        fields("cap", cap)("capShare", capShare);
+        fields.Check(capShare >= 0 && capShare < 1, "needs a cap share of 0 to under 1");
         fields("shape", shape)("count", count)("distance", distance)("height", height)("width", width);
         fields("colors", colors)("pattern", pattern)("litPattern", litPattern)("tile", tile);
         fields.Check(!colors.empty() && distance.y >= distance.x && distance.x > 0, "needs colours and distances");
