@@ -61,7 +61,7 @@ const std::map<std::string, StackKind, std::less<>> kStacks{
     {"rigidWithForce",
      {"",
       {.piece = "CityProps/crate", .rows = {4, 3, 2, 1}, .deep = 2, .mass = 8},
-      12,
+      55,
       "BoxBreak",
       "Props/CratesBurst"}},
     {"icePiece",
