@@ -29,15 +29,14 @@ std::string CauseOf(const CarController& car) {
     return "crashed";
 }
 
-/// Whether the car lies below the surface of a road that is there, as it would after falling through it.
+} // namespace
+
 bool IsUnderRoad(const CarController& car, float halfWidth) {
     const SplineSample& road = car.curentSameple;
     if (!car.levelPieceData || road.percent <= 0 || road.percent >= 1) return false;
     const Vec3 local = RoadFrame::Of(road).PointToLocal(car.GetNode().Position());
     return local.y < -kBelowRoad && std::abs(local.x) < halfWidth + 2;
 }
-
-} // namespace
 
 ProvingRace::ProvingRace(const Sketch& sketch, uint64_t seed)
     : report{.track = sketch.name, .seed = seed, .cars = kCars},
