@@ -3,6 +3,12 @@
 #include "render/SurfacePainter.h"
 
 namespace ribbon::render {
+namespace {
+
+/// A ten-thousandth of a metre, or of a radian, is under a tenth of a pixel even a metre from the eye of a phone.
+constexpr float kPoseTolerance = 1e-4f;
+
+} // namespace
 
 FrameSignature::FrameSignature(const Camera& camera, const View& view, const DrawList& list, const Mesh& particles,
                                TextureCache& textures, bool antialiasing)
@@ -13,8 +19,8 @@ FrameSignature::FrameSignature(const Camera& camera, const View& view, const Dra
     Add(camera.blurStrength);
     Add(camera.blurWidth);
     Add(camera.blurFocus);
-    Add(view.eye);
-    Add(view.eyeToClip);
+    AddPose(view.eye);
+    AddPose(view.eyeToClip);
     for (const auto* items : {&list.opaque, &list.blended}) {
         Add(items->size());
         for (const DrawItem& item : *items) Add(item, textures, view.time);
@@ -33,7 +39,7 @@ FrameSignature::FrameSignature(const Camera& camera, const View& view, const Dra
 void FrameSignature::Add(const DrawItem& item, TextureCache& textures, double time) {
     const Material& material = *item.material;
     Add(item.mesh->Serial());
-    Add(item.model);
+    AddPose(item.model);
     Add(item.tint);
     Add(material.shading);
     Add(material.blend);
@@ -47,6 +53,14 @@ void FrameSignature::Add(const DrawItem& item, TextureCache& textures, double ti
     Add(material.fogged);
     Add(material.twoSided);
     Add(material.decal);
+}
+
+bool FrameSignature::operator==(const FrameSignature& other) const {
+    if (data != other.data || !(environment == other.environment) || poses.size() != other.poses.size()) return false;
+    for (size_t i = 0; i < poses.size(); ++i) {
+        if (std::abs(poses[i] - other.poses[i]) > kPoseTolerance) return false;
+    }
+    return true;
 }
 
 } // namespace ribbon::render

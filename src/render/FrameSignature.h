@@ -14,13 +14,14 @@ namespace ribbon::render {
 
 /// All that a frame of a view shows, in a form that compares exactly: two frames with equal signatures are the same
 /// picture. Meshes and textures are told apart by the upload that made them, never by an address that a later one
-/// may be given.
+/// may be given. Only poses are compared within a tolerance, too small for any pixel to show: a body at rest, drawn
+/// between its last two steps, stirs by a few millionths of a metre from frame to frame.
 class FrameSignature {
 public:
     FrameSignature(const Camera& camera, const View& view, const DrawList& list, const Mesh& particles,
                    TextureCache& textures, bool antialiasing);
 
-    bool operator==(const FrameSignature&) const = default;
+    bool operator==(const FrameSignature& other) const;
 
 private:
     template <class Value>
@@ -30,8 +31,14 @@ private:
         data.insert(data.end(), bytes, bytes + sizeof(Value));
     }
     void Add(const DrawItem& item, TextureCache& textures, double time);
+    template <class Value>
+    void AddPose(const Value& value) {
+        const auto* numbers = reinterpret_cast<const float*>(&value);
+        poses.insert(poses.end(), numbers, numbers + sizeof(Value) / sizeof(float));
+    }
 
     std::vector<std::byte> data;
+    std::vector<float> poses; ///< of the eye and of what is drawn: metres, and the parts of matrices
     Environment environment;
 };
 

@@ -10,6 +10,7 @@
 #include "game/race/car/GlobalGameParameters.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
 #include "game/race/rivals/RaceProgress.h"
+#include "proving/DangerSight.h"
 
 namespace ribbon::proving {
 namespace {
@@ -97,14 +98,7 @@ std::vector<FairDriver::Sight> FairDriver::Dangers(float range) const {
         const float ahead = RaceDistance(*other) - mine;
         if (ahead > 0 && ahead < range) seen.push_back({ahead, other->currentOffset, kOtherCarHalf});
     }
-    const RoadFrame road = RoadFrame::Of(car.curentSameple);
-    const Vec3 across = road.DirectionToWorld(kRight);
-    const float width = car.levelPieceData->roadWith + 2;
-    const OrientedBox box{road.PointToWorld({0, 1.5f, 0}), {width, 1.5f, 0.5f}, road.rotation};
-    for (const Collider* hit : Physics().BoxCast(box, range, MaskOf(RaceLayer::Obstacle))) {
-        const Vec3 local = road.PointToLocal(hit->Center());
-        if (local.z > 0) seen.push_back({local.z, local.x, hit->ReachAlong(across)});
-    }
+    for (const HazardSight& danger : SeeDangers(car, range)) seen.push_back({danger.ahead, danger.offset, danger.half});
     return seen;
 }
 

@@ -219,6 +219,24 @@ TEST_F(RendererTest, AViewThatStandsStillIsCopiedUntilAnythingInItChanges) {
     }
 }
 
+// A body at rest, drawn between its last two steps, stirs by millionths of a metre from frame to frame; no pixel shows
+// that, so the view still counts as standing still. A stir that does add up is drawn again.
+TEST_F(RendererTest, AViewWhoseThingsOnlyStirIsStillCopied) {
+    MeshRenderer& square = AddSquare({0, 0, 10}, 4, {.color = kRed});
+    render::RenderTarget target(kSize, kSize);
+    std::vector<bool> copies;
+    for (int frame = 0; frame < 6; ++frame) {
+        square.GetNode().SetLocalPosition({frame % 2 * 2e-6f, frame % 3 * 1e-6f, 10});
+        camera.GetNode().SetLocalRotation(AngleAxis(frame % 2 * 1e-5f, kUp));
+        renderer.Draw(camera, target);
+        copies.push_back(renderer.LastStatistics().copied);
+    }
+    EXPECT_THAT(copies, testing::ElementsAre(false, false, true, true, true, true));
+    square.GetNode().SetLocalPosition({0.01f, 0, 10});
+    renderer.Draw(camera, target);
+    EXPECT_FALSE(renderer.LastStatistics().copied);
+}
+
 TEST_F(RendererTest, BlurStreaksTheEdgesAndLeavesTheCarSharp) {
     for (int x = -9; x <= 9; x += 2) {
         for (int y = -9; y <= 9; y += 2) AddSquare(Vec3(x, y, 10), 1, {});

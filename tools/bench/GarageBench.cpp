@@ -48,25 +48,32 @@ void SweepAt(benchmark::State& state, double height) {
 
 } // namespace
 
-// The first opening builds the showroom, the cells of the car list and the pictures of those in sight; a later one
-// finds them all made.
+// The first opening builds the showroom and the cells of the car list; a later one finds them made. The pictures of
+// the cards in sight come in over the frames after, one a frame, and the slowest of those frames is reported too.
 RIBBON_BENCH(GarageOpening, 0, 1) {
-    const auto open = [](Session& session) {
-        const double began = CpuMilliseconds();
+    const auto open = [](Session& session, const std::string& name) {
+        double began = CpuMilliseconds();
         UIManager::Instance().OpenGara();
         session.Step();
         session.Window().Draw();
-        return CpuMilliseconds() - began;
+        Report(name, CpuMilliseconds() - began, {kOpeningBudget});
+        double slowest = 0;
+        for (int frame = 0; frame < Session::kFrameRate; ++frame) {
+            began = CpuMilliseconds();
+            session.Step();
+            session.Window().Draw();
+            slowest = std::max(slowest, CpuMilliseconds() - began);
+        }
+        Report(name + ": slowest frame of its first second", slowest, {kOpeningBudget});
     };
     for (auto _ : state) {
         Session session;
         Launch(session);
         session.Window().Draw();
-        Report("open the garage", open(session), {kOpeningBudget});
-        session.Wait(1);
+        open(session, "open the garage");
         Interpreter(session, false).Require("tap GaraUIManager/topGaraUI/btnBack");
         session.Wait(1);
-        Report("open it again", open(session), {kOpeningBudget});
+        open(session, "open it again");
     }
 }
 

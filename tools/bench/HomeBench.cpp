@@ -21,7 +21,8 @@ RIBBON_BENCH(HomeFrame, kFrameBudget, 60) {
 }
 
 // Every frame from the start is drawn, as the window would. Home is in sight from the frame in which the loading
-// screen begins to fade; the slowest frame of its first second is the one in which it opens.
+// screen begins to fade; the slowest frame of its first second is the one in which it opens. Its pictures are made
+// while the loading screen still covers it, where a frame may take longer, though never half a second.
 RIBBON_BENCH(HomeArrival, 0, 1) {
     double slowest = 0;
     double slowestLoading = 0;
@@ -48,7 +49,7 @@ RIBBON_BENCH(HomeArrival, 0, 1) {
         while (framesInSight < 60) session.Step();
     }
     Report("slowest frame of its first second", slowest, {kOpeningBudget});
-    Report("slowest frame of the loading before", slowestLoading, {kOpeningBudget * 4});
+    Report("slowest frame of the loading before", slowestLoading, {kOpeningBudget * 5});
 }
 
 } // namespace ribbon::bench

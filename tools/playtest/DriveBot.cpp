@@ -14,6 +14,7 @@
 #include "game/race/car/CarController.h"
 #include "game/race/car/GlobalGameParameters.h"
 #include "game/race/car/RoadFrame.h"
+#include "game/race/hazards/HazardSight.h"
 #include "game/raceflow/GameManager.h"
 
 namespace ribbon::playtest {
@@ -37,6 +38,13 @@ constexpr float kNitroClear = 70;        ///< metres ahead that must be clear
 /// How far ahead a player looks: about two seconds of road, and never less than 20 metres.
 float SightRange(const CarController& car) {
     return 20 + car.speedKmPerHour / 3.6f * 1.8f;
+}
+
+bool IsWithin(const Node& node, const Node& root) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (at == &root) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -167,7 +175,9 @@ void DriveBot::FindThings(const LevelMapControl& map) {
     pads.clear();
     for (const Collider* collider : map.GetNode().FindAll<Collider>()) {
         const Node& node = collider->GetNode();
-        if (node.layer == RaceLayer::Obstacle) obstacles.push_back(collider);
+        // What hazards shoot, drop and send across the road comes and goes: it is looked for afresh each time.
+        const bool ofHazard = std::ranges::any_of(map.hazards, [&](const Node* root) { return IsWithin(node, *root); });
+        if (node.layer == RaceLayer::Obstacle && !ofHazard) obstacles.push_back(collider);
         if (node.tag == RaceTag::SpeedPad) pads.push_back(collider);
     }
 }
@@ -186,15 +196,23 @@ std::vector<DriveBot::Sight> DriveBot::Look(const CarController& car, bool forPa
         }
     }
     const Vec3 here = car.GetNode().Position();
-    for (const Collider* collider : forPads ? pads : obstacles) {
+    std::vector<const Collider*> seeing = forPads ? pads : obstacles;
+    if (!forPads) {
+        for (const Node* root : map->hazards) {
+            for (const Collider* collider : root->FindAll<Collider>())
+                if (collider->GetNode().layer == RaceLayer::Obstacle) seeing.push_back(collider);
+        }
+    }
+    for (const Collider* collider : seeing) {
         if (!collider->IsRunning()) continue;
         const Vec3 centre = collider->Center();
         if (glm::distance(centre, here) > range + 30) continue;
         const RoadProjectData place = map->Project(centre);
         const float ahead = map->GetCurrentLenght(place.index, place.splineSample.percent) - car.distanceFromStart;
         if (ahead < -3 || ahead > range) continue;
-        const RoadFrame frame = RoadFrame::Of(place.splineSample);
-        seen.push_back({ahead, frame.PointToLocal(centre).x, collider->ReachAlong(frame.rotation * kRight)});
+        const HazardSight sight =
+            HazardSight::At(*collider, RoadFrame::Of(place.splineSample), ahead, car.speedKmPerHour / 3.6f);
+        seen.push_back({ahead, sight.offset, sight.half});
     }
     return seen;
 }

@@ -2,9 +2,12 @@
 
 #include "playtest/NoQtKeywords.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/scene/Node.h"
 #include "game/cars/CarRender.h"
+#include "game/race/camera/CameraControl.h"
 #include "game/race/car/CarController.h"
+#include "game/race/sound/EngineSoundControl.h"
 #include "game/raceflow/GameManager.h"
 
 namespace ribbon::playtest {
@@ -31,12 +34,24 @@ void RaceLog::Frame() {
         if (record.timeStart != car->timeStart) record = {.timeStart = car->timeStart};
         if (car->isDie && !record.wasDead) ++record.deaths;
         record.wasDead = car->isDie;
+        const bool exploding = car->engineSoundControl && car->engineSoundControl->explosionSource.IsPlaying();
+        if (exploding && !record.wasExploding) ++record.explosions;
+        record.wasExploding = exploding;
+        const Camera* camera = Camera::Main();
+        const CameraControl* chase = camera ? camera->GetNode().FindAbove<CameraControl>() : nullptr;
+        const bool shaking = car->isPlayer && chase && chase->IsShaking();
+        if (shaking && !record.wasShaking) ++record.shakes;
+        record.wasShaking = shaking;
     }
 }
 
 int RaceLog::Deaths(const CarController& car) const {
+    return Count(car, &Record::deaths);
+}
+
+int RaceLog::Count(const CarController& car, int Record::*counter) const {
     const auto found = records.find(&car);
-    return found == records.end() || found->second.timeStart != car.timeStart ? 0 : found->second.deaths;
+    return found == records.end() || found->second.timeStart != car.timeStart ? 0 : found->second.*counter;
 }
 
 nlohmann::ordered_json RaceLog::Cars() const {
@@ -49,6 +64,8 @@ nlohmann::ordered_json RaceLog::Cars() const {
                         {"offset", std::round(double{car->currentOffset} * 100) / 100},
                         {"dead", car->isDie},
                         {"deaths", Deaths(*car)},
+                        {"explosions", Count(*car, &Record::explosions)},
+                        {"shakes", Count(*car, &Record::shakes)},
                         {"finished", car->isWin},
                         {"place", car->isWin ? car->pos + 1 : PlaceOf(*car)}});
         if (const CarRender* slot = car->GetNode().Find<CarRender>()) {

@@ -11,7 +11,7 @@ class CarController;
 namespace ribbon::playtest {
 
 /// What an onlooker of the race keeps count of from frame to frame: how often each car has died in the race that it
-/// runs now.
+/// runs now, how often its explosion was heard, and how often the camera shook.
 class RaceLog {
 public:
     /// After every frame.
@@ -26,7 +26,13 @@ private:
         double timeStart = -1; ///< of the race that the deaths belong to
         bool wasDead = false;
         int deaths = 0;
+        bool wasExploding = false;
+        int explosions = 0;
+        bool wasShaking = false;
+        int shakes = 0; ///< of the camera, which follows the player's car
     };
+
+    int Count(const CarController& car, int Record::*counter) const;
 
     std::map<const CarController*, Record> records;
 };

@@ -243,42 +243,47 @@ View {
             width: parent.width
             height: parent.height - y
 
-            Panel { anchors { fill: parent; leftMargin: 12; rightMargin: 12 } radius: 46; visible: !titleItem.visible }
+            // Still while the showroom turns above it.
+            Still {
+                anchors.fill: parent
 
-            GarageList {
-                id: cars
-                name: "carCollection"
-                anchors { fill: parent; topMargin: 6 }
-                cellDelegate: GarageCell {
-                    entrance: cars.animator; viewport: cars.viewport
-                    nameText: "txtNameCar"
-                    picture: "imgCar"
-                    coinText: "txtValue"
-                    adsText: "txtValue"
-                    coinHighlight: "imageBtCoin"
-                    adsHighlight: "imageBtAds"
-                    hasOffer: false
-                    hasBadge: true
+                Panel { anchors { fill: parent; leftMargin: 12; rightMargin: 12 } radius: 46; visible: !titleItem.visible }
+
+                GarageList {
+                    id: cars
+                    name: "carCollection"
+                    anchors { fill: parent; topMargin: 6 }
+                    cellDelegate: GarageCell {
+                        entrance: cars.animator; viewport: cars.viewport
+                        nameText: "txtNameCar"
+                        picture: "imgCar"
+                        coinText: "txtValue"
+                        adsText: "txtValue"
+                        coinHighlight: "imageBtCoin"
+                        adsHighlight: "imageBtAds"
+                        hasOffer: false
+                        hasBadge: true
+                    }
                 }
-            }
-            GarageList {
-                id: skins
-                name: "carSkinUI"
-                anchors { fill: parent; topMargin: 6 }
-                cellDelegate: GarageCell { entrance: skins.animator; viewport: skins.viewport; picture: "imgSkin" }
-            }
-            GarageList {
-                id: wheels
-                name: "carWheelUI"
-                anchors { fill: parent; topMargin: 6 }
-                cellDelegate: GarageCell { entrance: wheels.animator; viewport: wheels.viewport; picture: "imgWheel" }
-            }
-            GarageList {
-                id: neon
-                name: "neonUI"
-                anchors { fill: parent; topMargin: 6 }
-                sections: [["par", "NEON", Theme.cyan]]
-                cellDelegate: GarageCell { entrance: neon.animator; viewport: neon.viewport; picture: "imgNeon"; hasStars: false }
+                GarageList {
+                    id: skins
+                    name: "carSkinUI"
+                    anchors { fill: parent; topMargin: 6 }
+                    cellDelegate: GarageCell { entrance: skins.animator; viewport: skins.viewport; picture: "imgSkin" }
+                }
+                GarageList {
+                    id: wheels
+                    name: "carWheelUI"
+                    anchors { fill: parent; topMargin: 6 }
+                    cellDelegate: GarageCell { entrance: wheels.animator; viewport: wheels.viewport; picture: "imgWheel" }
+                }
+                GarageList {
+                    id: neon
+                    name: "neonUI"
+                    anchors { fill: parent; topMargin: 6 }
+                    sections: [["par", "NEON", Theme.cyan]]
+                    cellDelegate: GarageCell { entrance: neon.animator; viewport: neon.viewport; picture: "imgNeon"; hasStars: false }
+                }
             }
         }
 

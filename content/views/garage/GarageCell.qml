@@ -21,6 +21,8 @@ TapArea {
     property bool hasOffer: true
     property bool hasStars: true
     property bool hasBadge: false
+    // Units round the card that its rings and highlights reach.
+    readonly property real ring: 24
 
     readonly property string look: background.props.look ?? "owned"
     readonly property string outline: props.outline ?? "default"
@@ -41,143 +43,159 @@ TapArea {
     opacity: Theme.span(arrival, 0, 0.5)
     scale: Theme.mix(0.6, 1, Theme.outBack(arrival))
 
-    Widget {
-        id: background
-        name: "imgBG"
-        anchors.fill: parent
+    // Drawn once into a picture, with room for the rings round it, so that a flick of the list only moves pictures.
+    Still {
+        x: -root.ring
+        y: -root.ring
+        width: root.width + 2 * root.ring
+        height: root.height + 2 * root.ring
 
-        Cell {
-            anchors.fill: parent
-            tone: root.look === "locked" ? "dark" : root.look === "selected" ? "ad" : "plain"
-            selected: root.outline === "active"
-            footer: 96
-        }
-        Rectangle {
-            anchors { fill: parent; margins: -9 }
-            visible: root.outline === "deactive"
-            radius: Theme.radius + 9
-            color: "transparent"
-            border { width: 8; color: Theme.red }
-        }
-    }
-    Label {
-        name: root.nameText
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
-        width: parent.width - 36
-        size: 38
-    }
-    Widget {
-        id: stars
-        name: root.hasStars ? "imgStar" : ""
-        visible: root.hasStars
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 62 }
-        width: row.width
-        height: 40
+        Item {
+            x: root.ring
+            y: root.ring
+            width: root.width
+            height: root.height
 
-        Row {
-            id: row
-            spacing: 2
+            Widget {
+                id: background
+                name: "imgBG"
+                anchors.fill: parent
 
+                Cell {
+                    anchors.fill: parent
+                    tone: root.look === "locked" ? "dark" : root.look === "selected" ? "ad" : "plain"
+                    selected: root.outline === "active"
+                    footer: 96
+                }
+                Rectangle {
+                    anchors { fill: parent; margins: -9 }
+                    visible: root.outline === "deactive"
+                    radius: Theme.radius + 9
+                    color: "transparent"
+                    border { width: 8; color: Theme.red }
+                }
+            }
+            Label {
+                name: root.nameText
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
+                width: parent.width - 36
+                size: 38
+            }
+            Widget {
+                id: stars
+                name: root.hasStars ? "imgStar" : ""
+                visible: root.hasStars
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 62 }
+                width: row.width
+                height: 40
+
+                Row {
+                    id: row
+                    spacing: 2
+
+                    Repeater {
+                        model: 3
+
+                        Icon {
+                            required property int index
+                            size: 38
+                            source: index < Math.round((stars.value ?? 0) * 3) ? "star" : "star_empty"
+                        }
+                    }
+                }
+            }
+            Icon {
+                visible: root.nearView
+                name: root.picture
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 10 }
+                width: 290
+                height: 190
+                detail: 1.2
+            }
+            Widget {
+                name: "objLock"
+                anchors { right: parent.right; top: parent.top; rightMargin: 16; topMargin: 58 }
+                width: 56
+                height: 56
+
+                Icon { anchors.fill: parent; source: "lock" }
+            }
+            Widget {
+                name: "objSelect"
+                anchors { left: parent.left; top: parent.top; margins: 12 }
+                width: 66
+                height: 66
+
+                Icon { anchors.fill: parent; source: "check" }
+            }
+            Label {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+                visible: root.look !== "locked"
+                text: root.look === "selected" ? "IN USE" : "OWNED"
+                size: 36
+                color: root.look === "selected" ? Theme.yellow : Theme.pale
+            }
+            Label {
+                name: "txtNoti"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+                width: parent.width - 40
+                size: 36
+                color: Theme.pale
+            }
+            Button {
+                name: "buttonCoin"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+                width: 276
+                height: 92
+                tone: props.affordable === false ? "danger" : "buy"
+                icon: "cash"
+                size: 42
+
+                Label { name: root.coinText; size: 42 }
+                overlay: Widget {
+                    name: root.coinHighlight
+                    anchors { fill: parent; margins: -8 }
+                    Rectangle { anchors.fill: parent; radius: Theme.radius + 6; color: "transparent"; border { width: 6; color: Theme.yellow } }
+                }
+            }
+            Button {
+                name: "buttonAds"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+                width: 276
+                height: 92
+                tone: "ad"
+                icon: "ad"
+                size: 42
+
+                Label { name: root.adsText; size: 42 }
+                overlay: Widget {
+                    name: root.adsHighlight
+                    anchors { fill: parent; margins: -8 }
+                    Rectangle { anchors.fill: parent; radius: Theme.radius + 6; color: "transparent"; border { width: 6; color: Theme.yellow } }
+                }
+            }
             Repeater {
-                model: 3
+                model: root.hasOffer ? 1 : 0
 
-                Icon {
-                    required property int index
-                    size: 38
-                    source: index < Math.round((stars.value ?? 0) * 3) ? "star" : "star_empty"
+                Button {
+                    name: "buttonIap"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+                    width: 276
+                    height: 92
+                    tone: "premium"
+                    icon: "gift"
+                    size: 42
+
+                    Label { name: "txtIAP"; size: 42 }
+                    overlay: Widget {
+                        name: "imgBtnIap"
+                        anchors { fill: parent; margins: -8 }
+                        Rectangle { anchors.fill: parent; radius: Theme.radius + 6; color: "transparent"; border { width: 6; color: Theme.yellow } }
+                    }
                 }
             }
         }
     }
-    Icon {
-        visible: root.nearView
-        name: root.picture
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 10 }
-        width: 290
-        height: 190
-        detail: 1.2
-    }
-    Widget {
-        name: "objLock"
-        anchors { right: parent.right; top: parent.top; rightMargin: 16; topMargin: 58 }
-        width: 56
-        height: 56
-
-        Icon { anchors.fill: parent; source: "lock" }
-    }
-    Widget {
-        name: "objSelect"
-        anchors { left: parent.left; top: parent.top; margins: 12 }
-        width: 66
-        height: 66
-
-        Icon { anchors.fill: parent; source: "check" }
-    }
+    // Outside the picture, since it pulses.
     Badge { name: root.hasBadge ? "objNoti" : ""; visible: root.hasBadge }
-    Label {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
-        visible: root.look !== "locked"
-        text: root.look === "selected" ? "IN USE" : "OWNED"
-        size: 36
-        color: root.look === "selected" ? Theme.yellow : Theme.pale
-    }
-    Label {
-        name: "txtNoti"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
-        width: parent.width - 40
-        size: 36
-        color: Theme.pale
-    }
-    Button {
-        name: "buttonCoin"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
-        width: 276
-        height: 92
-        tone: props.affordable === false ? "danger" : "buy"
-        icon: "cash"
-        size: 42
-
-        Label { name: root.coinText; size: 42 }
-        overlay: Widget {
-            name: root.coinHighlight
-            anchors { fill: parent; margins: -8 }
-            Rectangle { anchors.fill: parent; radius: Theme.radius + 6; color: "transparent"; border { width: 6; color: Theme.yellow } }
-        }
-    }
-    Button {
-        name: "buttonAds"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
-        width: 276
-        height: 92
-        tone: "ad"
-        icon: "ad"
-        size: 42
-
-        Label { name: root.adsText; size: 42 }
-        overlay: Widget {
-            name: root.adsHighlight
-            anchors { fill: parent; margins: -8 }
-            Rectangle { anchors.fill: parent; radius: Theme.radius + 6; color: "transparent"; border { width: 6; color: Theme.yellow } }
-        }
-    }
-    Repeater {
-        model: root.hasOffer ? 1 : 0
-
-        Button {
-            name: "buttonIap"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
-            width: 276
-            height: 92
-            tone: "premium"
-            icon: "gift"
-            size: 42
-
-            Label { name: "txtIAP"; size: 42 }
-            overlay: Widget {
-                name: "imgBtnIap"
-                anchors { fill: parent; margins: -8 }
-                Rectangle { anchors.fill: parent; radius: Theme.radius + 6; color: "transparent"; border { width: 6; color: Theme.yellow } }
-            }
-        }
-    }
 }

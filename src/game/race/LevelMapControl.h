@@ -9,6 +9,7 @@ namespace ribbon {
 
 class InCreaseSpeedRoadBox;
 class ItemCoinMachine;
+class ObjMoveSplinefollow;
 class ParticleEffect;
 
 /// How a track's sky is drawn: the stage's own sky behind everything, or a dome that the track brings, in front of
@@ -35,6 +36,9 @@ public:
     std::vector<ParticleEffect*> parFinishFires;
     std::vector<InCreaseSpeedRoadBox*> inCreaseSpeedRoadBoxes;
     ItemCoinMachine* itemCoinMachine = nullptr;
+    std::vector<ObjMoveSplinefollow*> objMoveSplinefollows; ///< readied for each race
+    std::vector<ObjMoveSplinefollow*> listObjPlayWhenStart; ///< sent off again when the race starts
+    std::vector<Node*> hazards; ///< the nodes of the hazards and of what they set loose, for drivers to look out for
 
     /// Measures the two lengths below, once the pieces and the finish are there.
     void CalculateLenghtMap();
@@ -74,6 +78,8 @@ public:
     /// all left dark when the remote switch has them off; the coin shows only during the lucky event, and never in
     /// the kart mode.
     void Init();
+    /// The race has started: the travellers that wait for it set off.
+    void InitObstacleWhenStart();
     /// Shows what belongs to that lap. Every lap but the first draws the speed pads again.
     void ActiveLap(int lap);
     void PlayParFinish();

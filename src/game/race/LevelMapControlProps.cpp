@@ -4,6 +4,7 @@
 #include "game/data/DataUserManager.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
 #include "game/race/LevelMapControl.h"
+#include "game/race/hazards/ObjMoveSplinefollow.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
 #include "game/race/props/ItemCoinMachine.h"
 
@@ -23,7 +24,12 @@ int PadsToShow(int pads) {
 void LevelMapControl::Init() {
     InitIncreaseSpeed();
     CheckInitCoinMachine();
+    for (ObjMoveSplinefollow* traveller : objMoveSplinefollows) traveller->Init();
     if (levelConfig.lapsNumber != 1) ActiveLap(1);
+}
+
+void LevelMapControl::InitObstacleWhenStart() {
+    for (ObjMoveSplinefollow* traveller : listObjPlayWhenStart) traveller->StartFollow();
 }
 
 void LevelMapControl::ActiveLap(int lap) {

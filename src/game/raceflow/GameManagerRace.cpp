@@ -36,6 +36,7 @@ void GameManager::StartButton() {
     if (gameState == GameState::menu && !isTryCar && boosterOffer && boosterOffer()) return;
 
     SetGameState(GameState::gameplay);
+    if (curLevelmap) curLevelmap->InitObstacleWhenStart();
     player->CallStart();
     player->InitShield();
     player->SetActiveFakeReflection(true);

@@ -104,6 +104,60 @@ TEST_F(GarageScreen, LeavingWhileAPurchaseWaitsFreesTheListAndKeepsTheReveal) {
     EXPECT_FALSE(Hub().IsMasked());
 }
 
+TEST_F(GarageScreen, ADoubleTapBuysOnceAndBackDuringTheWaitKeepsTheGoodsAndFreesTheGarage) {
+    struct Case {
+        const char* tab;
+        std::string cell;
+        int price; ///< cash
+        bool (*owned)();
+    };
+    const Case cases[] = {
+        {"btnCar", CarCell(kCashCar), 1200, [] { return Cars().IsOwned(kCashCar); }},
+        {"btnSkin", AccessoryCell("carSkinUI", kLockedPaint), 250, [] { return Skins().IsOwned(kLockedPaint); }},
+        {"btnWheel", AccessoryCell("carWheelUI", 1), 400, [] { return DataWheelManager::Instance().IsOwned(1); }},
+        {"btnNeon", AccessoryCell("neonUI", 1), 500, [] { return DataNeonManager::Instance().IsOwned(1); }},
+    };
+    for (const Case& c : cases) {
+        SetCash(c.price + 100);
+        OpenGarage();
+        Tap(std::string("GaraUIManager/slideButtonGarage/") + c.tab);
+        DoubleTap(c.cell + "/buttonCoin");
+        Tap(kBack);
+        EXPECT_EQ(User().data.cash, 100) << c.cell << " is charged once";
+        EXPECT_TRUE(c.owned()) << c.cell;
+        ASSERT_TRUE(RunUntil([] { return IsShown("UIUnlockCar"); }, 3)) << c.cell << " is still revealed";
+        Tap("UIUnlockCar/btnClose");
+        ASSERT_TRUE(RunUntil([] { return !IsShown("UIUnlockCar"); }, 2));
+        EXPECT_FALSE(Hub().IsMasked()) << c.cell;
+
+        OpenGarage();
+        Tap(std::string("GaraUIManager/slideButtonGarage/") + c.tab);
+        WaitForTaps(c.cell);
+        EXPECT_TRUE(c.owned()) << c.cell;
+        Tap(kBack);
+        ASSERT_TRUE(RunUntil([this] { return !Garage().IsActive(); }));
+    }
+    Restart();
+    for (const Case& c : cases) EXPECT_TRUE(c.owned()) << c.cell << " after a restart";
+    EXPECT_EQ(User().data.cash, 100);
+}
+
+TEST_F(GarageScreen, WhatIsLeftChosenIsKeptEvenWhereAPurchaseChoseAnotherInBetween) {
+    SetCash(1300);
+    OpenGarage();
+    Tap(CarCell(kCashCar) + "/buttonCoin");
+    ASSERT_TRUE(RunUntil([] { return IsShown("UIUnlockCar"); }, 3));
+    Tap("UIUnlockCar/btnClose");
+    WaitForTaps(CarCell(kStarter));
+    EXPECT_EQ(Cars().data.indexSelectCar, kCashCar) << "a car bought is chosen";
+    Tap(CarCell(kStarter));
+    EXPECT_EQ(Cars().data.indexSelectCar, kStarter);
+    Tap(kBack);
+    Restart();
+    EXPECT_EQ(Cars().data.indexSelectCar, kStarter) << "the last pick, which was the choice at the opening";
+    EXPECT_TRUE(Cars().IsOwned(kCashCar));
+}
+
 TEST_F(GarageScreen, AnAdPricedItemIsBoughtOnceItsCountIsReached) {
     struct Case {
         std::string cell;
@@ -147,6 +201,37 @@ TEST_F(GarageScreen, EachAdTowardACarIsKeptUntilItsCountIsReached) {
     EXPECT_EQ(TextOf(CarCell(kAdsCar) + "/txtValue"), "1/2");
     Restart();
     EXPECT_EQ(Cars().StateOf(kAdsCar).value, 1);
+}
+
+TEST_F(GarageScreen, ADoubleTapOnAnAdPriceWatchesOneAdAndCountsIt) {
+    struct Case {
+        const char* tab;
+        std::string cell;
+        std::string count; ///< the path of what shows the ads watched
+        int (*watched)();  ///< ads counted toward it
+    };
+    DataLevelManager::Instance().level = 5;
+    const Case cases[] = {
+        {"btnCar", CarCell(kAdsCar), "/txtValue", [] { return int(Cars().StateOf(kAdsCar).value); }},
+        {"btnWheel", AccessoryCell("carWheelUI", 3), "/buttonAds/txtAds",
+         [] { return int(DataWheelManager::Instance().StateOf(3).value); }},
+        {"btnNeon", AccessoryCell("neonUI", 2), "/buttonAds/txtAds",
+         [] { return int(DataNeonManager::Instance().StateOf(2).value); }},
+    };
+    OpenGarage();
+    // The car list was built before the level was raised; another tab and back rebuilds it.
+    Tap("GaraUIManager/slideButtonGarage/btnWheel");
+    for (const Case& c : cases) {
+        Tap(std::string("GaraUIManager/slideButtonGarage/") + c.tab);
+        WaitForTaps(c.cell + "/buttonAds");
+        DoubleTap(c.cell + "/buttonAds");
+        WatchAd();
+        EXPECT_EQ(c.watched(), 1) << c.cell;
+        EXPECT_EQ(TextOf(c.cell + c.count), "1/2") << c.cell;
+        RunFor(1);
+        EXPECT_FALSE(IsShown("LocalAd")) << c.cell << ": no second ad";
+        EXPECT_FALSE(Hub().IsMasked()) << c.cell;
+    }
 }
 
 TEST_F(GarageScreen, AnAdForCashPaysAHundredThatFliesToTheBar) {

@@ -100,6 +100,40 @@ TEST_F(Upgrade, ATransformIsDueAtHalfAndAtFullButNeverAtTheTopLevel) {
     }
 }
 
+TEST_F(Upgrade, BackDuringAStepsShowOrAfterTheTransformKeepsWhatWasBoughtAndLeavesInputFree) {
+    struct Case {
+        std::array<int, 3> lines;
+        std::string button; ///< what is tapped just before Back
+        int cash, expCar;   ///< left afterwards, of 1000 and 250
+        std::array<int, 3> linesAfter;
+        int levelAfter;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, Row(1) + "/objButton", 950, 250, {0, 1, 0}, 0},
+        {{5, 5, 5}, std::string(kTransform) + "/btnLevelUp", 1000, 150, {5, 5, 5}, 1},
+    };
+    for (const Case& c : cases) {
+        SetCash(1000);
+        User().data.expCar = 250;
+        User().SaveDataUser();
+        OpenWithLines(c.lines);
+        Tap(c.button);
+        // Back comes at once, or as soon as the show lets it.
+        if (!Hub().IsMasked()) Tap("GaraUIManager/topGaraUI/btnBack");
+        ASSERT_TRUE(RunUntil([this] { return !Hub().IsMasked() && !Garage().IsShowing(); }, 20)) << c.button;
+        if (Garage().IsOpen()) Tap("GaraUIManager/topGaraUI/btnBack");
+        ASSERT_TRUE(RunUntil([this] { return !Garage().IsActive(); }, 3)) << c.button;
+        EXPECT_FALSE(Hub().IsMasked()) << c.button;
+        EXPECT_EQ(User().data.cash, c.cash) << c.button;
+        EXPECT_EQ(User().data.expCar, c.expCar) << c.button;
+
+        Restart();
+        EXPECT_EQ(Cars().StateOf(0).valueLevelUpgrade, c.linesAfter) << c.button;
+        EXPECT_EQ(Cars().StateOf(0).level, c.levelAfter) << c.button;
+        EXPECT_EQ(User().data.cash, c.cash) << c.button;
+    }
+}
+
 TEST_F(Upgrade, AFullLineShowsItsPriceButTakesNoMore) {
     SetCash(100000);
     OpenWithLines({10, 3, 0});

@@ -21,7 +21,8 @@ constexpr float kSteering = 15;    ///< metres ahead of a car that its steering 
 constexpr float kRespawnBack = 12; ///< metres that a blocked respawn may move back
 constexpr float kCarHalfLength = 2.1f;
 constexpr float kFinishHalfDepth = 2;
-constexpr float kRunUp = 150; ///< metres in which a wrecked car regains its speed before a jump or loop
+constexpr float kRunUp = 150;      ///< metres in which a wrecked car regains its speed before a jump or loop
+constexpr float kHazardRunUp = 80; ///< metres before a hazard within which no wrecked car comes back
 
 std::vector<std::string> TrackFiles() {
     std::vector<std::string> paths;
@@ -264,6 +265,22 @@ TEST_F(TrackContent, RespawnsNeverSkipTheFinishNorRepeatALap) {
                 << track.path << ": before the " << NameOf(kind) << " at " << hazard;
             EXPECT_GE(track.Ahead(hazard, last->spawn), kRunUp)
                 << track.path << ": before the " << NameOf(kind) << " at " << hazard;
+        }
+
+        // A wreck at a hazard would come back where it died, in the hazard's path, and die again: the checkpoint
+        // before it brings it back well short of it, at the checkpoint.
+        for (const TrackThing& thing : track.art->things) {
+            if (thing.kind != ThingKind::hazard) continue;
+            const Checkpoint* last = nullptr;
+            for (const Checkpoint& checkpoint : checkpoints) {
+                const float before = track.Ahead(thing.at, checkpoint.spawn);
+                if (before > 0 && (!last || before < track.Ahead(thing.at, last->spawn))) last = &checkpoint;
+            }
+            ASSERT_TRUE(last) << track.path << ": no checkpoint before the " << thing.model << " at " << thing.at;
+            EXPECT_EQ(NameOf(last->type), NameOf(SpawnObjectType::fixed_position))
+                << track.path << ": before the " << thing.model << " at " << thing.at;
+            EXPECT_GE(track.Ahead(thing.at, last->spawn), kHazardRunUp)
+                << track.path << ": before the " << thing.model << " at " << thing.at;
         }
     }
 }

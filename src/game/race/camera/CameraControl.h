@@ -41,6 +41,7 @@ public:
     void Finish();
     /// The direction is in the camera's own frame. A stronger shake that is still running goes on instead.
     void StartShake(Vec3 direction, float power);
+    bool IsShaking() const { return rig.ShakePower() > 0; }
     /// Screens taller than 16:9 get a wider view.
     void RecalculateAspectRatioFactor();
 

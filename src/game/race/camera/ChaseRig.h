@@ -50,6 +50,8 @@ public:
     void Finish(double now) { startTimeRotateFinish = now; }
     /// The direction is in the camera's own frame. A stronger shake that is still running goes on instead.
     void StartShake(Vec3 direction, float power, double now);
+    /// 0 when no shake is running.
+    float ShakePower() const { return powerShake; }
     /// Screens taller than 16:9 get a wider view.
     void RecalculateAspectRatioFactor(Vec2 screenSize);
 

@@ -150,13 +150,14 @@ void AddBarrier(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
     const auto paintOf = [&](const RoadRow& row) {
         return std::pair(int(std::floor(row.distance / look.stripe)), int(DaylightAt(art, row.distance) * 20));
     };
-    const std::vector<int> picked = RowsToDraw(rows, first, last, coarse ? 3.f : 1.f, paintOf);
-    std::vector<MeshBuilder::Ring> rings;
-    for (const int i : picked) {
-        MeshBuilder::Ring& ring = rings.emplace_back();
-        for (const Vec2 point : profile) ring.push_back(Across(rows[i], side * (edge + point.x), point.y));
-        if (side < 0) std::ranges::reverse(ring);
-    }
+    const std::vector<int> all = RowsToDraw(rows, first, last, coarse ? 3.f : 1.f, paintOf);
+    // The wall stops where crossing traffic comes through, and goes on beyond.
+    const auto open = [&](int i) {
+        return std::ranges::any_of(art.openings, [&](const auto& span) {
+            return rows[i].distance > span.first && rows[i].distance < span.second;
+        });
+    };
+    std::vector<int> picked;
     const auto colorAt = [&](int ring, int face) {
         const RoadRow& row = rows[picked[ring]];
         if (side < 0) face = int(profile.size()) - 2 - face;
@@ -167,7 +168,19 @@ void AddBarrier(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
         const Color color = stripe ? stripeColor : look.color.Shaded(face == stripeFace - 1 ? 1.08f : 1);
         return color.Shaded(DaylightAt(art, row.distance));
     };
-    AddStrips(batch.For(ThemeMaterial("")), rings, colorAt);
+    for (auto from = all.begin(); from != all.end();) {
+        from = std::find_if_not(from, all.end(), open);
+        const auto to = std::find_if(from, all.end(), open);
+        picked.assign(from, to);
+        std::vector<MeshBuilder::Ring> rings;
+        for (const int i : picked) {
+            MeshBuilder::Ring& ring = rings.emplace_back();
+            for (const Vec2 point : profile) ring.push_back(Across(rows[i], side * (edge + point.x), point.y));
+            if (side < 0) std::ranges::reverse(ring);
+        }
+        AddStrips(batch.For(ThemeMaterial("")), rings, colorAt);
+        from = to;
+    }
 }
 
 /// The sides and underside of the roadway, which reach just below the land where the road runs on it.

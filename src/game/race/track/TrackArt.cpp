@@ -1,6 +1,7 @@
 #include "game/race/track/TrackArt.h"
 
 #include "engine/data/Resources.h"
+#include "game/race/hazards/TrafficLanes.h"
 #include "game/race/track/RoadMeshes.h"
 #include "game/race/track/TrackDraft.h"
 
@@ -29,6 +30,8 @@ TrackArt::TrackArt(TrackFile trackFile)
             const TrackThing& added = things.back();
             if (added.kind == ThingKind::tunnel) tunnels.emplace_back(added.at, added.to);
             if (added.kind == ThingKind::bridge) bridges.emplace_back(added.at, added.to);
+            for (const float lane : TrafficLanes(added))
+                openings.emplace_back(lane - kLaneHalfWidth, lane + kLaneHalfWidth);
         }
     }
 

@@ -55,6 +55,8 @@ struct TrackArt {
     std::vector<TrackThing> things;  ///< what the file places along the road
     std::vector<std::pair<float, float>> tunnels; ///< metres along the road
     std::vector<std::pair<float, float>> bridges;
+    /// Metres along the road where traffic crosses the barriers.
+    std::vector<std::pair<float, float>> openings;
     Vec3 middle{0};   ///< of the whole road, over the ground
     float finish = 0; ///< metres along the road of the finish line
     float grid = 0;   ///< of the front row

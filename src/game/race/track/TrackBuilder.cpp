@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/RaceTags.h"
+#include "game/race/hazards/HazardBuilder.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
 #include "game/race/props/ItemCoinMachine.h"
 #include "game/race/track/TrackArt.h"
@@ -218,6 +219,7 @@ LevelMapControl& BuildTrack(Node& parent, const TrackArt& art) {
         if (thing.kind == ThingKind::pad) AddPad(map, art, thing, pads++);
         if (thing.kind == ThingKind::coin) AddCoin(map, art, thing);
     }
+    AddHazards(map, art);
     AddCheckpoints(map, art);
     AddFinish(map, art);
     AddGrid(map, art);

@@ -30,7 +30,7 @@ struct TrackPiece {
     float GroundLength() const;
 };
 
-RIBBON_ENUM(ThingKind, pad, checkpoint, coin, model, bridge, tunnel, flyover);
+RIBBON_ENUM(ThingKind, pad, checkpoint, coin, model, bridge, tunnel, flyover, hazard);
 
 /// Something placed by distance along the road and offset to its side.
 struct TrackThing {
@@ -43,7 +43,7 @@ struct TrackThing {
     float scale = 1;
     bool both = false; ///< another one stands mirrored on the other side
     int lap = 0;       ///< 1: only on the first lap; 2: from the second on; 0: always
-    std::string model; ///< in content/Models
+    std::string model; ///< in content/Models; of a hazard, its kind
     SpawnObjectType respawn = SpawnObjectType::every_where;
     Json source; ///< for messages that name the place
 

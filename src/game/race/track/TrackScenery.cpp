@@ -1,5 +1,6 @@
 // The models that stand beside the road: those that a track file names, and the theme's scenery that fills the rest.
 
+#include "game/race/hazards/TrafficLanes.h"
 #include "game/race/track/RoadMeshes.h"
 
 namespace ribbon {
@@ -80,6 +81,15 @@ void PlantRule(TrackDraft& draft, const SceneryRule& rule, float side) {
 
 void PlantScenery(TrackDraft& draft) {
     PlaceNamed(draft);
+    // The ways of crossing traffic stay clear, from the road out to where its lanes begin.
+    const float reach = draft.plan.Edge() + kLaneReach;
+    for (const TrackThing& thing : draft.art.things) {
+        for (const float lane : TrafficLanes(thing)) {
+            const SplineSample at = draft.art.layout.At(lane);
+            draft.plan.TakeStrip(RoadPlan::Plan(at.TransformPoint({-reach, 0, 0})),
+                                 RoadPlan::Plan(at.TransformPoint({reach, 0, 0})), kLaneHalfWidth);
+        }
+    }
     for (const SceneryRule& rule : draft.art.theme.scenery) {
         for (const float side : {1.f, -1.f}) PlantRule(draft, rule, side);
     }

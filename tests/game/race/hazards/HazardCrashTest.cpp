@@ -1,0 +1,187 @@
+// A car that touches a hazard's damaging collider is wrecked, and comes back clear of it.
+
+#include <fmt/format.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/race/LevelMapControl.h"
+#include "game/race/RaceTags.h"
+#include "game/race/car/CarController.h"
+#include "game/race/car/RaceCar.h"
+#include "game/race/track/TrackArt.h"
+#include "game/race/track/TrackBuilder.h"
+#include "support/Harness.h"
+
+namespace ribbon {
+namespace {
+
+constexpr float kCheckpoint = 100; ///< metres along the road
+constexpr float kHazard = 260;
+
+struct Case {
+    const char* name;
+    const char* entry; ///< members of the hazard's entry besides its place
+};
+
+class HazardCrash : public EngineTest, public testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override {
+        const std::string text = fmt::format(R"({{
+          "theme": "City", "width": 7, "grid": 40, "finish": -100,
+          "pieces": [{{"straight": 600, "with": [
+            {{"checkpoint": {}, "respawn": "fixed_position"}},
+            {{"hazard": "{}", "at": {}, {}}}
+          ]}}]}})",
+                                             kCheckpoint, GetParam().name, kHazard, GetParam().entry);
+        TrackFile file = TrackFile::FromJson(Json::Parse(text, "a test track", Json::Rules::Strict));
+        file.path = "Tracks/Test/Crash";
+        art = std::make_shared<TrackArt>(std::move(file));
+        map = &BuildTrack(TestScene().Root(), *art);
+        map->Init();
+        car = &AddRaceCar(TestScene().Root(), "Car", false);
+        car->race.isGameplay = [] { return true; };
+        car->SetLevelMap(*map);
+        car->SetPosition(*map->startPos[0]);
+        car->Init(nullptr, 0, false);
+        car->maxSpeedKm = 150;
+        car->CallStart();
+        map->InitObstacleWhenStart();
+    }
+
+    /// A deadly collider of the hazard that stands on the road, at a car's height, now.
+    std::vector<const Collider*> Colliders() const {
+        std::vector<const Collider*> all;
+        for (const Node* node : map->hazards) std::ranges::copy(node->FindAll<Collider>(), std::back_inserter(all));
+        return all;
+    }
+
+    const Collider* DeadlyOnTheRoad() const {
+        for (const Collider* collider : Colliders()) {
+            if (!collider->IsRunning() || collider->Tag() != RaceTag::Wall) continue;
+            const SplineSample road = art->layout.At(map->GetCurrentLenght(collider->Center()));
+            const Vec3 local = road.InverseTransformPoint(collider->Center());
+            if (std::abs(local.x) < art->layout.Width() - 1 && local.y < 3 && local.y > -1) return collider;
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<TrackArt> art;
+    LevelMapControl* map = nullptr;
+    CarController* car = nullptr;
+};
+
+TEST_P(HazardCrash, ACarThatTouchesItIsWreckedAndComesBackAtTheCheckpointClearOfIt) {
+    // Through the checkpoint first, then held there.
+    const SplineSample before = art->layout.At(kCheckpoint - 4);
+    car->rigid.Teleport(before.position + before.up * 0.6f, LookRotation(before.forward, before.up));
+    car->rigid.SetVelocity(before.forward * 20.f);
+    RunFor(0.5);
+    ASSERT_EQ(car->spawnType, SpawnObjectType::fixed_position);
+    car->isAccelerating = false;
+    car->rigid.SetVelocity(Vec3(0));
+
+    const Collider* deadly = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (deadly = DeadlyOnTheRoad()) != nullptr; }, 20)) << "it never reached the road";
+    // The car arrives there on the road at speed, as if it had driven there.
+    const Vec3 at = deadly->Center();
+    const SplineSample road = art->layout.At(map->GetCurrentLenght(at));
+    const Vec3 local = road.InverseTransformPoint(at);
+    car->rigid.Teleport(road.TransformPoint({local.x, 0.6f, local.z - 1}), LookRotation(road.forward, road.up));
+    car->rigid.SetVelocity(road.forward * 20.f);
+    car->isAccelerating = true;
+    ASSERT_TRUE(RunUntil([&] { return car->isDie; }, 1)) << "touching it wrecks the car";
+
+    ASSERT_TRUE(RunUntil([&] { return !car->isDie; }, 4));
+    const float back = map->GetCurrentLenght(car->GetNode().Position());
+    EXPECT_NEAR(back, kCheckpoint, 5) << "at the checkpoint, where it died it would die again";
+    // Where it comes back nothing of the hazard reaches, deadly or not.
+    for (const Collider* collider : Colliders()) {
+        if (!collider->IsRunning() || !collider->IsOn(MaskOf(RaceLayer::Obstacle))) continue;
+        EXPECT_GT(glm::distance(collider->ClosestPoint(car->GetNode().Position()), car->GetNode().Position()), 20)
+            << collider->GetNode().name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, HazardCrash,
+    testing::Values(Case{"attacker", R"("offset": -3, "model": "City/barrierArm", "pause": 1, "on": 2)"},
+                    Case{"garbage", R"("offset": 4)"}, Case{"traffic", R"("lanes": [0], "gap": [0.5, 1])"},
+                    Case{"ball", R"("side": "right")"}, Case{"shooter", R"("spread": 2, "strike": 40)"},
+                    Case{"gun", R"("side": "left", "every": 1)"}, Case{"rocket", R"("offset": 2)"},
+                    Case{"flame", R"("offset": -3)"}, Case{"rotator", R"("offset": -9, "speed": 120)"},
+                    Case{"traveller", R"("path": [[-8, 1, 0], [8, 1, 0]], "speed": 4)"}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace ribbon
+
+namespace ribbon {
+namespace {
+
+class HazardRace : public EngineTest {
+protected:
+    static constexpr std::string_view kTrack = R"({
+      "theme": "City", "width": 7, "grid": 40, "finish": -100,
+      "pieces": [{"straight": 700, "with": [
+        {"checkpoint": 100, "respawn": "fixed_position"},
+        {"hazard": "garbage", "at": 200, "offset": 4, "every": 3},
+        {"hazard": "traffic", "at": 300, "gap": [0.5, 1]},
+        {"hazard": "shooter", "at": 450},
+        {"hazard": "ball", "at": 550, "two": true}
+      ]}]})";
+
+    HazardRace() {
+        TrackFile file = TrackFile::FromJson(Json::Parse(kTrack, "a test track", Json::Rules::Strict));
+        file.path = "Tracks/Test/Race";
+        art = std::make_shared<TrackArt>(std::move(file));
+    }
+
+    /// What the hazards of a track have set loose: vehicles, bags, shots and balls on their way.
+    static int Loose(const LevelMapControl& map) {
+        int count = 0;
+        for (const Node* node : map.hazards) {
+            for (const RigidBody* body : node->FindAll<RigidBody>()) count += body->GetNode().IsActiveInHierarchy();
+        }
+        return count;
+    }
+
+    std::shared_ptr<TrackArt> art;
+};
+
+TEST_F(HazardRace, EachRaceStartsItsHazardsAfreshAndABagIsOnlyKnockedAside) {
+    LevelMapControl& first = BuildTrack(TestScene().Root(), *art);
+    first.Init();
+    EXPECT_EQ(Loose(first), 0) << "nothing is under way before the race";
+    RunFor(12);
+    EXPECT_GT(Loose(first), 4) << "traffic, bags, shots and balls are under way";
+
+    // A car that drives into the spilt bags is not wrecked by them.
+    const Collider* bag = nullptr;
+    for (const Node* node : first.hazards) {
+        for (const Collider* collider : node->FindAll<Collider>())
+            if (collider->Tag() == RaceTag::ObstacleNoDie && collider->IsRunning()) bag = collider;
+    }
+    ASSERT_TRUE(bag);
+    CarController& car = AddRaceCar(TestScene().Root(), "Car", false);
+    car.race.isGameplay = [] { return true; };
+    car.SetLevelMap(first);
+    car.SetPosition(*first.startPos[0]);
+    car.Init(nullptr, 0, false);
+    car.CallStart();
+    car.rigid.Teleport(bag->Center() - Vec3(0, 0, 3) + Vec3(0, 0.5f, 0), kNoRotation);
+    car.rigid.SetVelocity({0, 0, 15});
+    RunFor(0.5);
+    EXPECT_FALSE(car.isDie);
+    car.GetNode().Destroy();
+
+    const Ref<LevelMapControl> gone = first;
+    first.GetNode().Destroy();
+    Step();
+    LevelMapControl& second = BuildTrack(TestScene().Root(), *art);
+    second.Init();
+    EXPECT_FALSE(gone) << "what the last race set loose went with its track";
+    EXPECT_EQ(Loose(second), 0) << "the next race begins with none of it";
+}
+
+} // namespace
+} // namespace ribbon
