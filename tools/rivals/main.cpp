@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     if (setup.sketch) track = setup.sketch->name;
     setup.tiers = tiers.empty() ? AIEnemyManager::TiersOfStage(stage) : tiers;
 
-    int wins = 0, podiums = 0, finished = 0, racing = 0, playerDeaths = 0, rivalDeaths = 0, repeated = 0;
+    int wins = 0, podiums = 0, finished = 0, racing = 0, playerDeaths = 0, rivalDeaths = 0, repeated = 0, under = 0;
+    float fastest = 0;
     double raced = 0;
     const std::clock_t began = std::clock();
     for (int seed = 1; seed <= seeds; ++seed) {
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
         racing += report.cars;
         repeated += report.repeatedDeaths + report.playerRepeatedDeaths;
         raced += report.seconds;
+        under += int(report.underRoad.size());
+        fastest = std::max(fastest, report.fastest);
         for (const proving::RivalDeath& death : report.deaths) ++(death.car == 0 ? playerDeaths : rivalDeaths);
         if (!quiet) {
             std::string deaths;
@@ -96,11 +99,11 @@ int main(int argc, char** argv) {
     fmt::print(
         "{} {}, car {} +{}, nitro {}: won {}/{} ({:.0f} %), podium {:.0f} %, {:.1f} s a race, {}/{} cars "
         "finished; "
-        "deaths {} player, {} rivals, {} repeated; {:.1f} CPU-s\n",
+        "deaths {} player, {} rivals, {} repeated; {} under the road; top {:.0f} km/h; {:.1f} CPU-s\n",
         track,
         boss >= 0 ? fmt::format("the boss of map {}", boss)
                   : fmt::format("stage {}, tiers {}", stage, fmt::join(setup.tiers, ",")),
         car, upgrades, nitro, wins, seeds, 100.0 * wins / seeds, 100.0 * podiums / seeds, raced / seeds, finished,
-        racing, playerDeaths, rivalDeaths, repeated, cpu);
+        racing, playerDeaths, rivalDeaths, repeated, under, fastest, cpu);
     return EXIT_SUCCESS;
 }
