@@ -8,14 +8,14 @@
 
 #include <map>
 
-#include "engine/data/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/App.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
-#include "game/data/MapConfig.h"
+#include "game/data/MapType.h"
 #include "game/race/rivals/AIEnemyManager.h"
+#include "proving/Campaign.h"
 #include "proving/RivalRace.h"
 
 using namespace ribbon;
@@ -27,15 +27,6 @@ constexpr float kPlace = 30; ///< metres of road that count as one place for dea
 /// about a minute more.
 constexpr double kWait = 120;
 constexpr double kLongest = 400; ///< seconds, after which a race is given up
-
-/// The game's data without its world or menus, as a race needs it.
-void LoadData(App& app) {
-    Scenes().Define(SceneName::Game, [](Scene& scene) { scene.Add<DataModeGameController>("Managers"); });
-    for (int frame = 0; frame < 60 * 30 && !Scenes().Find(SceneName::Game); ++frame) {
-        app.GetEngine().Tick(1.0 / 60);
-    }
-    if (!Scenes().Find(SceneName::Game)) throw std::runtime_error("the game did not load");
-}
 
 /// One of the two cars that every stage is raced with.
 struct Entry {
@@ -122,50 +113,44 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
     setenv("SPDLOG_LEVEL", "warn", 0);
 
+    std::vector<proving::CampaignStage> all;
+    {
+        App app({});
+        all = proving::CampaignStages();
+    }
     int failures = 0;
-    for (int map = 0;; ++map) {
-        std::optional<MapData> data;
-        {
-            App app({});
-            if (!Content().Exists(fmt::format("Data/Map/MapData/{}", map))) break;
-            data = Content().Read(fmt::format("Data/Map/MapData/{}", map)).As<MapData>();
-        }
-        if (!maps.empty() && std::ranges::find(maps, map) == maps.end()) continue;
-        for (int index = 0; index < kStagesPerMap; ++index) {
-            const int stage = map * kStagesPerMap + index + 1;
-            if (!stages.empty() && std::ranges::find(stages, stage) == stages.end()) continue;
-            const bool boss = index == kBossStage;
-            const std::string& track = data->listMap[index];
-            proving::RivalRaceSetup setup{.track = track,
-                                          .tiers = AIEnemyManager::TiersOfStage(stage),
-                                          .boss = boss,
-                                          .bossMap = map,
-                                          .afterPlayer = kWait};
-            bool holds = true;
-            std::string lines;
-            for (int which = 0; which < 2; ++which) {
-                Sums sums;
-                std::string name;
-                for (int seed = 1; seed <= seeds; ++seed) {
-                    App app({.seed = uint64_t(seed)});
-                    LoadData(app);
-                    const Entry entry = Extremes()[which];
-                    name = entry.name;
-                    Equip(entry, nitro);
-                    sums.Add(proving::RunRivalRace(setup, kLongest));
-                }
-                holds = holds && sums.Holds();
-                lines += fmt::format(
-                    "    {}: player finished {}/{}, won {}, top {:.0f} km/h; {}/{} cars finished; deaths: {}; "
-                    "left the world: {}; {} repeated\n",
-                    name, sums.playerFinished, sums.races, sums.wins, sums.fastest, sums.finished, sums.cars,
-                    Sums::List(sums.deathsByPlace), Sums::List(sums.underRoadByPlace), sums.repeated);
+    for (const proving::CampaignStage& stage : all) {
+        if (!maps.empty() && std::ranges::find(maps, stage.map) == maps.end()) continue;
+        if (!stages.empty() && std::ranges::find(stages, stage.number) == stages.end()) continue;
+        proving::RivalRaceSetup setup{.track = stage.track,
+                                      .tiers = AIEnemyManager::TiersOfStage(stage.number),
+                                      .boss = stage.boss,
+                                      .bossMap = stage.map,
+                                      .afterPlayer = kWait};
+        bool holds = true;
+        std::string lines;
+        for (int which = 0; which < 2; ++which) {
+            Sums sums;
+            std::string name;
+            for (int seed = 1; seed <= seeds; ++seed) {
+                App app({.seed = uint64_t(seed)});
+                proving::LoadGameData(app);
+                const Entry entry = Extremes()[which];
+                name = entry.name;
+                Equip(entry, nitro);
+                sums.Add(proving::RunRivalRace(setup, kLongest));
             }
-            fmt::print("stage {:2} {}{}: {}\n{}", stage, track, boss ? " (boss)" : "", holds ? "holds" : "FAILS",
-                       lines);
-            std::fflush(stdout);
-            failures += !holds;
+            holds = holds && sums.Holds();
+            lines += fmt::format(
+                "    {}: player finished {}/{}, won {}, top {:.0f} km/h; {}/{} cars finished; deaths: {}; "
+                "left the world: {}; {} repeated\n",
+                name, sums.playerFinished, sums.races, sums.wins, sums.fastest, sums.finished, sums.cars,
+                Sums::List(sums.deathsByPlace), Sums::List(sums.underRoadByPlace), sums.repeated);
         }
+        fmt::print("stage {:2} {}{}: {}\n{}", stage.number, stage.track, stage.boss ? " (boss)" : "",
+                   holds ? "holds" : "FAILS", lines);
+        std::fflush(stdout);
+        failures += !holds;
     }
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

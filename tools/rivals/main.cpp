@@ -12,22 +12,10 @@
 #include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
 #include "game/race/rivals/AIEnemyManager.h"
+#include "proving/Campaign.h"
 #include "proving/RivalRace.h"
 
 using namespace ribbon;
-
-namespace {
-
-/// The game's data without its world or menus, as a race needs it.
-void LoadData(App& app) {
-    Scenes().Define(SceneName::Game, [](Scene& scene) { scene.Add<DataModeGameController>("Managers"); });
-    for (int frame = 0; frame < 60 * 30 && !Scenes().Find(SceneName::Game); ++frame) {
-        app.GetEngine().Tick(1.0 / 60);
-    }
-    if (!Scenes().Find(SceneName::Game)) throw std::runtime_error("the game did not load");
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Races a fair player against a stage's rivals for every seed, and prints how often it won."};
@@ -68,7 +56,7 @@ int main(int argc, char** argv) {
     const std::clock_t began = std::clock();
     for (int seed = 1; seed <= seeds; ++seed) {
         App app({.seed = uint64_t(seed)});
-        LoadData(app);
+        proving::LoadGameData(app);
         CarDataBaseManager& cars = CarDataBaseManager::Instance();
         cars.data.indexSelectCar = car;
         CarBaseChil& state = cars.data.data[car];
