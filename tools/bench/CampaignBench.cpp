@@ -19,7 +19,6 @@ constexpr int kEarlyStages = 3; ///< the stages that a starter car must win, cou
 const Budget kEarlyWins{80, "% won", Budget::Kind::AtLeast};
 const Budget kLastMapWins{40, "% won", Budget::Kind::AtMost};
 const Budget kEarnedWins{60, "% won", Budget::Kind::AtLeast};
-const Budget kInformation{0, "", Budget::Kind::AtLeast};
 
 struct Tally {
     int races = 0;
@@ -50,7 +49,7 @@ RIBBON_BENCH(CampaignDifficulty, 0, 1) {
     for ([[maybe_unused]] auto turn : state) {
         Tally early, lastMap;
         std::map<int, Tally> earned;
-        std::map<int, std::pair<double, double>> budgets; ///< by map: cash and speed level before its first race
+        std::map<int, std::pair<double, double>> budgets; ///< by map: mean cash and speed level before its first race
         int maps = 0;
         for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
             for (const proving::CampaignRace& race : Play(seed, false, true)) {
@@ -69,11 +68,10 @@ RIBBON_BENCH(CampaignDifficulty, 0, 1) {
         Report("starter car as it comes: stages 1-3", early.Percent(), kEarlyWins);
         Report(fmt::format("starter car as it comes: map {}", maps), lastMap.Percent(), kLastMapWins);
         for (const auto& [map, tally] : earned) {
-            Report(fmt::format("with the campaign's rewards: map {}", map + 1), tally.Percent(), kEarnedWins);
-            Report(fmt::format("with the campaign's rewards: map {}, cash before it", map + 1), budgets[map].first,
-                   kInformation);
-            Report(fmt::format("with the campaign's rewards: map {}, speed level before it", map + 1),
-                   budgets[map].second, kInformation);
+            const auto [cash, level] = budgets[map];
+            Report(fmt::format("with the stars' rewards: map {} (from {:.0f} cash, speed level {:.1f})", map + 1, cash,
+                               level),
+                   tally.Percent(), kEarnedWins);
         }
     }
 }
