@@ -197,6 +197,16 @@ TEST_F(RivalTest, ARivalRoundTheStartOfACircuitIsNeverTakenBackToTheEndOfTheRoad
     EXPECT_LT(track->DistanceOf(car), map.lenghtFinish);
 }
 
+TEST_F(RivalJump, ARivalFarBehindAFinishedPlayerDrivesOnItsOwn) {
+    CarController& car = Rival().carController;
+    tunings.front()->distanceToTeleportToBehindPlayer = -10000;
+    PlayerDrives(340);
+    tunings.front()->distanceToTeleportToBehindPlayer = -250;
+    player->isWin = true;
+    RunFor(1);
+    EXPECT_LT(track->DistanceOf(car), 200) << "carried toward the line";
+}
+
 TEST_F(RivalJump, ARivalNeverJumpsOverTheLine) {
     EnemyControl& rival = Rival();
     CarController& car = rival.carController;
