@@ -65,6 +65,7 @@ struct Sums {
     int races = 0, wins = 0, playerFinished = 0, finished = 0, cars = 0, repeated = 0;
     float fastest = 0;                                   ///< km/h
     std::map<std::pair<int, int>, int> deathsByPlace;    ///< by lap and place, in steps of `kPlace`
+    std::map<std::pair<int, int>, int> playerDeaths;     ///< the same, of the player's car alone
     std::map<std::pair<int, int>, int> underRoadByPlace; ///< the same
 
     void Add(const proving::RivalRaceReport& report) {
@@ -75,7 +76,10 @@ struct Sums {
         cars += report.cars;
         repeated += report.repeatedDeaths + report.playerRepeatedDeaths;
         fastest = std::max(fastest, report.fastest);
-        for (const proving::RivalDeath& death : report.deaths) ++deathsByPlace[Place(death)];
+        for (const proving::RivalDeath& death : report.deaths) {
+            ++deathsByPlace[Place(death)];
+            if (death.car == 0) ++playerDeaths[Place(death)];
+        }
         for (const proving::RivalDeath& under : report.underRoad) ++underRoadByPlace[Place(under)];
     }
 
@@ -142,10 +146,12 @@ int main(int argc, char** argv) {
             }
             holds = holds && sums.Holds();
             lines += fmt::format(
-                "    {}: player finished {}/{}, won {}, top {:.0f} km/h; {}/{} cars finished; deaths: {}; "
+                "    {}: player finished {}/{}, won {}, top {:.0f} km/h; {}/{} cars finished; deaths: {} (of the "
+                "player: {}); "
                 "left the world: {}; {} repeated\n",
                 name, sums.playerFinished, sums.races, sums.wins, sums.fastest, sums.finished, sums.cars,
-                Sums::List(sums.deathsByPlace), Sums::List(sums.underRoadByPlace), sums.repeated);
+                Sums::List(sums.deathsByPlace), Sums::List(sums.playerDeaths), Sums::List(sums.underRoadByPlace),
+                sums.repeated);
         }
         fmt::print("stage {:2} {}{}: {}\n{}", stage.number, stage.track, stage.boss ? " (boss)" : "",
                    holds ? "holds" : "FAILS", lines);
