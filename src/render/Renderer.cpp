@@ -95,13 +95,13 @@ void Renderer::Draw(const Camera& camera, Area area) {
     const Frame seen = Gather(camera, area);
     FrameSignature signature(camera, seen.view, seen.list, parts->particles.Gathered(), parts->textures, antialiasing);
     ResetState();
-    statistics.copied = parts->stills.Recall(&camera, std::move(signature), area);
+    statistics.copied = keepStills && parts->stills.Recall(&camera, std::move(signature), area);
     if (statistics.copied) {
         // What a view in motion drew by the way is not wanted while it stands still.
         parts->ForgetScratch(area);
     } else {
         DrawSeen(camera, seen, area);
-        parts->stills.Keep(area);
+        if (keepStills) parts->stills.Keep(area);
     }
     statistics.stillsHeld = parts->stills.Size();
 }

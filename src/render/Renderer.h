@@ -43,6 +43,9 @@ public:
     /// Smooth edges and finely filtered textures. It starts on, except in software rendering, where it would more
     /// than double the cost of a frame.
     bool antialiasing;
+    /// Whether a view that stands still is copied from a picture of it; off, every frame is drawn, as it would be if
+    /// anything in it moved.
+    bool keepStills = true;
 
 private:
     struct Parts;

@@ -10,6 +10,7 @@
 #include "game/race/LevelPieceData.h"
 #include "game/race/car/CarController.h"
 #include "game/race/car/RaceCar.h"
+#include "game/race/props/ActivateProp.h"
 #include "game/race/rivals/AIDifficultManager.h"
 #include "game/race/rivals/AIEnemyManager.h"
 #include "game/race/rivals/EnemyControl.h"
@@ -83,6 +84,7 @@ RivalRaceReport RunRivalRace(const RivalRaceSetup& setup, double longest) {
     int places = 0;
     const auto connect = [&](CarController& car) {
         car.race.isGameplay = [] { return true; };
+        car.race.activateProp = ActivateProp;
         car.race.getPosEndGame = [&places] { return places++; };
         car.race.nameTag = ShowNameTag;
         car.SetLevelMap(map);

@@ -9,6 +9,7 @@
 #include "game/race/car/CarController.h"
 #include "game/race/car/GlobalGameParameters.h"
 #include "game/race/car/RaceCar.h"
+#include "game/race/props/ActivateProp.h"
 #include "proving/RaceBot.h"
 
 namespace ribbon::proving {
@@ -54,6 +55,7 @@ ProvingRace::ProvingRace(const Sketch& sketch, uint64_t seed)
     for (int i = 0; i < kCars; ++i) {
         CarController& car = AddRaceCar(root, fmt::format("Car {}", i), false);
         car.race.isGameplay = [] { return true; };
+        car.race.activateProp = ActivateProp;
         car.race.getPosEndGame = [this] { return int(report.finishTimes.size()); };
         car.race.addDataFinishGame = [this](int, int, float seconds) { report.finishTimes.push_back(seconds); };
         car.SetLevelMap(map);

@@ -237,6 +237,19 @@ TEST_F(RendererTest, AViewWhoseThingsOnlyStirIsStillCopied) {
     EXPECT_FALSE(renderer.LastStatistics().copied);
 }
 
+TEST_F(RendererTest, DrawsAViewThatStandsStillAnewWhenToldToKeepNoStills) {
+    AddSquare({0, 0, 10}, 4, {.color = kRed});
+    renderer.keepStills = false;
+    render::RenderTarget target(kSize, kSize);
+    for (int frame = 0; frame < 4; ++frame) {
+        renderer.Draw(camera, target);
+        EXPECT_FALSE(renderer.LastStatistics().copied);
+        EXPECT_EQ(renderer.LastStatistics().stillsHeld, 0);
+    }
+    picture = target.Read();
+    EXPECT_THAT(Pixel(32, 32), Shows(kRed));
+}
+
 TEST_F(RendererTest, BlurStreaksTheEdgesAndLeavesTheCarSharp) {
     for (int x = -9; x <= 9; x += 2) {
         for (int y = -9; y <= 9; y += 2) AddSquare(Vec3(x, y, 10), 1, {});

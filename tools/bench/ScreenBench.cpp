@@ -19,6 +19,7 @@ const Budget kMemoryBudget{250, "MiB"};
 const Budget kSteadyBudget{99, "%", Budget::Kind::AtLeast};
 constexpr int kWarmUpFrames = 3;
 constexpr int kDrawsOfAScreen = 8;
+constexpr int kDrawnAnew = 30; ///< frames of a scene that stood still, drawn again
 
 /// Makes a session draw as the window does, without the finish of a still.
 void DrawAsInPlay(Session& session) {
@@ -72,7 +73,8 @@ void TimeScreens(const std::filesystem::path& script, std::map<std::string, doub
             interpreter.Require(line);
             continue;
         }
-        session.Window().Draw();
+        // As a still, with all its pictures, which a frame makes only one at a time: what is timed is the frames after.
+        session.Window().Grab();
         const double began = CpuMilliseconds();
         for (int i = 0; i < kDrawsOfAScreen; ++i) session.Window().Draw();
         const std::string name = std::filesystem::path(line.substr(line.find(' ') + 1)).stem();
@@ -90,11 +92,14 @@ void DrawFrames(benchmark::State& state, const std::string& script, const std::f
     session.afterFrame = [&] { session.Window().Draw(); };
     session.Step(kWarmUpFrames);
     ForgetPeakMemory();
+    shell::WorldPainter& world = session.Window().GetPresenter().Views().World();
     std::vector<double> frames;
+    int copied = 0;
     for (auto _ : state) {
         const double began = CpuMilliseconds();
         session.Step();
         frames.push_back(CpuMilliseconds() - began);
+        copied += world.LastWasCopied();
         state.PauseTiming();
         const std::string wrong = check ? check() : "";
         state.ResumeTiming();
@@ -102,6 +107,15 @@ void DrawFrames(benchmark::State& state, const std::string& script, const std::f
     }
     Report("memory", PeakMebibytes(), kMemoryBudget);
     Report("frames within twice the median", PercentWithinTwiceMedian(frames), kSteadyBudget);
+    if (copied == 0) return;
+
+    // Some frames were copied from a picture of the world, which stood still. What drawing it costs shows as soon as
+    // anything in it moves.
+    world.keepStills = false;
+    session.Step();
+    const double began = CpuMilliseconds();
+    for (int i = 0; i < kDrawnAnew; ++i) session.Step();
+    Report("frame drawn anew, not copied from a still", (CpuMilliseconds() - began) / kDrawnAnew, {kFrameBudget});
 }
 
 // From the start of the process until the loading screen has gone, as a player would wait: a frame lasts as long as

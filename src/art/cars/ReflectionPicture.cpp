@@ -12,7 +12,7 @@ constexpr int kTowers = 23;
 
 Texture Paint() {
     TexturePainter painter(kWidth, kHeight);
-    // The sky: pale and bright down to the horizon, then the dark road that it lies over.
+    // The sky: pale and bright down to the horizon, then the grey of the road below it.
     painter.Gradient({0, 0}, {0, kHorizon}, Color::Hex(0x6FB6FF), Color::Hex(0xF4FAFF));
     painter.Gradient({0, kHorizon}, {0, 1}, Color::Hex(0x8A96B4), Color::Hex(0x5A6684));
     // Streaks of light across the sky, the bright bands that run over a glossy body.

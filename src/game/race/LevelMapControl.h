@@ -7,6 +7,9 @@
 
 namespace ribbon {
 
+class ActiveAnimController;
+class ActiveAnimDelay;
+class ActiveEffectController;
 class InCreaseSpeedRoadBox;
 class ItemCoinMachine;
 class ObjMoveSplinefollow;
@@ -36,6 +39,9 @@ public:
     std::vector<ParticleEffect*> parFinishFires;
     std::vector<InCreaseSpeedRoadBox*> inCreaseSpeedRoadBoxes;
     ItemCoinMachine* itemCoinMachine = nullptr;
+    std::vector<ActiveAnimController*> activeAnimControllers; ///< set pieces, made ready again by `Init`
+    std::vector<ActiveAnimDelay*> activeAnimDelays;
+    std::vector<ActiveEffectController*> activeEffectController;
     std::vector<ObjMoveSplinefollow*> objMoveSplinefollows; ///< readied for each race
     std::vector<ObjMoveSplinefollow*> listObjPlayWhenStart; ///< sent off again when the race starts
     std::vector<Node*> hazards; ///< the nodes of the hazards and of what they set loose, for drivers to look out for
@@ -74,9 +80,9 @@ public:
 
     // The props
 
-    /// Draws the speed pads and the lucky coin for a new race, and shows what belongs to the first lap. The pads are
-    /// all left dark when the remote switch has them off; the coin shows only during the lucky event, and never in
-    /// the kart mode.
+    /// Draws the speed pads and the lucky coin for a new race, readies the set pieces, and shows what belongs to the
+    /// first lap. The pads are all left dark when the remote switch has them off; the coin shows only during the lucky
+    /// event, and never in the kart mode.
     void Init();
     /// The race has started: the travellers that wait for it set off.
     void InitObstacleWhenStart();

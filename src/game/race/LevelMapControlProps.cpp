@@ -5,6 +5,9 @@
 #include "game/features/luckymachine/DataLuckyMachine.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/hazards/ObjMoveSplinefollow.h"
+#include "game/race/props/ActiveAnimController.h"
+#include "game/race/props/ActiveAnimDelay.h"
+#include "game/race/props/ActiveEffectController.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
 #include "game/race/props/ItemCoinMachine.h"
 
@@ -23,6 +26,9 @@ int PadsToShow(int pads) {
 
 void LevelMapControl::Init() {
     InitIncreaseSpeed();
+    for (ActiveAnimController* prop : activeAnimControllers) prop->Init();
+    for (ActiveAnimDelay* prop : activeAnimDelays) prop->Init();
+    for (ActiveEffectController* prop : activeEffectController) prop->Init();
     CheckInitCoinMachine();
     for (ObjMoveSplinefollow* traveller : objMoveSplinefollows) traveller->Init();
     if (levelConfig.lapsNumber != 1) ActiveLap(1);

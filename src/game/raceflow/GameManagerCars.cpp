@@ -12,6 +12,7 @@
 #include "game/home/DataTryCarManager.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/car/CarController.h"
+#include "game/race/props/ActivateProp.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
 #include "game/ui/UIManager.h"
@@ -164,6 +165,7 @@ void GameManager::ConnectHooks(CarController& car) {
     race.addDataFinishGame = [](int pos, int indexInfo, float seconds) {
         Hub().AddDataFinishGame(pos, indexInfo, seconds);
     };
+    race.activateProp = ActivateProp;
     race.nameTag = [this](CarController& rival, bool shown, int indexInfo) {
         CallHook(rivals.nameTag, rival, shown, indexInfo);
     };

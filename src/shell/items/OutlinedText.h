@@ -8,7 +8,8 @@
 namespace ribbon::shell {
 
 /// Text with a thick outline, centred in its item's height. Given less room than it asks for, it shrinks to fit.
-/// It is drawn as one picture, so it fades cleanly.
+/// It is drawn as one picture, so it fades cleanly. A letter that its typeface lacks is drawn as the typeface's
+/// replacement character, the same on every machine, whatever other fonts it has.
 class OutlinedText : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString text MEMBER text NOTIFY shapeChanged)

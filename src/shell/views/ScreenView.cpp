@@ -15,15 +15,17 @@ namespace {
 constexpr int kMostRounds = 8;
 
 /// The items of a hidden view all read as hidden, so what would be shown is told by the widgets: a picture is made
-/// ahead when the widget it belongs to is shown.
-void PreparePicturesUnder(const QQuickItem& parent, const Widget* owner, const ImageLibrary& library) {
+/// ahead when the widget it belongs to is shown and, in a list, when it lies in the list's sight.
+void PreparePicturesUnder(const QQuickItem& parent, const Widget* owner, const QQuickItem* list,
+                          const ImageLibrary& library) {
     for (QQuickItem* child : parent.childItems()) {
         if (!library.MayRender()) return;
         const auto* bridge = qobject_cast<WidgetItem*>(child);
         const Widget* widget = bridge && bridge->GetWidget() ? bridge->GetWidget() : owner;
         if (widget && !widget->IsActiveInHierarchy()) continue;
+        if (list && !child->mapRectToItem(list, child->boundingRect()).intersects(list->boundingRect())) continue;
         if (auto* picture = qobject_cast<Picture*>(child)) picture->Prepare();
-        PreparePicturesUnder(*child, widget, library);
+        PreparePicturesUnder(*child, widget, child->inherits("QQuickFlickable") ? child : list, library);
     }
 }
 
@@ -56,6 +58,7 @@ void ScreenView::geometryChange(const QRectF& now, const QRectF& before) {
 
 void ScreenView::Sync(bool covered) {
     setVisible(screen->IsActive() && !covered);
+    shown = shown || isVisible();
     if (!screen->IsActive()) return;
     setAcceptedMouseButtons(screen->GetCover() == Cover::None ? Qt::NoButton : Qt::LeftButton);
 
@@ -82,7 +85,8 @@ void ScreenView::Collect(const QQuickItem& parent, WidgetItem* outer) {
 }
 
 void ScreenView::PreparePictures(const ImageLibrary& library) {
-    if (root) PreparePicturesUnder(*root, screen.Get(), library);
+    // One that has been seen has shown its pictures already, or is past needing them.
+    if (root && !shown) PreparePicturesUnder(*root, screen.Get(), nullptr, library);
 }
 
 void ScreenView::RefreshPlaces() {

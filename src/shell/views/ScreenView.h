@@ -26,7 +26,8 @@ public:
     /// Mirrors the screen's widgets. A view under a screen that hides it is kept up to date but not shown.
     void Sync(bool covered);
     void RefreshPlaces();
-    /// Has the pictures of a hidden view made ahead, as many as the library renders in a frame.
+    /// Has the pictures of a hidden view that has not been shown yet made ahead, as many as the library renders in a
+    /// frame.
     void PreparePictures(const ImageLibrary& library);
 
 private:
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<WidgetItem> root;
     std::vector<Link> links; ///< outer items first
     unsigned collectedAt = 0;
+    bool shown = false; ///< ever
 };
 
 } // namespace ribbon::shell

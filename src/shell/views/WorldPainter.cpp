@@ -24,7 +24,12 @@ WorldPainter::~WorldPainter() = default;
 render::Renderer& WorldPainter::GetRenderer() {
     if (!renderer) renderer = std::make_unique<render::Renderer>();
     renderer->antialiasing = alwaysAntialias || !render::Driver::IsSoftware();
+    renderer->keepStills = keepStills;
     return *renderer;
+}
+
+bool WorldPainter::LastWasCopied() const {
+    return renderer && renderer->LastStatistics().copied;
 }
 
 void WorldPainter::DrawUnderViews(const Camera& camera, QRect pixels) {

@@ -31,6 +31,10 @@ public:
 
     /// Smooths edges even in software rendering, where that is too slow for play but right for a still.
     bool alwaysAntialias = false;
+    /// Copies a world that stands still from a picture of its last frame; off, it is drawn every frame.
+    bool keepStills = true;
+    /// Whether the last frame of the world was such a copy.
+    bool LastWasCopied() const;
 
 private:
     render::Renderer& GetRenderer();

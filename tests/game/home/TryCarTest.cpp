@@ -90,6 +90,22 @@ TEST_F(TryCar, ADriveRunsAloneOnItsTrackAndOnlyItsOwnLineEndsItInTheGarageWithTh
     EXPECT_EQ(EnergySystem::Instance().CurrentEnergy(), energy) << "and costs nothing";
 }
 
+TEST_F(TryCar, ADoubleTapOnTryWatchesOneAdForOneDrive) {
+    const int tried = std::next(Offer().GetTryCarData().begin())->first;
+    Hub().Get<UITryCar>().Show();
+    ASSERT_TRUE(RunUntil([] { return Ui().Accepts(*Ui().Find("UITryCar/itemTryCars[1]/btnTry")); }, 3));
+    DoubleTap("UITryCar/itemTryCars[1]/btnTry");
+    ASSERT_TRUE(RunUntil([] { return IsShown("LocalAd/btnClose"); }));
+    RunFor(3.2);
+    Tap("LocalAd/btnClose");
+    ASSERT_TRUE(RunUntil([] { return IsShown("UIMainGameplay/btnStart"); }));
+    RunFor(1);
+    EXPECT_FALSE(IsShown("LocalAd")) << "one ad for one drive";
+    EXPECT_TRUE(Race().IsTryCar());
+    EXPECT_TRUE(Offer().GetTryCarData().at(tried));
+    EXPECT_FALSE(Hub().IsMasked());
+}
+
 TEST_F(TryCar, RestartRunsTheTrialAgainAndTheWayHomeEndsIt) {
     // A player who has raced before, whose races have a pause button.
     Quit();

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/race/RaceTags.h"
 #include "game/race/car/RaceCar.h"
+#include "game/race/props/ActivateProp.h"
 
 namespace ribbon {
 
@@ -20,6 +21,7 @@ RaceTrack::RaceTrack(const proving::Sketch& sketch)
 CarController& RaceTrack::AddCar(int place, float topSpeed, bool isPlayer) {
     CarController& car = AddRaceCar(root, "Car " + std::to_string(cars.size()), isPlayer);
     car.race.isGameplay = [] { return true; };
+    car.race.activateProp = ActivateProp;
     car.race.getPosEndGame = [this] { return int(finishers.size()); };
     car.race.addDataFinishGame = [this](int pos, int indexInfo, float seconds) {
         finishers.push_back({pos, indexInfo, seconds});

@@ -188,9 +188,10 @@ TEST_F(TrackContent, TheRunToTheFinishIsFlatAndClear) {
                 << " m before the finish, so a car may cross it in the air";
         }
         for (const TrackThing& thing : track.art->things) {
-            const bool onRoad = thing.kind == ThingKind::pad || thing.kind == ThingKind::coin;
+            const bool inTheWay =
+                thing.kind == ThingKind::pad || thing.kind == ThingKind::coin || thing.kind == ThingKind::prop;
             const float before = track.Ahead(finish, thing.at);
-            EXPECT_FALSE(onRoad && before > -20 && before < 80)
+            EXPECT_FALSE(inTheWay && before > -20 && before < 80)
                 << track.path << ": something lies on the run to the finish";
         }
     }

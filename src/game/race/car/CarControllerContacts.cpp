@@ -45,7 +45,8 @@ void CarController::OnTriggerEnter(Collider& other) {
     Node& node = other.GetNode();
     using namespace RaceTag;
 
-    const bool isProp = Is(tag, ActiveAnim) || Is(tag, ActiveAnimDelay) || (Is(tag, WeaponCollect) && isPlayer);
+    const bool isProp =
+        Is(tag, ActiveAnim) || Is(tag, RaceTag::ActiveAnimDelay) || (Is(tag, WeaponCollect) && isPlayer);
     if (Is(tag, ActiveEffect) || (Free() && isProp)) {
         CallHook(race.activateProp, node, std::string_view(tag));
     } else if (Is(tag, Wall) && Free()) {

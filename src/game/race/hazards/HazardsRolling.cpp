@@ -22,6 +22,7 @@ constexpr float kChuteHeight = 9;     ///< metres above the road at which a ball
 constexpr float kChuteRun = 14;       ///< metres across that the chute comes down over
 constexpr float kCatchBeyond = 9;     ///< metres past the far barrier at which a ball is caught
 constexpr float kBallMass = 400;      ///< kg: a car does not knock it off its line
+constexpr float kArmFloor = 1.15f;    ///< metres above the road of the underside of a rotor's arm
 constexpr float kVehicleLift = 0.02f; ///< metres: wheels just clear of the road
 
 Node& AddBallBody(const HazardPlace& place, const art::Model& model, const char* name, float radius) {
@@ -148,9 +149,10 @@ void AddRotator(const HazardPlace& place) {
     auto& rotation = place.root.Add<RotationTransform>(&turning);
     rotation.axisRoation = axis;
     rotation.speed = place.Number("speed", 90, -720, 720);
-    // The arm: a box in the turning frame, as long as its reach and centred half way out.
+    // The arm: a box in the turning frame, as long as its reach and centred half way out. It sweeps just over the
+    // barriers, low enough to meet a car.
     const Vec3 arm = place.Entry().Get("arm", Vec3(8, 1.2f, 0.8f));
-    AddDeadly(turning, BoxShape{arm}, {arm.x / 2, arm.y / 2 + 0.3f, 0});
+    AddDeadly(turning, BoxShape{arm}, {arm.x / 2, kArmFloor + arm.y / 2, 0});
     art::AddModel(turning, *place.Model("model", "Hazards/rotor"));
     const float reach = place.Number("reach", arm.x, 1, 30);
     AddZone(place.root, {2 * reach + 2, 3, 2 * reach + 2}, {0, 1.5f, 0});

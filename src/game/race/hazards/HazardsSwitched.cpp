@@ -67,19 +67,20 @@ void AddAttacker(const HazardPlace& place) {
 
 void AddFlame(const HazardPlace& place) {
     place.Allow({"delay", "burn", "effect", "size"});
-    const Vec3 size = SizeOf(place, {2.4f, 3, 6});
+    const Vec3 size = SizeOf(place, {2.4f, 5, 2.4f});
     art::AddModel(place.root, *place.Model("model", "Hazards/flameVent"));
-    Node& jet = place.root.AddChild("Jet");
+    // The flame's effect burns along its +z: up, so that the column of fire is seen from far down the road.
+    Node& jet = place.root.AddChild("Jet", Vec3(0), glm::angleAxis(glm::radians(-90.f), kRight));
     ParticleEffect& fire = jet.Add<ParticleEffect>(place.Entry().Get<std::string>("effect", "FlameBurst"));
     Node& burning = place.root.AddChild("Burning");
-    AddDeadly(burning, BoxShape{size}, {0, size.y / 2, size.z / 2}, true);
+    AddDeadly(burning, BoxShape{size}, {0, size.y / 2, 0}, true);
     auto& flame = place.root.Add<FireAttack>(fire, burning);
     jet.Add<CallBackParticle>(flame);
     flame.timeDelay = place.Number("delay", 1, 0.1f, 30);
     flame.timeDelayHideCollider = place.Number("burn", 2, 0.1f, 30);
     AudioSource& sound = AddHazardSound(place.root, "Hazards/Flame");
     flame.onFlame = [&sound] { sound.Play(); };
-    AddZone(place.root, size + Vec3(2 * kZoneMargin, 0, 2 * kZoneMargin), {0, size.y / 2, size.z / 2});
+    AddZone(place.root, size + Vec3(2 * kZoneMargin, 0, 2 * kZoneMargin), {0, size.y / 2, 0});
 }
 
 void AddGarbage(const HazardPlace& place) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/NodeAnimator.h"
 #include "engine/physics/Collider.h"
+#include "game/core/AudioManager.h"
 
 namespace ribbon {
 namespace {
@@ -22,6 +23,8 @@ ItemCoinMachine::ItemCoinMachine(Node& node, Collider& collider, Node& coin)
 }
 
 void ItemCoinMachine::GetCoin() {
+    // The slot machine's stop, as the coin drops into it; a bare track has no sound hub.
+    if (AudioManager* audio = AudioManager::Find()) audio->StopSlotBar();
     anim.Play("CoinReward");
     collider.SetEnabled(false);
 }

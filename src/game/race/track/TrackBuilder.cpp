@@ -11,6 +11,7 @@
 #include "game/race/hazards/HazardBuilder.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
 #include "game/race/props/ItemCoinMachine.h"
+#include "game/race/props/PropBuilder.h"
 #include "game/race/track/TrackArt.h"
 
 namespace ribbon {
@@ -219,6 +220,7 @@ LevelMapControl& BuildTrack(Node& parent, const TrackArt& art) {
         if (thing.kind == ThingKind::pad) AddPad(map, art, thing, pads++);
         if (thing.kind == ThingKind::coin) AddCoin(map, art, thing);
     }
+    AddProps(map, art);
     AddHazards(map, art);
     AddCheckpoints(map, art);
     AddFinish(map, art);

@@ -82,15 +82,15 @@ float TrackPiece::GroundLength() const {
 }
 
 TrackThing TrackThing::FromJson(const Json& json, float start, float end) {
-    // A hazard may name its model, so it is looked for first.
+    // A hazard or a prop may name its model, so they are looked for first.
     static const std::vector<std::pair<std::string_view, ThingKind>> kinds{
-        {"hazard", ThingKind::hazard}, {"pad", ThingKind::pad},         {"checkpoint", ThingKind::checkpoint},
-        {"coin", ThingKind::coin},     {"model", ThingKind::model},     {"bridge", ThingKind::bridge},
-        {"tunnel", ThingKind::tunnel}, {"flyover", ThingKind::flyover},
+        {"hazard", ThingKind::hazard},         {"prop", ThingKind::prop},     {"pad", ThingKind::pad},
+        {"checkpoint", ThingKind::checkpoint}, {"coin", ThingKind::coin},     {"model", ThingKind::model},
+        {"bridge", ThingKind::bridge},         {"tunnel", ThingKind::tunnel}, {"flyover", ThingKind::flyover},
     };
     const auto named = std::ranges::find_if(kinds, [&](const auto& kind) { return json.Has(kind.first); });
     if (!json.IsObject() || named == kinds.end()) {
-        json.Fail("names nothing to place: pad, checkpoint, coin, model, bridge, tunnel, flyover or hazard");
+        json.Fail("names nothing to place: pad, checkpoint, coin, model, bridge, tunnel, flyover, hazard or prop");
     }
 
     TrackThing thing;
@@ -113,6 +113,10 @@ TrackThing TrackThing::FromJson(const Json& json, float start, float end) {
             if (thing.to <= thing.at) value.Fail("must end after it begins");
             break;
         }
+        case ThingKind::prop:
+            // A prop reads and checks the rest of its entry itself, when it is built.
+            thing.at = json.Has("at") ? Along(json["at"], start, end) : start;
+            break;
         case ThingKind::hazard:
             // Its kind reads the rest of its members when the track is built.
             thing.model = value.As<std::string>();

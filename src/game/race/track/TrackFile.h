@@ -30,7 +30,7 @@ struct TrackPiece {
     float GroundLength() const;
 };
 
-RIBBON_ENUM(ThingKind, pad, checkpoint, coin, model, bridge, tunnel, flyover, hazard);
+RIBBON_ENUM(ThingKind, pad, checkpoint, coin, model, bridge, tunnel, flyover, hazard, prop);
 
 /// Something placed by distance along the road and offset to its side.
 struct TrackThing {
@@ -45,7 +45,7 @@ struct TrackThing {
     int lap = 0;       ///< 1: only on the first lap; 2: from the second on; 0: always
     std::string model; ///< in content/Models; of a hazard, its kind
     SpawnObjectType respawn = SpawnObjectType::every_where;
-    Json source; ///< for messages that name the place
+    Json source; ///< for messages that name the place; a prop reads the rest of its entry from it
 
     /// `start` and `end` are the distances of its piece.
     static TrackThing FromJson(const Json& json, float start, float end);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kVariants = 8;     ///< colourings drawn from, of which a model has as many as its palettes give
 constexpr float kJitter = 0.25f; ///< of the interval, by which the scenery's places stray
+constexpr float kPropRoom = 9;   ///< metres round a prop that scenery keeps clear of
 
 float FootOf(const art::Model& model, float scale) {
     return (model.footRadius > 0 ? model.footRadius : model.radius) * scale;
@@ -15,6 +16,10 @@ float FootOf(const art::Model& model, float scale) {
 
 void PlaceNamed(TrackDraft& draft) {
     for (const TrackThing& thing : draft.art.things) {
+        if (thing.kind == ThingKind::prop) {
+            // A prop's look is made with the track's nodes; the scenery only keeps clear of it.
+            draft.plan.Take(RoadPlan::Plan(draft.OnLand(thing.at, thing.offset, 0).position), kPropRoom * thing.scale);
+        }
         if (thing.kind != ThingKind::model) continue;
         const auto model = draft.Model(thing.model);
         for (const float side : thing.both ? std::vector{1.f, -1.f} : std::vector{1.f}) {

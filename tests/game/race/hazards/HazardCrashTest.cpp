@@ -59,8 +59,8 @@ protected:
         for (const Collider* collider : Colliders()) {
             if (!collider->IsRunning() || collider->Tag() != RaceTag::Wall) continue;
             const SplineSample road = art->layout.At(map->GetCurrentLenght(collider->Center()));
-            const Vec3 local = road.InverseTransformPoint(collider->Center());
-            if (std::abs(local.x) < art->layout.Width() - 1 && local.y < 3 && local.y > -1) return collider;
+            const Vec3 local = road.InverseTransformPoint(collider->ClosestPoint(road.position));
+            if (std::abs(local.x) < art->layout.Width() - 1 && local.y < 1.2f && local.y > -1) return collider;
         }
         return nullptr;
     }
@@ -83,9 +83,8 @@ TEST_P(HazardCrash, ACarThatTouchesItIsWreckedAndComesBackAtTheCheckpointClearOf
     const Collider* deadly = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (deadly = DeadlyOnTheRoad()) != nullptr; }, 20)) << "it never reached the road";
     // The car arrives there on the road at speed, as if it had driven there.
-    const Vec3 at = deadly->Center();
-    const SplineSample road = art->layout.At(map->GetCurrentLenght(at));
-    const Vec3 local = road.InverseTransformPoint(at);
+    const SplineSample road = art->layout.At(map->GetCurrentLenght(deadly->Center()));
+    const Vec3 local = road.InverseTransformPoint(deadly->ClosestPoint(road.position));
     car->rigid.Teleport(road.TransformPoint({local.x, 0.6f, local.z - 1}), LookRotation(road.forward, road.up));
     car->rigid.SetVelocity(road.forward * 20.f);
     car->isAccelerating = true;
@@ -108,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"garbage", R"("offset": 4)"}, Case{"traffic", R"("lanes": [0], "gap": [0.5, 1])"},
                     Case{"ball", R"("side": "right")"}, Case{"shooter", R"("spread": 2, "strike": 40)"},
                     Case{"gun", R"("side": "left", "every": 1)"}, Case{"rocket", R"("offset": 2)"},
-                    Case{"flame", R"("offset": -3)"}, Case{"rotator", R"("offset": -9, "speed": 120)"},
+                    Case{"flame", R"("offset": -3)"}, Case{"rotator", R"("offset": -10.8, "speed": 120)"},
                     Case{"traveller", R"("path": [[-8, 1, 0], [8, 1, 0]], "speed": 4)"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,8 @@
 // The timers, pools and switched colliders of the hazards, each on a few bare nodes.
 
+#include "art/model/Model.h"
 #include "engine/animation/NodeAnimator.h"
+#include "engine/data/Resources.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -470,6 +472,23 @@ TEST_F(HazardRules, AnAnimatorHeldBackStartsAfterItsDelayAndAFigurePlaysItsVaria
         EXPECT_LE(Clock().Now() - start, c.to + 2 * kFrame);
         figure.Destroy();
         Step();
+    }
+}
+
+} // namespace
+} // namespace ribbon
+
+namespace ribbon {
+namespace {
+
+// A world may name any of the default looks for its own hazards, whether a track of ours uses it or not.
+TEST_F(HazardRules, EveryDefaultLookOfAHazardBuildsAndShowsSomething) {
+    for (const auto& [name, description] : Content().Read("Models/Hazards").Members()) {
+        if (name == "palette") continue;
+        const auto model = art::LoadModel("Hazards/" + name);
+        ASSERT_TRUE(model) << name;
+        EXPECT_FALSE(model->bounds.IsEmpty()) << name;
+        EXPECT_FALSE(model->parts.front().surfaces.empty()) << name;
     }
 }
 
