@@ -134,6 +134,22 @@ TEST_F(BridgeTest, ATapScrollsToItsCellAndADragScrollsWithoutClicking) {
     EXPECT_NEAR(playtest::RectOf(page.rows[0]).y(), 210, 1);
 }
 
+TEST_F(BridgeTest, AScriptIsIncludedOnlyWhenItsWidgetCanBeTapped) {
+    Page& page = Open();
+    content.Write("pick.play", "tap Page/rows[2]/btnPick\n");
+    const std::string script = content.Path() + "/pick.play";
+    page.group.SetActive(false);
+    Do("include-if-shown Page/group/btnGo " + script + " 0.5");
+    EXPECT_EQ(page.rows[2].taps, 0);
+
+    // Its view shows it a frame later, which is within the time.
+    page.group.SetActive(true);
+    Do("include-if-shown Page/group/btnGo " + script + " 0.5");
+    EXPECT_EQ(page.rows[2].taps, 1);
+    EXPECT_EQ(page.taps, 0);
+    EXPECT_THROW(Do("include-if-shown Page/group/btnGo"), Failure);
+}
+
 TEST_F(BridgeTest, OnlyTouchesThatTheViewsLeaveOrShareReachTheGame) {
     Page& page = Open();
     const auto reachesGame = [&](QPointF at) {
