@@ -14,8 +14,8 @@ std::vector<std::string> warnings;
 
 /// What Qt's platform layer says about having no screen, no home and no input devices.
 bool IsAboutTheMachine(const QMessageLogContext& context, const QString& message) {
-    constexpr std::array kTopics{"EGL",    "framebuffer", "XDG_RUNTIME_DIR", "physical screen size",
-                                 "QT_QPA", "locale",      "screen info",     "software rasterizer"};
+    constexpr std::array kTopics{"EGL", "framebuffer", "XDG_RUNTIME_DIR", "physical screen size", "QT_QPA", "locale",
+                                 "screen info", "software rasterizer"};
     return QLatin1String(context.category).startsWith(QLatin1String("qt.qpa")) ||
            (!message.contains(".qml") &&
             std::ranges::any_of(kTopics, [&](const char* topic) { return message.contains(topic); }));

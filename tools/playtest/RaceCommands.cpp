@@ -43,8 +43,8 @@ Answer Drive(Session& session, Arguments& arguments) {
             const GameManager* race = GameManager::Find();
             if (!race) throw Failure("no race after {} s", limit);
             const CarController& car = race->Player();
-            throw Failure("the player's car has not finished after {} s: lap {}, {:.0f} m, {} deaths", limit,
-                          car.CurLap, car.distanceFromStart, session.Race().Deaths(car));
+            throw Failure("the player's car has not finished after {} s: lap {}, {:.0f} m, {} deaths", limit, car.CurLap,
+                          car.distanceFromStart, session.Race().Deaths(car));
         }
         bot.Play();
     }
