@@ -2,6 +2,8 @@
 
 #include <QQuickWindow>
 
+#include <ctime>
+
 #include "engine/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -30,7 +32,9 @@ Presenter::~Presenter() = default;
 void Presenter::RunFrame(double seconds) {
     running = true;
     FitWindow();
+    const std::clock_t began = std::clock();
     Engine::Current().Tick(seconds);
+    gameMilliseconds = static_cast<double>(std::clock() - began) * 1000 / CLOCKS_PER_SEC;
     engine.GetDisplay().SetInsets(notch, Ui().BottomInset());
     SyncViews();
     animations.Advance(seconds);

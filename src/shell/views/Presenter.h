@@ -28,6 +28,10 @@ public:
     /// The height, in units, that a notch takes from the top of the screen.
     void SetNotch(qreal units) { notch = units; }
 
+    /// CPU milliseconds that the game's own work took in the last frame, without its views: what a screen's opening
+    /// costs is told apart from what the game did in the same frame, such as preparing a race.
+    double GameMilliseconds() const { return gameMilliseconds; }
+
     QQuickItem& Stage() { return stage; }
     ViewEngine& Views() { return engine; }
 
@@ -48,8 +52,9 @@ private:
     std::vector<std::unique_ptr<ScreenView>> views;
     unsigned placesRefreshedAt = 0;
     qreal notch = 0;
-    bool running = false;  ///< there is a game to draw and to touch
-    bool madeView = false; ///< since the last frame was drawn
+    double gameMilliseconds = 0; ///< CPU time of the last frame's tick
+    bool running = false;        ///< there is a game to draw and to touch
+    bool madeView = false;       ///< since the last frame was drawn
 };
 
 } // namespace ribbon::shell
