@@ -1,7 +1,12 @@
 #include "shell/views/ImageLibrary.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
@@ -14,7 +19,7 @@ namespace {
 constexpr QLatin1String kPicture("picture:");
 constexpr QLatin1String kFlag("flag:");
 
-QImage DrawSvg(const QString& file, QSize pixels, Qt::AspectRatioMode mode) {
+QImage Rasterise(const QString& file, QSize pixels, Qt::AspectRatioMode mode) {
     QSvgRenderer svg(file);
     if (!svg.isValid()) return {};
     const QSize size = svg.viewBoxF().size().scaled(pixels, mode).toSize().expandedTo({1, 1});
@@ -29,7 +34,61 @@ std::string SubjectOf(const QString& source) {
     return source.mid(kPicture.size()).toStdString();
 }
 
+/// A kept drawing is its width and height, then its pixels as they lie in memory.
+struct DrawingHeader {
+    qint32 width = 0;
+    qint32 height = 0;
+};
+constexpr QImage::Format kDrawingFormat = QImage::Format_ARGB32_Premultiplied;
+
+QImage ReadDrawing(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    DrawingHeader header;
+    if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header) return {};
+    if (header.width <= 0 || header.height <= 0 || header.width > 16384 || header.height > 16384) return {};
+    QImage image(header.width, header.height, kDrawingFormat);
+    const qint64 bytes = image.sizeInBytes();
+    if (file.size() != qint64(sizeof header) + bytes) return {};
+    if (file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) return {};
+    return image;
+}
+
+void WriteDrawing(const QString& path, const QImage& image) {
+    // Written aside and renamed, so that another run never reads half of one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    const DrawingHeader header{image.width(), image.height()};
+    file.write(reinterpret_cast<const char*>(&header), sizeof header);
+    file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    file.commit();
+}
+
 } // namespace
+
+ImageLibrary::ImageLibrary(QString contentFolder, WorldPainter& world)
+    : contentFolder(std::move(contentFolder)), world(world) {
+    drawingsFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/drawings";
+}
+
+QImage ImageLibrary::DrawSvg(const QString& file, QSize pixels, Qt::AspectRatioMode mode) const {
+    const QFileInfo info(file);
+    QString kept;
+    if (!drawingsFolder.isEmpty()) {
+        const QString key = QString("%1|%2|%3|%4x%5|%6")
+                                .arg(info.absoluteFilePath())
+                                .arg(info.size())
+                                .arg(info.lastModified().toMSecsSinceEpoch())
+                                .arg(pixels.width())
+                                .arg(pixels.height())
+                                .arg(int(mode));
+        kept = drawingsFolder + '/' + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
+        if (QImage image = ReadDrawing(kept); !image.isNull()) return image;
+    }
+    QImage image = Rasterise(file, pixels, mode);
+    if (!image.isNull() && !kept.isEmpty() && QDir().mkpath(drawingsFolder)) WriteDrawing(kept, image);
+    return image;
+}
 
 QString ImageLibrary::FileOf(const QString& source) const {
     if (!source.startsWith(kFlag)) return contentFolder + "/icons/" + source + ".svg";

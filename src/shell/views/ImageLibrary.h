@@ -11,7 +11,7 @@ class WorldPainter;
 /// a country's flag, and "picture:car/3" is rendered from the models by the picture studio.
 class ImageLibrary {
 public:
-    ImageLibrary(QString contentFolder, WorldPainter& world) : contentFolder(std::move(contentFolder)), world(world) {}
+    ImageLibrary(QString contentFolder, WorldPainter& world);
 
     bool Has(const QString& source) const;
     /// Null when there is no such image. A drawing keeps its proportions; a rendered picture has exactly that size.
@@ -29,11 +29,16 @@ public:
     /// Rendering a picture from the models takes tens of CPU-ms, so that a frame which meets many would stall: each
     /// renders this many of those that wait, and the rest come in the frames after. 0 for all at once, as in a still.
     int picturesPerFrame = 1;
+    /// Where drawings of icons are kept from one run to the next, since drawing a large one takes over ten CPU-ms and
+    /// a screen that opens meets several; empty to keep none. A drawing is found again only while its file is
+    /// unchanged.
+    QString drawingsFolder;
 
 private:
     static constexpr qsizetype kBytes = 64 << 20;
 
     QString FileOf(const QString& source) const;
+    QImage DrawSvg(const QString& file, QSize pixels, Qt::AspectRatioMode mode) const;
 
     QString contentFolder;
     WorldPainter& world;
