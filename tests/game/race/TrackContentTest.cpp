@@ -1,5 +1,7 @@
 // What the cars, the laps and the respawns demand of every track file, checked on the tracks as they are built.
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "engine/data/Resources.h"
@@ -8,6 +10,7 @@
 #include "game/data/MapConfig.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/RaceTags.h"
+#include "game/race/car/RoadFrame.h"
 #include "game/race/props/SpawnObject.h"
 #include "game/race/track/TrackArt.h"
 #include "game/race/track/TrackBuilder.h"
@@ -195,6 +198,44 @@ TEST_F(TrackContent, TheRunToTheFinishIsFlatAndClear) {
                 << track.path << ": something lies on the run to the finish";
         }
     }
+}
+
+TEST_F(TrackContent, DangersThatStandInTheRoadLeaveTheMiddleAndTheGridsLanesOpen) {
+    // A rival swerves from what its sweep meets, either way at a guess, and a wrecked car comes back in the middle of
+    // the road at the same moment of a switched danger's beat each time. A danger that stands in the road keeps to
+    // the kerb's side, or the car brought back in the middle swerves into it, or meets it live, again and again.
+    constexpr float kSweepHalf = 1.2f;     ///< metres: half the width of every rival's sweep
+    constexpr float kGridLane = 2.6f;      ///< metres from the middle to each column of the grid
+    constexpr float kCarHalfWidth = 0.95f; ///< metres
+    constexpr float kWideRoad = 6;         ///< metres of half-width from which the grid's lanes stay open too
+    const std::set<std::string> campaign = CampaignTracks();
+    int seen = 0;
+    for (const Track& track : tracks) {
+        if (!campaign.contains(track.path)) continue;
+        const float width = track.Layout().Width();
+        for (const Node* hazard : track.map->hazards) {
+            const std::string kind = hazard->name.substr(0, hazard->name.find('_'));
+            if (kind != "attacker" && kind != "flame" && kind != "rocket" && kind != "garbage") continue;
+            if (hazard->name.ends_with(" loose")) continue;
+            const RoadFrame road = RoadFrame::Of(track.Layout().At(track.DistanceOf(hazard->Position())));
+            for (const Collider* collider : hazard->FindAll<Collider>()) {
+                const Node& node = collider->GetNode();
+                const bool zone = node.name == "Keep clear";
+                if (!zone && node.tag != RaceTag::Wall) continue;
+                ++seen;
+                const float offset = road.PointToLocal(collider->Center()).x;
+                const float inner = std::abs(offset) - collider->ReachAlong(road.DirectionToWorld(kRight));
+                const std::string where =
+                    fmt::format("{}: the {} {} m to the side, {} m from the middle", track.path, kind, offset, inner);
+                if (zone) {
+                    EXPECT_GE(inner, kSweepHalf) << where << ": a car brought back in the middle swerves from it";
+                } else if (width >= kWideRoad) {
+                    EXPECT_GE(inner, kGridLane + kCarHalfWidth) << where << ": it closes a lane of the grid";
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen, 20) << "the campaign's barriers, flames, rockets and lorries are not where this looks for them";
 }
 
 TEST_F(TrackContent, RespawnsNeverSkipTheFinishNorRepeatALap) {
