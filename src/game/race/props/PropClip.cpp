@@ -32,19 +32,19 @@ std::function<void(float)> PoseOf(Node& model, const PropClip& clip, const Json&
         Vec3 position;
         Quat rotation;
         Vec3 scale;
-        const PartMove* move;
+        PartMove move; // a copy: the clip it came from may be gone before the last pose
     };
     std::vector<Moving> parts;
     for (const PartMove& move : clip) {
         Node* node = FindPart(model, move.part);
         if (!node) where.Fail(fmt::format("moves a part \"{}\" that its model does not have", move.part));
-        parts.push_back({node, node->LocalPosition(), node->LocalRotation(), node->LocalScale(), &move});
+        parts.push_back({node, node->LocalPosition(), node->LocalRotation(), node->LocalScale(), move});
     }
     const float length = ClipSeconds(clip);
     return [parts = std::move(parts), length](float progress) {
         const float time = progress * length;
         for (const Moving& part : parts) {
-            const PartMove& move = *part.move;
+            const PartMove& move = part.move;
             const float share = Eased(move.ease, std::clamp((time - move.delay) / move.seconds, 0.f, 1.f));
             part.node->SetLocalPosition(part.position + move.move * share);
             part.node->SetLocalRotation(part.rotation * Quat(glm::radians(move.turn * share)));
