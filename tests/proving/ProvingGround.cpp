@@ -3,6 +3,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
+#include "engine/spline/SplineTools.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/RaceTags.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
@@ -244,10 +245,13 @@ LevelMapControl& Build(Node& parent, const Sketch& sketch) {
     auto& map = node.Add<LevelMapControl>();
     map.levelConfig.lapsNumber = sketch.laps;
 
-    for (const Piece& piece : Sketcher(sketch).Draw()) {
+    for (Piece& piece : Sketcher(sketch).Draw()) {
         std::vector<SplinePoint> points;
         for (const Row& row : piece.rows) points.push_back(row.point);
-        map.levelPieceDatas.push_back({Spline(std::move(points), 1), sketch.halfWidth});
+        Spline road(std::move(points), 1);
+        for (int pass = 0; pass < sketch.smoothNormals; ++pass) SplineTools::SmoothNormals(road, 0, -1, 1);
+        for (size_t i = 0; i < piece.rows.size(); ++i) piece.rows[i].point.normal = road.Points()[i].normal;
+        map.levelPieceDatas.push_back({std::move(road), sketch.halfWidth});
         AddSurface(node, piece.rows, sketch.halfWidth);
         AddRails(node, piece.rows, sketch.halfWidth);
     }
@@ -390,6 +394,13 @@ Sketch Loop() {
     return Ending(std::move(sketch));
 }
 
+Sketch SmoothLoop() {
+    Sketch sketch = Loop();
+    sketch.name = "SmoothLoop";
+    sketch.smoothNormals = 3;
+    return sketch;
+}
+
 Sketch Circuit() {
     Sketch sketch{.name = "Circuit", .laps = 2, .circuit = true, .pads = {260, 700, 1500, 2100}};
     std::vector<Stretch>& road = sketch.stretches;
@@ -425,7 +436,7 @@ Sketch Circuit() {
 }
 
 std::vector<Sketch> All() {
-    return {Straight(), Bends(), Bank(), Crest(), Jump(), Loop(), Circuit()};
+    return {Straight(), Bends(), Bank(), Crest(), Jump(), Loop(), SmoothLoop(), Circuit()};
 }
 
 } // namespace ribbon::proving

@@ -46,6 +46,9 @@ struct Sketch {
     float checkpointSpacing = 150; ///< between the checkpoints, of the kind that comes back where the car was
     std::vector<float> pads;       ///< speed pads, by distance from the start
     std::string file;              ///< a track file of content/Tracks, built as a race would, in place of the sketch
+    /// Times the road's normals are smoothed with the spline tool at full strength before the road is laid, as a track
+    /// builder may: each pass leaves them lagging behind the turn of the road where it pitches or rolls.
+    int smoothNormals = 0;
 };
 
 /// A track file, to race like a sketch.
@@ -62,6 +65,8 @@ Sketch Bank();
 Sketch Crest();
 Sketch Jump();
 Sketch Loop();
+/// The loop with its normals smoothed three times over.
+Sketch SmoothLoop();
 /// A circuit of two laps with all of these, steep banks and bumps, and speed pads.
 Sketch Circuit();
 std::vector<Sketch> All();

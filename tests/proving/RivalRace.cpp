@@ -7,6 +7,7 @@
 #include "game/cars/PoolObjectManager.h"
 #include "game/core/AudioManager.h"
 #include "game/race/LevelMapControl.h"
+#include "game/race/LevelPieceData.h"
 #include "game/race/car/CarController.h"
 #include "game/race/car/RaceCar.h"
 #include "game/race/props/ActivateProp.h"
@@ -17,6 +18,7 @@
 #include "game/race/rivals/UINameTags.h"
 #include "game/race/track/TrackBuilder.h"
 #include "proving/FairDriver.h"
+#include "proving/Sweep.h"
 
 namespace ribbon::proving {
 namespace {
@@ -32,10 +34,23 @@ struct Field {
     std::vector<EnemyControl*> drivers;
 };
 
-void Watch(const std::vector<CarController*>& cars, std::vector<bool>& dead, RivalRaceReport& report) {
+struct Watched {
+    bool dead = false;
+    bool under = false; ///< found under the road in this life
+};
+
+void Watch(const std::vector<CarController*>& cars, std::vector<Watched>& watched, RivalRaceReport& report) {
+    report.fastest = std::max(report.fastest, cars[0]->speedKmPerHour);
     for (int i = 0; i < std::ssize(cars); ++i) {
         const CarController& car = *cars[i];
-        if (car.isDie && !dead[i]) {
+        bool& dead = watched[i].dead;
+        bool& under = watched[i].under;
+        if (!under && !car.isDie && car.levelPieceData && IsUnderRoad(car, car.levelPieceData->roadWith)) {
+            under = true;
+            report.underRoad.push_back({i, car.distanceFromStart, car.CurLap});
+        }
+        if (!car.isDie && dead) under = false;
+        if (car.isDie && !dead) {
             const RivalDeath death{i, car.distanceFromStart, car.CurLap};
             const auto near = std::ranges::count_if(report.deaths, [&](const RivalDeath& earlier) {
                 return earlier.car == i && earlier.lap == death.lap &&
@@ -44,7 +59,7 @@ void Watch(const std::vector<CarController*>& cars, std::vector<bool>& dead, Riv
             if (near >= 2) ++(i == 0 ? report.playerRepeatedDeaths : report.repeatedDeaths);
             report.deaths.push_back(death);
         }
-        dead[i] = car.isDie;
+        dead = car.isDie;
     }
 }
 
@@ -112,12 +127,12 @@ RivalRaceReport RunRivalRace(const RivalRaceSetup& setup, double longest) {
 
     std::vector<CarController*> cars{field.player};
     cars.insert(cars.end(), field.rivals.begin(), field.rivals.end());
-    std::vector<bool> dead(cars.size());
+    std::vector<Watched> watched(cars.size());
     const double start = Clock().Now();
     double playerDone = -1;
     while (Clock().Now() - start < longest) {
         Engine::Current().Tick(kFrame);
-        Watch(cars, dead, report);
+        Watch(cars, watched, report);
         if (field.player->isWin && playerDone < 0) {
             playerDone = Clock().Now();
             report.seconds = playerDone - start;

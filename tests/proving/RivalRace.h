@@ -36,10 +36,13 @@ struct RivalRaceReport {
     int finished = 0; ///< cars that finished, the player's among them
     int cars = 0;
     std::vector<RivalDeath> deaths;
+    /// Where a car was found a metre or more under the road, once a life: it left the world through it.
+    std::vector<RivalDeath> underRoad;
     /// Deaths of a rival, and of the player's car, within 30 m of two of its earlier ones on the same lap.
     int repeatedDeaths = 0;
     int playerRepeatedDeaths = 0;
     double seconds = 0; ///< of game time until the player's finish
+    float fastest = 0;  ///< km/h, the player's car's highest speed
 };
 
 /// Races on a new instance of the track in the running game, whose catalogues and wallet must be loaded, and takes it

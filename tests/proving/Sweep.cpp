@@ -30,15 +30,19 @@ std::string CauseOf(const CarController& car) {
     return "crashed";
 }
 
-/// Whether the car lies below the surface of a road that is there, as it would after falling through it.
+} // namespace
+
 bool IsUnderRoad(const CarController& car, float halfWidth) {
-    const SplineSample& road = car.curentSameple;
-    if (!car.levelPieceData || road.percent <= 0 || road.percent >= 1) return false;
-    const Vec3 local = RoadFrame::Of(road).PointToLocal(car.GetNode().Position());
+    // Projected afresh: a rival's call to be moved forward that is refused leaves its own projection at the place it
+    // asked for until the next step.
+    if (!car.levelMapControl) return false;
+    const Vec3 position = car.GetNode().Position();
+    const RoadProjectData projection = car.levelMapControl->Project(position);
+    const SplineSample& road = projection.splineSample;
+    if (!projection.levelPieceData || road.percent <= 0 || road.percent >= 1) return false;
+    const Vec3 local = RoadFrame::Of(road).PointToLocal(position);
     return local.y < -kBelowRoad && std::abs(local.x) < halfWidth + 2;
 }
-
-} // namespace
 
 ProvingRace::ProvingRace(const Sketch& sketch, uint64_t seed)
     : report{.track = sketch.name, .seed = seed, .cars = kCars},

@@ -65,6 +65,10 @@ private:
     std::vector<Watch> watches;
 };
 
+/// Whether the car lies more than a metre below the surface of the road piece it is on, within its rails' reach, as
+/// it would after falling through it.
+bool IsUnderRoad(const CarController& car, float halfWidth);
+
 /// Races six cars on the track, at 60 frames a second, until they have all finished or `longest` seconds have gone.
 RunReport RunRace(const Sketch& sketch, uint64_t seed, double longest = 240);
 

@@ -12,22 +12,10 @@
 #include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
 #include "game/race/rivals/AIEnemyManager.h"
+#include "proving/Campaign.h"
 #include "proving/RivalRace.h"
 
 using namespace ribbon;
-
-namespace {
-
-/// The game's data without its world or menus, as a race needs it.
-void LoadData(App& app) {
-    Scenes().Define(SceneName::Game, [](Scene& scene) { scene.Add<DataModeGameController>("Managers"); });
-    for (int frame = 0; frame < 60 * 30 && !Scenes().Find(SceneName::Game); ++frame) {
-        app.GetEngine().Tick(1.0 / 60);
-    }
-    if (!Scenes().Find(SceneName::Game)) throw std::runtime_error("the game did not load");
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Races a fair player against a stage's rivals for every seed, and prints how often it won."};
@@ -62,12 +50,13 @@ int main(int argc, char** argv) {
     if (setup.sketch) track = setup.sketch->name;
     setup.tiers = tiers.empty() ? AIEnemyManager::TiersOfStage(stage) : tiers;
 
-    int wins = 0, podiums = 0, finished = 0, racing = 0, playerDeaths = 0, rivalDeaths = 0, repeated = 0;
+    int wins = 0, podiums = 0, finished = 0, racing = 0, playerDeaths = 0, rivalDeaths = 0, repeated = 0, under = 0;
+    float fastest = 0;
     double raced = 0;
     const std::clock_t began = std::clock();
     for (int seed = 1; seed <= seeds; ++seed) {
         App app({.seed = uint64_t(seed)});
-        LoadData(app);
+        proving::LoadGameData(app);
         CarDataBaseManager& cars = CarDataBaseManager::Instance();
         cars.data.indexSelectCar = car;
         CarBaseChil& state = cars.data.data[car];
@@ -82,6 +71,8 @@ int main(int argc, char** argv) {
         racing += report.cars;
         repeated += report.repeatedDeaths + report.playerRepeatedDeaths;
         raced += report.seconds;
+        under += int(report.underRoad.size());
+        fastest = std::max(fastest, report.fastest);
         for (const proving::RivalDeath& death : report.deaths) ++(death.car == 0 ? playerDeaths : rivalDeaths);
         if (!quiet) {
             std::string deaths;
@@ -96,11 +87,11 @@ int main(int argc, char** argv) {
     fmt::print(
         "{} {}, car {} +{}, nitro {}: won {}/{} ({:.0f} %), podium {:.0f} %, {:.1f} s a race, {}/{} cars "
         "finished; "
-        "deaths {} player, {} rivals, {} repeated; {:.1f} CPU-s\n",
+        "deaths {} player, {} rivals, {} repeated; {} under the road; top {:.0f} km/h; {:.1f} CPU-s\n",
         track,
         boss >= 0 ? fmt::format("the boss of map {}", boss)
                   : fmt::format("stage {}, tiers {}", stage, fmt::join(setup.tiers, ",")),
         car, upgrades, nitro, wins, seeds, 100.0 * wins / seeds, 100.0 * podiums / seeds, raced / seeds, finished,
-        racing, playerDeaths, rivalDeaths, repeated, cpu);
+        racing, playerDeaths, rivalDeaths, repeated, under, fastest, cpu);
     return EXIT_SUCCESS;
 }

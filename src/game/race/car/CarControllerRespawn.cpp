@@ -98,7 +98,11 @@ bool CarController::Teleport(const CarController& c, float distance) {
     indexLevelPiece = place.index;
     curentSameple = place.splineSample;
     const float reached = DistanceOf(*levelMapControl, place);
-    if (reached < distanceFromStart) return false;
+    // A place level with the car is no move forward; taken every frame, it would hold the car there. The road beyond
+    // the line belongs to the lap before: a car that has rolled on round the start of the road has left it behind,
+    // however far it lies from the start.
+    const float line = levelMapControl->lenghtFinish;
+    if (reached <= distanceFromStart || (reached > line && distanceFromStart < line)) return false;
 
     Reset();
     PlaceOnRoad(place);

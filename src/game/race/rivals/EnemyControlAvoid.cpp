@@ -101,6 +101,9 @@ void EnemyControl::CheckAvoidObstaclePlayer() {
 }
 
 void EnemyControl::JumpBehindPlayer() {
+    // Once the player has finished there is no one to keep up with: the rival must reach the line on its own, lap by
+    // lap, and a jump to where the player last was would carry it back to the line again and again.
+    if (player.isWin) return;
     // Behind a checkpoint of the fixed kind the car would only go back to its own, which it never does forward.
     if (player.spawnType == SpawnObjectType::every_where &&
         !IsFairLanding(carController.levelMapControl->GetRoadDataBack(player.lastSameple, kBehindPlayer))) {

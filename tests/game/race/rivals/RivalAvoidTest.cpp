@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "game/race/LevelMapControl.h"
 #include "game/race/rivals/RivalFixture.h"
 
 namespace ribbon {
@@ -171,6 +172,39 @@ TEST_F(RivalJump, ARivalNeverLandsInFrontOfAWall) {
         6));
     EXPECT_GT(landed, 510) << "beyond the wall, not just before it";
     EXPECT_FALSE(died);
+}
+
+TEST_F(RivalTest, ARivalRoundTheStartOfACircuitIsNeverTakenBackToTheEndOfTheRoad) {
+    Track(proving::Circuit());
+    EnemyControl& rival = AddRival(0, Tuning());
+    CarController& car = rival.carController;
+    Start();
+    Step(3);
+    const LevelMapControl& map = track->map;
+    // Its last checkpoint lies between the line and the end of the road, which it has rolled on past.
+    track->Place(car, (map.lenghtFinish + map.lenghtMap) / 2);
+    Step();
+    car.posSpawn = car.GetNode().Position();
+    track->Place(*player, 900, 150);
+    player->isAccelerating = true;
+    player->spawnType = SpawnObjectType::fixed_position;
+    player->CurLap = 2;
+    track->Place(car, 5, 150);
+    car.CurLap = 2;
+    car.isAccelerating = true;
+    RunFor(2);
+    EXPECT_GT(track->DistanceOf(car), 40) << "put back at its checkpoint";
+    EXPECT_LT(track->DistanceOf(car), map.lenghtFinish);
+}
+
+TEST_F(RivalJump, ARivalFarBehindAFinishedPlayerDrivesOnItsOwn) {
+    CarController& car = Rival().carController;
+    tunings.front()->distanceToTeleportToBehindPlayer = -10000;
+    PlayerDrives(340);
+    tunings.front()->distanceToTeleportToBehindPlayer = -250;
+    player->isWin = true;
+    RunFor(1);
+    EXPECT_LT(track->DistanceOf(car), 200) << "carried toward the line";
 }
 
 TEST_F(RivalJump, ARivalNeverJumpsOverTheLine) {
