@@ -24,17 +24,20 @@ PackedVertex Pack(const Vertex& vertex) {
 void Attribute(GLuint location, GLint size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset as a pointer
-    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(PackedVertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(PackedVertex),
+                          reinterpret_cast<void*>(offset));
 }
 
 } // namespace
 
 GpuMesh::GpuMesh(const Mesh& mesh) {
-    Replace(mesh);
+    glBindVertexArray(layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
     Attribute(0, 3, GL_FLOAT, offsetof(PackedVertex, position));
     Attribute(1, 4, GL_SHORT, offsetof(PackedVertex, normalAndGlow));
     Attribute(2, 2, GL_FLOAT, offsetof(PackedVertex, uv));
     Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+    Replace(mesh);
 }
 
 void GpuMesh::Replace(const Mesh& mesh) {
@@ -59,6 +62,9 @@ void GpuMesh::Replace(const Mesh& mesh) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(),
                      GL_STATIC_DRAW);
     }
+    // Whoever uses the context next may bind or unbind an index buffer, which would then be this mesh's; a mesh
+    // uploaded while a still view was copied once lost its indices so, to Qt's reset, and read them from address 0.
+    glBindVertexArray(0);
 }
 
 void GpuMesh::Draw() const {

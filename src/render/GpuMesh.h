@@ -5,7 +5,8 @@
 
 namespace ribbon::render {
 
-/// A mesh as the graphics card holds it.
+/// A mesh as the graphics card holds it. Only its `Draw` leaves its vertex array bound: an upload, which may come at
+/// any time, leaves none.
 class GpuMesh {
 public:
     explicit GpuMesh(const Mesh& mesh = {});

@@ -12,7 +12,8 @@
 namespace ribbon::render {
 
 /// Draws what a camera sees, with OpenGL ES 3. It is made, used and destroyed with one context current, and reads its
-/// shaders from the running engine's content. It changes the context's state but leaves the same framebuffer bound.
+/// shaders from the running engine's content. It changes the context's state but leaves the same framebuffer bound, and
+/// no vertex array, for an index buffer that whoever shares the context binds or unbinds goes into the one bound.
 class Renderer {
 public:
     /// Of the last picture drawn.

@@ -1,5 +1,6 @@
 #include "render/Renderer.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -248,6 +249,36 @@ TEST_F(RendererTest, AViewWhoseThingsOnlyStirIsStillCopied) {
     square.GetNode().SetLocalPosition({0.01f, 0, 10});
     renderer.Draw(camera, target);
     EXPECT_FALSE(renderer.LastStatistics().copied);
+}
+
+// A mesh out of sight is uploaded all the same, so one may come while a still view is copied and nothing is drawn.
+// What shares the context (Qt resets it after every world it is given) then unbinds the index buffer: from the mesh's
+// own vertex array if the renderer left it bound, and the mesh, once in sight, has its indices read from address 0.
+TEST_F(RendererTest, AMeshUploadedWhileAViewIsCopiedLeavesNothingBoundForOthersToChange) {
+    AddSquare({0, 0, 10}, 4, {.color = kRed});
+    render::RenderTarget target(kSize, kSize);
+    const auto vertexArrayBound = [] {
+        GLint bound = 0;
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &bound);
+        return bound;
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.Draw(camera, target);
+        EXPECT_EQ(vertexArrayBound(), 0) << "drawn";
+    }
+    MeshRenderer& behind = AddSquare({0, 0, -10}, 4, {.color = kBlue});
+    renderer.Draw(camera, target);
+    ASSERT_TRUE(renderer.LastStatistics().copied);
+    ASSERT_EQ(vertexArrayBound(), 0) << "copied, with a mesh uploaded";
+
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    behind.GetNode().SetLocalPosition({0, 0, 5});
+    renderer.Draw(camera, target);
+    EXPECT_FALSE(renderer.LastStatistics().copied);
+    picture = target.Read();
+    EXPECT_THAT(Pixel(32, 32), Shows(kBlue));
+    EXPECT_EQ(vertexArrayBound(), 0);
 }
 
 TEST_F(RendererTest, DrawsAViewThatStandsStillAnewWhenToldToKeepNoStills) {

@@ -54,9 +54,13 @@ RIBBON_BENCH(GarageOpening, 0, 1) {
     const auto open = [](Session& session, const std::string& name) {
         double began = CpuMilliseconds();
         UIManager::Instance().OpenGara();
+        const double game = CpuMilliseconds() - began;
         session.Step();
         session.Window().Draw();
-        Report(name, CpuMilliseconds() - began, {kOpeningBudget});
+        const double frame = CpuMilliseconds() - began;
+        Report(name, frame, {kOpeningBudget});
+        const double views = frame - game - session.Window().GetPresenter().GameMilliseconds();
+        Report(name + ": less the game's own work", views, {kOpeningBudget});
         double slowest = 0;
         for (int frame = 0; frame < Session::kFrameRate; ++frame) {
             began = CpuMilliseconds();

@@ -46,9 +46,16 @@ std::set<std::string> ShownScreens() {
     return names;
 }
 
+/// The frame in which a screen appeared, in CPU-ms: all of it, and what the game's tick took of it. The rest is the
+/// screen's view: making it, bringing it up to date and drawing it.
+struct Opening {
+    double frame = 0;
+    double game = 0;
+};
+
 /// Plays a script of the gallery. The frame in which a screen appears is drawn and timed, and so is each that it
 /// shoots.
-void TimeScreens(const std::filesystem::path& script, std::map<std::string, double>& openings) {
+void TimeScreens(const std::filesystem::path& script, std::map<std::string, Opening>& openings) {
     Session session;
     session.Window().GetPresenter().Views().World().alwaysAntialias = false;
     std::set<std::string> before;
@@ -58,9 +65,10 @@ void TimeScreens(const std::filesystem::path& script, std::map<std::string, doub
         if (!std::ranges::includes(before, now)) session.Window().Draw();
         // What appears during start-up belongs to the launch.
         const bool launching = before.empty() || before.contains("LogoLoading") || before.contains("SPLManager");
+        const Opening opening{CpuMilliseconds() - frameBegan, session.Window().GetPresenter().GameMilliseconds()};
         for (const std::string& name : now) {
-            if (launching || before.contains(name)) continue;
-            openings[name] = std::max(openings[name], CpuMilliseconds() - frameBegan);
+            if (launching || before.contains(name) || openings[name].frame >= opening.frame) continue;
+            openings[name] = opening;
         }
         before = now;
         frameBegan = CpuMilliseconds();
@@ -141,12 +149,15 @@ RIBBON_BENCH(Launch, 0, 1) {
 }
 
 RIBBON_BENCH(Screens, 0, 1) {
-    std::map<std::string, double> openings;
+    std::map<std::string, Opening> openings;
     for (auto _ : state) {
         for (const auto& script : playtest::ProjectFiles("tools/gallery/screens", ".play"))
             TimeScreens(script, openings);
     }
-    for (const auto& [name, milliseconds] : openings) Report("open " + name, milliseconds, {kOpeningBudget});
+    for (const auto& [name, opening] : openings) {
+        Report("open " + name, opening.frame, {kOpeningBudget});
+        Report("open " + name + ": less the game's own work", opening.frame - opening.game, {kOpeningBudget});
+    }
 }
 
 RIBBON_BENCH(LoadingFrame, kFrameBudget, 60) {

@@ -132,6 +132,11 @@ bool CanReach(Widget& widget) {
     return BestTouch(widget) != Touch::Blocked;
 }
 
+bool IsReady(const std::string& path) {
+    Widget* widget = Ui().Find(path);
+    return widget && IsShown(*widget) && (!dynamic_cast<Button*>(widget) || CanReach(*widget));
+}
+
 bool IsTappable(Widget& widget) {
     return BestTouch(widget) == Touch::Taken;
 }

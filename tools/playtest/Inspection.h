@@ -22,6 +22,8 @@ QRectF RectOf(const Widget& widget);
 bool CanReach(Widget& widget);
 /// The same, and the widget or something in it would take that touch.
 bool IsTappable(Widget& widget);
+/// Whether the widget at that path is shown and, for a button, a touch could reach it.
+bool IsReady(const std::string& path);
 /// Scrolls the widget into view and gives the point at which to touch it; nothing when it is hidden or covered.
 std::optional<QPointF> Reach(Widget& widget);
 

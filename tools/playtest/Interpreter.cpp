@@ -5,6 +5,7 @@
 
 #include "engine/core/Strings.h"
 #include "playtest/Headless.h"
+#include "playtest/Inspection.h"
 #include "playtest/Project.h"
 #include "playtest/Session.h"
 
@@ -51,7 +52,7 @@ Answer Refusal(const std::string& error) {
 Interpreter::Interpreter(Session& session, bool strict) : session(session), strict(strict) {}
 
 std::string Interpreter::Usage() {
-    std::string usage = "  include SCRIPT\n";
+    std::string usage = "  include SCRIPT\n  include-if-shown PATH SCRIPT [SECONDS]\n";
     for (const Command& command : AllCommands()) usage += fmt::format("  {} {}\n", command.name, command.usage);
     return usage;
 }
@@ -77,9 +78,19 @@ void Interpreter::Require(std::string_view line) {
 }
 
 Answer Interpreter::Dispatch(Arguments arguments) {
-    if (Arguments after = arguments; after.Word() == "include") {
+    Arguments after = arguments;
+    if (const std::string first = after.Word(); first == "include") {
         Include(after.Word());
         return {};
+    } else if (first == "include-if-shown") {
+        // What a player does only when the game asks for it, such as waiting for energy that has run out.
+        const std::string path = after.Word();
+        const std::string name = after.Word();
+        if (name.empty()) throw Failure("usage: include-if-shown PATH SCRIPT [SECONDS]");
+        session.Launch();
+        const bool shown = session.RunUntil([&] { return IsReady(path); }, after.Amount(0));
+        if (shown) Include(name);
+        return {{"included", shown}};
     }
     const Command& command = TakeCommand(arguments);
     if (command.needs == Command::Needs::Game) session.Launch();
@@ -95,7 +106,8 @@ Answer Interpreter::Dispatch(Arguments arguments) {
 void Interpreter::Include(const std::string& name) {
     if (scripts.size() > kDeepestInclude) throw Failure("{} includes itself", name);
     const fs::path beside = scripts.empty() ? fs::path(name) : scripts.back().parent_path() / name;
-    const fs::path file = fs::is_regular_file(beside) ? beside : ProjectFolder() / "tests/journeys/include" / (name + ".play");
+    const fs::path file =
+        fs::is_regular_file(beside) ? beside : ProjectFolder() / "tests/journeys/include" / (name + ".play");
     RunScript(file, [](const Answer& answer) {
         if (answer["ok"] == false) throw Failure("{}", answer["error"].get<std::string>());
     });

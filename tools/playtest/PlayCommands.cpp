@@ -14,11 +14,6 @@ bool IsThere(const std::string& path) {
     return widget && IsShown(*widget);
 }
 
-bool IsReady(const std::string& path) {
-    Widget* widget = Ui().Find(path);
-    return widget && IsShown(*widget) && (!dynamic_cast<Button*>(widget) || CanReach(*widget));
-}
-
 [[noreturn]] void FailToReach(const std::string& path) {
     std::vector<std::string> screens;
     for (const Screen* screen : Ui().Screens()) {

@@ -246,6 +246,7 @@ View {
             // Still while the showroom turns above it.
             Still {
                 anchors.fill: parent
+                moving: cars.moving || skins.moving || wheels.moving || neon.moving
 
                 Panel { anchors { fill: parent; leftMargin: 12; rightMargin: 12 } radius: 46; visible: !titleItem.visible }
 

@@ -44,7 +44,9 @@ TapArea {
     scale: Theme.mix(0.6, 1, Theme.outBack(arrival))
 
     // Drawn once into a picture, with room for the rings round it, so that a flick of the list only moves pictures.
+    // A card far from sight is clear, which spares drawing its picture and the picture itself.
     Still {
+        opacity: root.nearView ? 1 : 0
         x: -root.ring
         y: -root.ring
         width: root.width + 2 * root.ring

@@ -12,6 +12,8 @@ Widget {
     property Component cellDelegate
     readonly property alias animator: panelAnim
     readonly property alias viewport: flick
+    // Its cards are on the move, by a finger or by a glide to one of them.
+    readonly property bool moving: visible && (flick.moving || flick.dragging || glide.running)
 
     opacity: panelAnim.phase === "disappear" ? 1 - panelAnim.progress : 1
     transform: Translate { y: panelAnim.phase === "appear" ? 120 * (1 - Theme.outCubic(panelAnim.progress)) : 0 }

@@ -2,6 +2,8 @@
 
 #include <QQuickWindow>
 
+#include <ctime>
+
 #include "engine/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +13,14 @@
 #include "shell/views/ScreenView.h"
 
 namespace ribbon::shell {
+namespace {
+
+/// CPU time, of the whole process.
+double MillisecondsSince(std::clock_t began) {
+    return static_cast<double>(std::clock() - began) * 1000 / CLOCKS_PER_SEC;
+}
+
+} // namespace
 
 Presenter::Presenter(QQuickWindow& window, const std::string& contentFolder)
     : window(window), engine(QString::fromStdString(contentFolder)) {
@@ -30,7 +40,10 @@ Presenter::~Presenter() = default;
 void Presenter::RunFrame(double seconds) {
     running = true;
     FitWindow();
+    const std::clock_t began = std::clock();
     Engine::Current().Tick(seconds);
+    tickMilliseconds = MillisecondsSince(began);
+    worldMilliseconds = 0;
     engine.GetDisplay().SetInsets(notch, Ui().BottomInset());
     SyncViews();
     animations.Advance(seconds);
@@ -83,9 +96,11 @@ void Presenter::SyncViews() {
 
 void Presenter::DrawWorld() {
     if (!running || !Camera::Main() || Ui().HidesWorld()) return;
+    const std::clock_t began = std::clock();
     window.beginExternalCommands();
     engine.World().DrawUnderViews(*Camera::Main(), engine.GetDisplay().AreaInPixels());
     window.endExternalCommands();
+    worldMilliseconds += MillisecondsSince(began);
 }
 
 void Presenter::PrepareHiddenPictures() {

@@ -28,6 +28,11 @@ public:
     /// The height, in units, that a notch takes from the top of the screen.
     void SetNotch(qreal units) { notch = units; }
 
+    /// CPU milliseconds that the game's own work took in the last frame, its tick and the drawing of its world,
+    /// without its views: what a screen's opening costs is told apart from what the game did in the same frame, such
+    /// as preparing a race and drawing it for the first time.
+    double GameMilliseconds() const { return tickMilliseconds + worldMilliseconds; }
+
     QQuickItem& Stage() { return stage; }
     ViewEngine& Views() { return engine; }
 
@@ -48,8 +53,10 @@ private:
     std::vector<std::unique_ptr<ScreenView>> views;
     unsigned placesRefreshedAt = 0;
     qreal notch = 0;
-    bool running = false;  ///< there is a game to draw and to touch
-    bool madeView = false; ///< since the last frame was drawn
+    double tickMilliseconds = 0;  ///< CPU time of the last frame's tick
+    double worldMilliseconds = 0; ///< and of the drawing of its world
+    bool running = false;         ///< there is a game to draw and to touch
+    bool madeView = false;        ///< since the last frame was drawn
 };
 
 } // namespace ribbon::shell
