@@ -9,6 +9,7 @@
 #include "render/ParticlePainter.h"
 #include "render/PostPass.h"
 #include "render/SkyPainter.h"
+#include "render/SkyShapes.h"
 #include "render/StillFrames.h"
 #include "render/Stills.h"
 #include "render/SurfacePainter.h"
@@ -30,14 +31,19 @@ void ResetState() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Clear(const Camera& camera, Area area) {
-    const Color color = camera.background == Camera::Background::Solid ? camera.backgroundColor : Color{0, 0, 0, 0};
+void Clear(const Camera& camera, const View& view, Area area) {
+    // The sky's dome leaves what lies under the horizon to the clear, where that is of one colour.
+    const std::optional<Color> skyBelow =
+        camera.background == Camera::Background::Sky ? SkyBelowHorizon(view.environment) : std::nullopt;
+    Color color = camera.background == Camera::Background::Solid ? camera.backgroundColor : Color{0, 0, 0, 0};
+    if (skyBelow) color = *skyBelow;
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClearDepthf(1);
     glDepthMask(GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.x, area.y, area.width, area.height);
-    glClear(GL_DEPTH_BUFFER_BIT | (camera.background == Camera::Background::Sky ? 0 : GL_COLOR_BUFFER_BIT));
+    const bool keepsColor = camera.background == Camera::Background::Sky && !skyBelow;
+    glClear(GL_DEPTH_BUFFER_BIT | (keepsColor ? 0 : GL_COLOR_BUFFER_BIT));
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -176,7 +182,7 @@ void Renderer::DrawStage(const Camera& camera, const Frame& frame, Area area, bo
 
     ResetState();
     glViewport(area.x, area.y, area.width, area.height);
-    Clear(camera, area);
+    Clear(camera, view, area);
     glEnable(GL_DEPTH_TEST);
     parts->surfaces.Draw(list.opaque, view, fineFiltering);
     if (camera.background == Camera::Background::Sky) parts->sky.Draw(view);

@@ -178,12 +178,20 @@ void AddClouds(Mesh& mesh, const Environment& sky, const std::function<void()>& 
 
 } // namespace
 
+std::optional<Color> SkyBelowHorizon(const Environment& environment) {
+    if (!environment.fog) return std::nullopt;
+    return environment.fogColor.WithAlpha(1);
+}
+
 Mesh BuildSkyDome(const Environment& environment) {
     constexpr int kColumns = 36;
     constexpr std::array kElevations{-90.f, -30.f, 0.f, 1.5f, 3.f, 5.f, 8.f, 12.f, 17.f, 23.f, 30.f, 38.f, 55.f, 90.f};
+    // Where the lower half is one colour it is left to the clear, which costs far less than a pass over every pixel
+    // that the ground has already taken.
+    const std::span<const float> elevations = std::span(kElevations).subspan(SkyBelowHorizon(environment) ? 2 : 0);
     Mesh mesh;
-    AddSheet(mesh, kColumns, kElevations.size() - 1, [&](int column, int row) {
-        const Vec3 direction = Direction(360.f * static_cast<float>(column % kColumns) / kColumns, kElevations[row]);
+    AddSheet(mesh, kColumns, static_cast<int>(elevations.size()) - 1, [&](int column, int row) {
+        const Vec3 direction = Direction(360.f * static_cast<float>(column % kColumns) / kColumns, elevations[row]);
         return Vertex{.position = direction, .color = SkyColor(environment, direction).WithAlpha(1)};
     });
     return mesh;

@@ -147,6 +147,19 @@ TEST_F(RendererTest, WhatIsLostInTheFogMatchesTheSkyAtTheHorizon) {
     EXPECT_THAT(Pixel(8, 1), Shows(stage.environment.zenith));
 }
 
+TEST_F(RendererTest, TheSkyUnderTheHorizonIsTheFogOrTheHorizonWithNothingThere) {
+    camera.background = Camera::Background::Sky;
+    camera.GetNode().SetLocalRotation(AngleAxis(60, kRight)); // looking down, so that all below the middle is under
+    stage.environment.horizon = kRed;
+    stage.environment.fogColor = kBlue;
+    for (const bool fog : {true, false}) {
+        SCOPED_TRACE(fog ? "in fog" : "clear");
+        stage.environment.fog = fog;
+        Take();
+        for (const int y : {40, 63}) EXPECT_THAT(Pixel(32, y), Shows(fog ? kBlue : kRed));
+    }
+}
+
 TEST_F(RendererTest, FogReachesTheFarPartOfASurfaceWhoseMiddleIsNearerThanItsStart) {
     stage.environment.fog = true;
     stage.environment.fogColor = kBlue;
