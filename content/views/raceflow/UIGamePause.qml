@@ -5,11 +5,8 @@ import Kit
 // The race stands still behind a panel: the three sound switches, then the big way back into the race and the three
 // ways out of it.
 View {
-    // The race stands still beneath, so once the panel has come in it is drawn once and kept as a picture, of the
-    // pixels that it covers: at the size of its units it would hold four times as many.
-    layer.enabled: anim.phase === "appear" && anim.progress >= 1
-    layer.textureSize: Qt.size(Math.ceil(width * Display.pixelScale), Math.ceil(height * Display.pixelScale))
-
+    // No layer keeps a picture of this view: one of the whole window, shade included, made the paused race hold more
+    // memory than the running one, while the world beneath is already copied from the renderer's own picture.
     Animator { id: anim }
     PopupFrame {
         animator: anim
