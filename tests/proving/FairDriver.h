@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "proving/LaneChoice.h"
 
 namespace ribbon {
 
@@ -19,12 +20,7 @@ public:
     bool useNitro = true;
 
 private:
-    /// Something on the road ahead, in the road's own measures.
-    struct Sight {
-        float ahead = 0;  ///< metres along the road from the car
-        float offset = 0; ///< metres to the right of the road's middle
-        float half = 0;   ///< metres of half its width
-    };
+    using Sight = LaneSight;
 
     void Update() override;
     float ChooseOffset() const;

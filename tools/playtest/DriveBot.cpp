@@ -16,6 +16,7 @@
 #include "game/race/car/RoadFrame.h"
 #include "game/race/hazards/HazardSight.h"
 #include "game/raceflow/GameManager.h"
+#include "proving/LaneChoice.h"
 
 namespace ribbon::playtest {
 namespace {
@@ -27,18 +28,10 @@ constexpr float kLargestSwipe = 45;      ///< reference pixels a frame, about as
 constexpr float kLeastSwipe = 1;         ///< reference pixels a frame, which the game feels as a move
 constexpr float kSettled = 0.12f;        ///< metres from the chosen offset that need no swipe
 constexpr int kThinkEvery = 3;           ///< frames
-constexpr float kCarHalfWidth = 1.25f;   ///< metres, with room to spare
-constexpr float kKerb = 1;               ///< metres kept from the road's edge
-constexpr float kLaneStep = 0.25f;       ///< metres between the lanes weighed
 constexpr float kNitroEvery = 6;         ///< seconds at least between two nitros
 constexpr float kNitroSpeed = 80;        ///< km/h
 constexpr float kNitroStraight = 0.985f; ///< the cosine of the bend allowed on the stretch ahead
 constexpr float kNitroClear = 70;        ///< metres ahead that must be clear
-
-/// How far ahead a player looks: about two seconds of road, and never less than 20 metres.
-float SightRange(const CarController& car) {
-    return 20 + car.speedKmPerHour / 3.6f * 1.8f;
-}
 
 bool IsWithin(const Node& node, const Node& root) {
     for (const Node* at = &node; at; at = at->Parent()) {
@@ -130,7 +123,8 @@ bool DriveBot::TryNitro(const CarController& car) {
     if (glm::dot(car.GetLookAtTargetPoint(kNitroClear).forward, car.curentSameple.forward) < kNitroStraight)
         return false;
     for (const Sight& sight : Look(car, false)) {
-        if (sight.ahead > 0 && std::abs(sight.offset - car.targetOffset) < sight.half + 2 * kCarHalfWidth) return false;
+        if (sight.ahead > 0 && std::abs(sight.offset - car.targetOffset) < sight.half + 2 * proving::kBotCarHalfWidth)
+            return false;
     }
     lastNitro = session.Time();
     return TapIfReady("UIMainGameplay/objBtnNitro/btnNitro");
@@ -138,34 +132,8 @@ bool DriveBot::TryNitro(const CarController& car) {
 
 float DriveBot::ChooseOffset(const CarController& car) {
     if (!car.levelPieceData) return car.targetOffset;
-    const float width = car.levelPieceData->roadWith - kKerb;
-    const float range = SightRange(car);
-    const std::vector<Sight> dangers = Look(car, false);
-    const std::vector<Sight> boosts = Look(car, true);
-    float best = car.targetOffset;
-    float bestCost = std::numeric_limits<float>::max();
-    for (float lane = -width; lane <= width; lane += kLaneStep) {
-        // A little for every metre of swerve and of straying from the middle, so that the bot holds a calm line.
-        float cost = 0.03f * std::abs(lane - car.targetOffset) + 0.01f * std::abs(lane);
-        for (const Sight& danger : dangers) {
-            const float near = 1 - std::clamp(danger.ahead / range, 0.f, 1.f);
-            const float gap = std::abs(lane - danger.offset) - (danger.half + kCarHalfWidth);
-            if (gap < 0) {
-                cost += 3 + 10 * near;
-            } else if (gap < 1.5f) {
-                cost += (1.5f - gap) * 0.4f * near;
-            }
-        }
-        for (const Sight& boost : boosts) {
-            const float near = 1 - std::clamp(boost.ahead / range, 0.f, 1.f);
-            if (std::abs(lane - boost.offset) < boost.half) cost -= 0.6f * near;
-        }
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = lane;
-        }
-    }
-    return best;
+    return proving::ChooseLane(car, proving::SightRange(car), Look(car, false), Look(car, true),
+                               {.nearMiss = 1.5f, .nearMissWeight = 0.4f, .padWeight = 0.6f});
 }
 
 void DriveBot::FindThings(const LevelMapControl& map) {
@@ -187,12 +155,13 @@ std::vector<DriveBot::Sight> DriveBot::Look(const CarController& car, bool forPa
     const LevelMapControl* map = car.levelMapControl;
     if (!map) return seen;
     FindThings(*map);
-    const float range = SightRange(car);
+    const float range = proving::SightRange(car);
     if (!forPads) {
         for (const CarController* rival : ShownCars()) {
             if (rival == &car || rival->isDie || rival->CurLap != car.CurLap) continue;
             const float ahead = rival->distanceFromStart - car.distanceFromStart;
-            if (ahead > -5 && ahead < range) seen.push_back({ahead, rival->currentOffset, kCarHalfWidth - 0.3f});
+            if (ahead > -5 && ahead < range)
+                seen.push_back({ahead, rival->currentOffset, proving::kBotCarHalfWidth - 0.3f});
         }
     }
     const Vec3 here = car.GetNode().Position();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "proving/LaneChoice.h"
+
 namespace ribbon {
 class CarController;
 class Collider;
@@ -26,12 +28,7 @@ public:
     void Play();
 
 private:
-    /// Something on the road ahead, in the road's own measures.
-    struct Sight {
-        float ahead = 0;  ///< metres along the road from the car
-        float offset = 0; ///< metres to the right of the road's middle
-        float half = 0;   ///< metres of half its width
-    };
+    using Sight = proving::LaneSight;
 
     bool TapIfReady(const char* path);
     void Hold(float x);
