@@ -11,15 +11,19 @@ protected:
     /// Where the player's car stands, unless a test moves it: far from the finish.
     static constexpr float kPlayerAt = 300;
 
-    void SetUp() override {
+    void SetUp() override { RaceOn(proving::Straight()); }
+
+    /// One rival on that road, started and then held still.
+    RaceTrack& RaceOn(const proving::Sketch& sketch) {
         RivalTest::SetUp();
-        RaceTrack& race = Track(proving::Straight());
+        RaceTrack& race = Track(sketch);
         rival = &AddRival(0, Tuning());
         car = &rival->carController;
         Start();
         Step(3);
         Freeze();
         line = race.map.lenghtFinish;
+        return race;
     }
 
     /// Keeps the rival `gap` metres ahead of the player's car, which stands at `at`.
@@ -147,17 +151,7 @@ TEST_F(RivalRules, ARivalTakesItsTuningsHandlingAndTheSelectedCarsBaseTopSpeedWi
 /// On a circuit of two laps, a car's distance starts again at the line.
 class RivalLaps : public RivalRules {
 protected:
-    void SetUp() override {
-        RivalTest::SetUp();
-        RaceTrack& race = Track(proving::Circuit());
-        rival = &AddRival(0, Tuning());
-        car = &rival->carController;
-        Start();
-        Step(3);
-        Freeze();
-        line = race.map.lenghtFinish;
-        lap = race.map.lenghtMap;
-    }
+    void SetUp() override { lap = RaceOn(proving::Circuit()).map.lenghtMap; }
 
     float lap = 0;
 };
