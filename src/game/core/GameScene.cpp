@@ -11,6 +11,7 @@
 #include "game/core/UIName.h"
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
+#include "game/features/rewardprogress/DataRwProcessManager.h"
 #include "game/features/energy/EnergySystem.h"
 #include "game/home/DataSuggestBuyCarManager.h"
 #include "game/home/DataTryCarManager.h"
@@ -38,6 +39,7 @@ void BuildGameScene(Scene& scene) {
     UIManager& hub = scene.Add<UIManager>("UIManager");
     scene.Add<DataSuggestBuyCarManager>("DataSuggestBuyCarManager");
     scene.Add<DataTryCarManager>("DataTryCarManager");
+    scene.Add<DataRwProcessManager>("DataRwProcessManager");
     hub.Get<HomeUI>();
     Stage& world = scene.Add<Stage>("World");
     CameraControl& camera = AddRaceCamera(world.GetNode());
