@@ -146,13 +146,13 @@ View {
         // The gifts that races have earned, each while one waits
         Widget {
             name: "giftButtons"
-            anchors { left: parent.left; leftMargin: 30; top: parent.top; topMargin: 290 }
-            width: 210
-            height: 460
+            anchors { left: parent.left; leftMargin: 30; top: parent.top; topMargin: 270 }
+            width: 180
+            height: 384
             opacity: anim.shown
 
             Column {
-                spacing: 40
+                spacing: 24
 
                 Repeater {
                     model: [["btnRewardProgress", "objNotiRewardProgress", "gift", "GIFT", "premium"],
@@ -163,8 +163,8 @@ View {
                         required property var modelData
                         required property int index
                         name: modelData[0]
-                        width: 210
-                        height: 210
+                        width: 180
+                        height: 180
                         icon: modelData[2]
                         label: modelData[3]
                         tone: modelData[4]
