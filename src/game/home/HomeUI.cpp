@@ -176,7 +176,8 @@ void HomeUI::CheckUIDailyReward() {
 }
 
 bool HomeUI::CanRewardDaily() const {
-    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockDailyReward) return false;
+    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockDailyReward)
+        return false;
     // The first answer of a first launch is yes whatever the day holds; the second tells the day.
     DataDailyRWManager::Instance().CanRewardDaily();
     return DataDailyRWManager::Instance().CanRewardDaily();

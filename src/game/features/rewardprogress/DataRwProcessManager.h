@@ -22,9 +22,9 @@ struct RwProcess {
 
 /// The bar as it stands, kept across launches.
 struct DataRWProcess {
-    int indexRW = 0;     ///< the current reward's place in the list
-    float curValue = 0;  ///< steps filled, 0 to 5
-    int countRw = 0;     ///< rewards handed out so far, taken or declined
+    int indexRW = 0;    ///< the current reward's place in the list
+    float curValue = 0; ///< steps filled, 0 to 5
+    int countRw = 0;    ///< rewards handed out so far, taken or declined
 
     void Describe(Fields& fields) { fields("IndexRW", indexRW)("CurValue", curValue)("CountRw", countRw); }
 };

@@ -63,12 +63,11 @@ void RwProcessUI::ShowBar(float steps) {
 void RwProcessUI::RunProcess() {
     const float to = Bar().dataRWProcess.curValue;
     const float from = std::max(0.f, std::min(to - 1, imgRw.GetValue() * DataRwProcessManager::kSteps));
-    filling = Animate(Between(from, to, kFillSeconds, [this](float steps) { ShowBar(steps); }))
-                  .Unscaled()
-                  .OnComplete([this] {
-                      if (Bar().IsFull()) return OpenBox();
-                      going = AfterUnscaled(kLeaveAfterStep, [this] { Disappear(); });
-                  });
+    filling =
+        Animate(Between(from, to, kFillSeconds, [this](float steps) { ShowBar(steps); })).Unscaled().OnComplete([this] {
+            if (Bar().IsFull()) return OpenBox();
+            going = AfterUnscaled(kLeaveAfterStep, [this] { Disappear(); });
+        });
 }
 
 void RwProcessUI::OpenBox() {
@@ -105,10 +104,11 @@ void RwProcessUI::ShowReward(const RwProcess& reward) {
     txtNameCar.SetText(car.nameObj);
     txtMaxSpeed.SetText(fmt::format("UP TO <size=96>{0}</size> KPM", static_cast<int>(car.TopStat(StatLine::Speed))));
     slideNext.SetValue(1);
-    _tweenCountDown = Animate(Between(1.f, 0.f, kCarCountdown, [this](float left) { slideNext.SetValue(left); },
-                                      Ease::Linear))
-                          .Unscaled()
-                          .OnComplete([this] { BtnNoAds(); });
+    _tweenCountDown =
+        Animate(Between(
+                    1.f, 0.f, kCarCountdown, [this](float left) { slideNext.SetValue(left); }, Ease::Linear))
+            .Unscaled()
+            .OnComplete([this] { BtnNoAds(); });
 }
 
 void RwProcessUI::StopCountDown() {

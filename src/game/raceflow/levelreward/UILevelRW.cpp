@@ -131,8 +131,9 @@ void UILevelRW::ChoosePrize() {
 void UILevelRW::UnableImageGoods() {
     close.SetActive(true);
     if (countBox > 2) return GetGoods();
-    flight = Animate(Between(objGoods.Scale(), 0.f, kSwapSeconds,
-                             [this](float scale) { objGoods.SetScale(scale); }, Ease::InOutBack))
+    flight = Animate(Between(
+                         objGoods.Scale(), 0.f, kSwapSeconds, [this](float scale) { objGoods.SetScale(scale); },
+                         Ease::InOutBack))
                  .Unscaled()
                  .OnComplete([this] {
                      objGoods.SetActive(false);
@@ -197,9 +198,10 @@ void UILevelRW::MoveBox(ItemBoxRW& box) {
     objGoods.SetScale(0);
     objGoods.Set("flight", 0.f);
     objGoods.SetActive(true);
-    flight = Animate(Between(0.f, 1.f, kGrowSeconds, [this](float scale) { objGoods.SetScale(scale); }, Ease::OutBack))
-                 .With(Between(0.f, 1.f, kFlightSeconds, [this](float along) { objGoods.Set("flight", along); },
-                               Ease::OutCubic))
+    flight = Animate(Between(
+                         0.f, 1.f, kGrowSeconds, [this](float scale) { objGoods.SetScale(scale); }, Ease::OutBack))
+                 .With(Between(
+                     0.f, 1.f, kFlightSeconds, [this](float along) { objGoods.Set("flight", along); }, Ease::OutCubic))
                  .Unscaled()
                  .OnComplete([this] {
                      BoxPlayRot();
@@ -207,8 +209,9 @@ void UILevelRW::MoveBox(ItemBoxRW& box) {
                      if (goods == Goods::neon) Hub().OpenUnlockNeon(idUnlock);
                      SetInteractable(true);
                      if (goods == Goods::cash) return;
-                     flight = Animate(Between(1.f, 0.f, kShrinkSeconds, [this](float scale) { objGoods.SetScale(scale); },
-                                              Ease::InOutBack))
+                     flight = Animate(Between(
+                                          1.f, 0.f, kShrinkSeconds, [this](float scale) { objGoods.SetScale(scale); },
+                                          Ease::InOutBack))
                                   .Unscaled()
                                   .OnComplete([this] { objGoods.SetActive(false); });
                  });
