@@ -10,14 +10,14 @@ View {
     PopupFrame {
         animator: anim
         panelWidth: 1000
-        panelHeight: 1440
+        panelHeight: 1380
         title: "DAILY REWARD"
         tone: "main"
         closeName: ""
 
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 100
+            y: 92
             width: 880
             text: "Come back every day for a bigger prize"
             body: true
@@ -41,9 +41,9 @@ View {
                     animator: anim
                     order: 0.2 + index * 0.1
                     x: last ? 50 : 50 + (index % 3) * 308
-                    y: last ? 870 : 175 + Math.floor(index / 3) * 348
+                    y: last ? 815 : 160 + Math.floor(index / 3) * 330
                     width: last ? 900 : 284
-                    height: last ? 360 : 322
+                    height: last ? 340 : 305
 
                     Widget {
                         id: day
@@ -75,8 +75,8 @@ View {
                                 Icon {
                                     name: "imgIcon"
                                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: slot.last ? 14 : 26 }
-                                    width: slot.last ? 500 : 160
-                                    height: slot.last ? 240 : 160
+                                    width: slot.last ? 480 : 150
+                                    height: slot.last ? 225 : 150
                                 }
                                 Label {
                                     name: "txtValue"

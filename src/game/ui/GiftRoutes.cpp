@@ -59,6 +59,7 @@ void UIManager::OpenLevelReward() {
 }
 
 void UIManager::LeaveGift(bool mayOfferCar) {
+    AudioManager::Instance().Menu();
     links.reInitMap();
     if (std::exchange(isGiftFromPlay, false)) return OpenGaragePlayGame();
     ShowUIInfoUser();

@@ -129,8 +129,8 @@ public:
 
     void OpenRewardProgress();
     void OpenLevelReward();
-    /// Once a gift is over: a race is prepared, and the player goes back to the garage's Play state when the gift was
-    /// opened from there, else on to the car suggestion (when `mayOfferCar`) or the garage.
+    /// Once a gift is over: the menu's music, a race prepared, and the player goes back to the garage's Play state when
+    /// the gift was opened from there, else on to the car suggestion (when `mayOfferCar`) or the garage.
     void LeaveGift(bool mayOfferCar);
     /// A gift was opened from the garage on the way to a race.
     bool isGiftFromPlay = false;

@@ -159,17 +159,17 @@ void RwProcessUI::PayGoods(const RewardItem& paid) {
 }
 
 void RwProcessUI::Disappear() {
-    if (!IsOpen()) return;
-    PlayOut();
-    AudioManager::Instance().Menu();
-    Hub().LeaveGift(true);
+    Leave(true);
 }
 
 void RwProcessUI::Disappear1() {
+    Leave(false);
+}
+
+void RwProcessUI::Leave(bool mayOfferCar) {
     if (!IsOpen()) return;
     PlayOut();
-    AudioManager::Instance().Menu();
-    Hub().LeaveGift(false);
+    Hub().LeaveGift(mayOfferCar);
 }
 
 void RwProcessUI::DisAppear2() {

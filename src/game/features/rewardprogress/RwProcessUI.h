@@ -39,6 +39,7 @@ private:
     /// Goods fly to the top bar, and the screen leaves once they have landed.
     void PayGoods(const RewardItem& paid);
     void StopCountDown();
+    void Leave(bool mayOfferCar);
 
     Group objSlider{*this, "objSlider"};
     Slider imgRw{objSlider, "imgRw"};

@@ -232,7 +232,6 @@ void UILevelRW::BoxStopRot() {
 void UILevelRW::Disappear() {
     if (!IsOpen()) return;
     PlayOut();
-    AudioManager::Instance().Menu();
     Hub().LeaveGift(true);
 }
 
