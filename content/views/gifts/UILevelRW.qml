@@ -25,6 +25,10 @@ View {
             y: 110
             width: 440
             height: 400
+            // The won good takes the preview's place as it arrives.
+            opacity: good.visible ? 0.3 : 1
+
+            Behavior on opacity { NumberAnimation { duration: 250 } }
 
             Rays { anchors.centerIn: parent; size: 640; opacity: 0.6 }
             Glow { anchors.centerIn: parent; size: 520; tint: "gold"; opacity: 0.6 }
@@ -89,6 +93,17 @@ View {
                             transformOrigin: Item.Bottom
                         }
                         Sparkles { anchors.fill: chest; count: 6; visible: !opened.visible }
+                        // The flash of the burst, a ring of light that spreads and fades
+                        Rectangle {
+                            anchors.centerIn: chest
+                            visible: boxAnim.phase === "boxAppear" && boxAnim.progress < 1
+                            width: 120 + 420 * boxAnim.progress
+                            height: width
+                            radius: width / 2
+                            color: "transparent"
+                            border { width: 18 * (1 - boxAnim.progress) + 2; color: Theme.alpha(Theme.yellow, 1 - boxAnim.progress) }
+                        }
+                        Glow { anchors.centerIn: chest; visible: boxAnim.phase === "boxAppear"; size: 300 + 500 * boxAnim.progress; tint: "white"; opacity: 1 - boxAnim.progress }
                         Button {
                             name: "buttonFree"
                             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }

@@ -11,6 +11,7 @@
 #include "game/data/GameplayDataManager.h"
 #include "game/features/rewardprogress/DataRwProcessManager.h"
 #include "game/home/HomeFixture.h"
+#include "game/home/garage/GaraUIManager.h"
 #include "game/raceflow/levelreward/UILevelRW.h"
 
 namespace ribbon {
@@ -207,6 +208,20 @@ TEST_F(Gifts, WithNoPrizeLeftThePrizeIsFiveHundredCash) {
     // Exactly one screen is left: the garage.
     ASSERT_TRUE(RunUntil([] { return IsShown("GaraUIManager") && !IsShown("UILevelRW"); }));
     EXPECT_FALSE(IsShown("HomeUI"));
+}
+
+TEST_F(Gifts, TheButtonsStayOffTheSuggestionAndTheSpecialRuns) {
+    StartAfter(6, "{}");
+    ASSERT_TRUE(IsShown("HomeUI/giftButtons/btnLevelReward"));
+    Home().AppearModeGame();
+    EXPECT_FALSE(IsShown("HomeUI/giftButtons"));
+    Hub().OpenGaragePlayGame();
+    WaitForTaps("GaraUIManager/giftButtons/btnLevelReward");
+    Hub().Get<GaraUIManager>().Close(true);
+    ASSERT_TRUE(RunUntil([] { return !IsShown("GaraUIManager"); }));
+    Hub().ShowBuyNewCar();
+    ASSERT_TRUE(RunUntil([] { return IsShown("GaraUIManager"); }));
+    EXPECT_FALSE(IsShown("GaraUIManager/giftButtons"));
 }
 
 } // namespace

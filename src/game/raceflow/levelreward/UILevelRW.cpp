@@ -198,23 +198,24 @@ void UILevelRW::MoveBox(ItemBoxRW& box) {
     objGoods.SetScale(0);
     objGoods.Set("flight", 0.f);
     objGoods.SetActive(true);
-    flight = Animate(Between(
-                         0.f, 1.f, kGrowSeconds, [this](float scale) { objGoods.SetScale(scale); }, Ease::OutBack))
-                 .With(Between(
-                     0.f, 1.f, kFlightSeconds, [this](float along) { objGoods.Set("flight", along); }, Ease::OutCubic))
-                 .Unscaled()
-                 .OnComplete([this] {
-                     BoxPlayRot();
-                     if (goods == Goods::skin) Hub().OpenUnlockSkin(idUnlock);
-                     if (goods == Goods::neon) Hub().OpenUnlockNeon(idUnlock);
-                     SetInteractable(true);
-                     if (goods == Goods::cash) return;
-                     flight = Animate(Between(
-                                          1.f, 0.f, kShrinkSeconds, [this](float scale) { objGoods.SetScale(scale); },
-                                          Ease::InOutBack))
-                                  .Unscaled()
-                                  .OnComplete([this] { objGoods.SetActive(false); });
-                 });
+    flight =
+        Animate(Between(
+                    0.f, 1.f, kGrowSeconds, [this](float scale) { objGoods.SetScale(scale); }, Ease::OutBack))
+            .With(Between(
+                0.f, 1.f, kFlightSeconds, [this](float along) { objGoods.Set("flight", along); }, Ease::InOutCubic))
+            .Unscaled()
+            .OnComplete([this] {
+                BoxPlayRot();
+                if (goods == Goods::skin) Hub().OpenUnlockSkin(idUnlock);
+                if (goods == Goods::neon) Hub().OpenUnlockNeon(idUnlock);
+                SetInteractable(true);
+                if (goods == Goods::cash) return;
+                flight = Animate(Between(
+                                     1.f, 0.f, kShrinkSeconds, [this](float scale) { objGoods.SetScale(scale); },
+                                     Ease::InOutBack))
+                             .Unscaled()
+                             .OnComplete([this] { objGoods.SetActive(false); });
+            });
 }
 
 void UILevelRW::BoxPlayRot() {
