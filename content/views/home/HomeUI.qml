@@ -176,7 +176,76 @@ View {
             }
         }
 
+        // The lucky event while it runs: the machine, its time, and the coins held toward a spin
         TapArea {
+            name: "btnLuckyMachine"
+            // Beside the test-drive offer when both are on.
+            anchors { right: parent.right; rightMargin: tryCar.visible ? 300 : 30; top: parent.top; topMargin: 290 }
+            width: 250
+            height: 290
+            opacity: anim.shown
+
+            Pulse {
+                anchors.fill: parent
+                amount: 0.05
+
+                Glow { anchors.centerIn: parent; size: 380; tint: "gold"; opacity: 0.55 }
+                Cell { anchors { left: parent.left; right: parent.right; top: parent.top } height: 250; tone: "violet"; footer: 64 }
+                Rays { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -50 } size: 300; opacity: 0.35 }
+                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 } source: "slot_machine"; size: 140 }
+                Tag { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -24 } text: "LUCKY SPIN"; tone: "main" }
+
+                Widget {
+                    name: "luckyMachineCountDown"
+                    anchors.fill: parent
+
+                    Chip {
+                        name: "txtTime"
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 190 }
+                        icon: "timer"
+                        size: 34
+                    }
+                    Widget {
+                        name: "listIconCoin"
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                        width: 3 * 74 + 2 * 6
+                        height: 74
+
+                        Row {
+                            spacing: 6
+                            Repeater {
+                                model: 3
+                                Item {
+                                    id: coinSlot
+                                    required property int index
+                                    width: 74
+                                    height: 74
+                                    Icon { anchors.centerIn: parent; source: "fx/coin_slot"; size: 70 }
+                                    Animator {
+                                        id: coinAnim
+                                        cell: coinSlot.index
+                                        name: ""
+                                        anchors.fill: parent
+
+                                        readonly property real beat: coinAnim.phase === "Next" ? Math.sin(coinAnim.progress * Math.PI * 2) : 0
+                                        Icon {
+                                            anchors.centerIn: parent
+                                            source: "lucky_coin"
+                                            size: 70
+                                            opacity: coinAnim.props.held === true ? 1 : 0.35 + 0.25 * coinAnim.beat
+                                            scale: 1 + 0.08 * coinAnim.beat
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        TapArea {
+            id: tryCar
             name: "tryCarCountDown"
             anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 290 }
             width: 250

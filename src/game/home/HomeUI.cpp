@@ -9,7 +9,9 @@
 #include "game/data/DataMapManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/dailyreward/DataDailyRWManager.h"
+#include "game/features/dailyreward/UIDailyReward.h"
 #include "game/features/energy/EnergyManager.h"
+#include "game/features/luckymachine/UIPopupLuckyMachine.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
 #include "game/home/UiComingSoon.h"
@@ -42,6 +44,8 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     uIMapTrackOld.SetActive(false);
     objActiveSelectMap.SetActive(false);
     objNotiGara.SetActive(false);
+    // Until the lucky event runs.
+    luckyMachineCountDown.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -161,8 +165,11 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     }
     // - the daily reward from its level, until today's is taken;
     CheckUIDailyReward();
-    // - the season pass after a tier, the rating prompt, the special deal, the season's rewards, the lucky machine
-    //   and the starter pack, which come with those features.
+    // - the season pass after a tier, the rating prompt, the special deal, the season's rewards, which come with those
+    //   features;
+    // - the lucky event, once a day after a few races, whose countdown resumes at every arrival while it runs;
+    CheckUILuckyMachine();
+    // - the starter pack, which comes with its feature.
     CheckNoti();
 }
 
@@ -181,6 +188,36 @@ bool HomeUI::CanRewardDaily() const {
     // The first answer of a first launch is yes whatever the day holds; the second tells the day.
     DataDailyRWManager::Instance().CanRewardDaily();
     return DataDailyRWManager::Instance().CanRewardDaily();
+}
+
+void HomeUI::CheckUILuckyMachine() {
+    const DataLuckyMachine& lucky = DataLuckyMachine::Instance();
+    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockLuckyMachine) return;
+    UIManager& hub = Hub();
+    if (!lucky.configEvent.isShow || hub.IsShowing<UIDailyReward>() || hub.isShowReceiveMasterPass) return;
+    if (lucky.CanShow()) ShowLuckyMachine();
+}
+
+void HomeUI::ShowLuckyMachine() {
+    DataLuckyMachine& lucky = DataLuckyMachine::Instance();
+    const int level = DataLevelManager::Instance().level;
+    if (lucky.HasRunToday()) {
+        luckyMachineCountDown.StartCountDown(false);
+    } else {
+        luckyMachineCountDown.StartCountDown(true);
+        // The very first arrival of a player who has just reached the event leaves its popup for the next one.
+        if (isFirstOpen && level == DataUserManager::Instance().levelUnlock.levelUnlockLuckyMachine) return;
+        AudioManager::Instance().Click();
+        Hub().Get<UIPopupLuckyMachine>().Show();
+    }
+    FirebaseCtrl::Instance().LogEventLuckyMachineStatus(level, ActionLuckyMachine::show);
+    lucky.timeConfig.lastDate = DateTime::Now();
+    lucky.SaveTimeConfig();
+}
+
+void HomeUI::OnClickLuckyMachine() {
+    AudioManager::Instance().Click();
+    Hub().Get<UIPopupLuckyMachine>().Show();
 }
 
 void HomeUI::CheckNoti() {
@@ -251,6 +288,7 @@ void HomeUI::AppearModeGame() {
     objBottom.SetActive(false);
     tryCarCountDown.SetActive(false);
     giftButtons.SetActive(false);
+    btnLuckyMachine.SetActive(false);
 }
 
 void HomeUI::CheckTryCar() {

@@ -2,6 +2,7 @@
 
 #include "game/core/SingletonAbstract.h"
 #include "game/features/gifts/GiftButtons.h"
+#include "game/features/luckymachine/LuckyMachineCountDown.h"
 #include "game/home/TryCarCountDown.h"
 #include "game/home/UIMapTrack.h"
 #include "game/ui/AnimatedScreen.h"
@@ -71,6 +72,8 @@ private:
     /// The end of a track update: the track shows the true state, the mask goes, the chain runs.
     void FinishTrackUpdate();
     void CheckUIDailyReward();
+    void CheckUILuckyMachine();
+    void ShowLuckyMachine();
     bool CanRewardDaily() const;
     void CheckNoti();
     void CheckTryCar();
@@ -79,6 +82,7 @@ private:
     void OnClickGarage();
     void OnClickSelectMap();
     void OnClickTryCar();
+    void OnClickLuckyMachine();
 
     Text txtNameMap{*this, "txtNameMap"};
     Text txtLevelInfoMap{*this, "txtLevelInfoMap"};
@@ -92,6 +96,8 @@ private:
     Group objNotiGara{btnGarage, "objNotiGara"};
     TryCarCountDown tryCarCountDown{*this, "tryCarCountDown", [this] { OnClickTryCar(); }};
     GiftButtons giftButtons{*this, "giftButtons"};
+    Button btnLuckyMachine{*this, "btnLuckyMachine", [this] { OnClickLuckyMachine(); }};
+    LuckyMachineCountDown luckyMachineCountDown{btnLuckyMachine, "luckyMachineCountDown", btnLuckyMachine};
 
     bool canShowDeal = true;
     bool isFirstOpen = true; ///< the first arrival since the app was launched

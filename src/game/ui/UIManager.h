@@ -67,6 +67,8 @@ public:
     void AppearHomeFromEndBoss();
     void AppearHomeFromEndBoss(bool isWin);
     void ShowHome();
+    /// The slot machine, for three lucky coins, in place of the results.
+    void ShowLuckyMachine();
     /// Prepares the next race and leads on to home, the car suggestion or the garage.
     void ShowUIWhenEndGame();
     /// Counts a race toward the next rating prompt.
@@ -123,7 +125,6 @@ public:
 
     void OpenDaily();
     void OpenQuest();
-    void ShowLuckyMachine();
 
     // The gifts of the reward bar and the reward boxes, from home or the garage: GiftRoutes.cpp
 
