@@ -41,6 +41,7 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     uIMapTrackOld.SetActive(false);
     objActiveSelectMap.SetActive(false);
     objNotiGara.SetActive(false);
+    notiMasterPass.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -88,6 +89,7 @@ void HomeUI::SetLayout() {
     txtNameMap.SetText(fmt::format("Level {}", stage));
     txtNameMap.SetActive(stage > kLastBareStage);
     objBottom.SetActive(stage > kLastBareStage);
+    icMasterPass.SetActive(stage > kLastBareStage && IsMasterPassOpen());
     // The highlight that opened the map selection is over once the player is back.
     objActiveSelectMap.SetActive(false);
 }
@@ -156,12 +158,19 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
         hub.isShowUIInfoBoss = true;
         return hub.Get<UiBossInfo>().Show(UiBossInfo::Then::ArrivalChain);
     }
-    // - the daily reward, the season pass after a tier, the rating prompt, the special deal, the season's rewards,
-    //   the lucky machine and the starter pack, which come with those features.
+    // - the daily reward, which comes with its feature;
+    // - the season pass, after a race that reached a tier;
+    ShowMasterPassWhenDoneLevel();
+    // - the rating prompt and the special deal, which come with those features;
+    // - the rewards of a season that has ended;
+    ShowPopUpRewardMasterPass();
+    // - the lucky machine and the starter pack, which come with those features;
+    // - the badges.
     CheckNoti();
 }
 
 void HomeUI::CheckNoti() {
+    NotiMasterPass();
     InitNotiGarage();
 }
 
@@ -228,6 +237,7 @@ void HomeUI::AppearModeGame() {
     if (!IsActive()) SetActive(true);
     objBottom.SetActive(false);
     tryCarCountDown.SetActive(false);
+    icMasterPass.SetActive(false);
 }
 
 void HomeUI::CheckTryCar() {
