@@ -143,6 +143,31 @@ View {
             }
         }
 
+        // The season pass, with its tier.
+        Widget {
+            name: "icMasterPass"
+            anchors { left: parent.left; leftMargin: 30; top: parent.top; topMargin: 290 }
+            width: 230
+            height: 230
+
+            Reveal {
+                animator: anim
+                order: 0.35
+                fromX: -400
+                anchors.fill: parent
+
+                IconButton {
+                    name: "btnPopupMasterPass"
+                    anchors.fill: parent
+                    icon: "pass"
+                    label: "PASS"
+                    tone: "premium"
+
+                    Badge { name: "notiMasterPass" }
+                }
+            }
+        }
+
         TapArea {
             name: "tryCarCountDown"
             anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 290 }
