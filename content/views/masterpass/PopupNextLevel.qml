@@ -12,32 +12,38 @@ View {
         panelHeight: 760
         closeName: "btnClosePopupNextLevel"
 
+        component TierBadge: Item {
+            id: badge
+            property string tone: "main"
+            property alias textName: number.name
+            width: 240
+            height: 240
+
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                border { width: Theme.outline + 1; color: Theme.ink }
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.tones[badge.tone].top }
+                    GradientStop { position: 1; color: Theme.tones[badge.tone].bottom }
+                }
+            }
+            Rectangle {
+                anchors { fill: parent; margins: 18 }
+                radius: width / 2
+                color: "transparent"
+                border { width: 5; color: Theme.alpha(Theme.white, 0.4) }
+            }
+            Label { id: number; anchors.centerIn: parent; size: 110 }
+        }
+
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
             spacing: 40
 
-            Repeater {
-                model: [["txtLevelCurrent", "dark"], ["", ""], ["txtLevelNext", "main"]]
-
-                Item {
-                    required property var modelData
-                    width: modelData[0] === "" ? 120 : 240
-                    height: 240
-
-                    Icon { anchors.centerIn: parent; visible: parent.modelData[0] === ""; source: "arrow_right"; size: 110 }
-                    Rectangle {
-                        anchors.fill: parent
-                        visible: parent.modelData[0] !== ""
-                        radius: width / 2
-                        border { width: Theme.outline + 1; color: Theme.ink }
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: parent.modelData[1] === "" ? "black" : Theme.tones[parent.modelData[1]].top }
-                            GradientStop { position: 1; color: parent.modelData[1] === "" ? "black" : Theme.tones[parent.modelData[1]].bottom }
-                        }
-                    }
-                    Label { name: parent.modelData[0]; anchors.centerIn: parent; visible: parent.modelData[0] !== ""; size: 110 }
-                }
-            }
+            TierBadge { textName: "txtLevelCurrent"; tone: "dark" }
+            Icon { anchors.verticalCenter: parent.verticalCenter; source: "arrow_right"; size: 120 }
+            TierBadge { textName: "txtLevelNext"; tone: "main" }
         }
         Label {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 420 }
