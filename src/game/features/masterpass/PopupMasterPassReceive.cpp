@@ -95,10 +95,12 @@ void PopupMasterPassReceive::OnClickBuy() {
     if (!IsOpen() || isClosing || isAsking || Pass().dataUser.isPurchase) return;
     AudioManager::Instance().Click();
     isAsking = true;
-    const platform::Offer offer{.title = "Premium Pass",
-                                .description = "Every premium reward of this season at once, and of every season to come",
-                                .icon = "pass"};
-    AskOffer(*this, offer, [this] { OnPremiumTaken(); }, [this] { isAsking = false; });
+    const platform::Offer offer{
+        .title = "Premium Pass",
+        .description = "Every premium reward of this season at once, and of every season to come",
+        .icon = "pass"};
+    AskOffer(
+        *this, offer, [this] { OnPremiumTaken(); }, [this] { isAsking = false; });
 }
 
 void PopupMasterPassReceive::OnPremiumTaken() {

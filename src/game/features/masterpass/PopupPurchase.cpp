@@ -29,7 +29,8 @@ void PopupPurchase::OnClickBuy() {
     const platform::Offer offer{.title = "Premium Pass",
                                 .description = "Every premium reward of every season, and no more ads",
                                 .icon = "pass"};
-    AskOffer(*this, offer, [this] { OnTaken(); }, [this] { isAsking = false; });
+    AskOffer(
+        *this, offer, [this] { OnTaken(); }, [this] { isAsking = false; });
 }
 
 void PopupPurchase::OnTaken() {

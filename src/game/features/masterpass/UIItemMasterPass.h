@@ -32,7 +32,8 @@ protected:
 
 class ItemMasterPassFree : public ItemMasterPassCommon {
 public:
-    ItemMasterPassFree(Widget& parent, std::string name) : ItemMasterPassCommon(parent, std::move(name), PassTrack::Free) {}
+    ItemMasterPassFree(Widget& parent, std::string name)
+        : ItemMasterPassCommon(parent, std::move(name), PassTrack::Free) {}
 
 private:
     void OnClickClaim() override;

@@ -13,11 +13,11 @@ namespace ribbon {
 namespace {
 
 // Seconds of real time.
-constexpr float kBeforeScroll = 0.2f;      ///< from the entrance to the glide to the present tier
-constexpr float kScrollToTier = 0.5f;      ///< of that glide
-constexpr float kBeforeSweep = 0.5f;       ///< from a season's first entrance to the sweep over all its rewards
-constexpr float kSweep = 3;                ///< of that sweep, from the first tier to the last
-constexpr float kScrollToBought = 0.2f;    ///< to a tier just bought
+constexpr float kBeforeScroll = 0.2f;       ///< from the entrance to the glide to the present tier
+constexpr float kScrollToTier = 0.5f;       ///< of that glide
+constexpr float kBeforeSweep = 0.5f;        ///< from a season's first entrance to the sweep over all its rewards
+constexpr float kSweep = 3;                 ///< of that sweep, from the first tier to the last
+constexpr float kScrollToBought = 0.2f;     ///< to a tier just bought
 constexpr float kBuyPulse[] = {0.2f, 0.1f}; ///< the buy button's swell as each coin lands, and its return
 constexpr float kBuySwell = 1.2f;
 
@@ -118,9 +118,8 @@ void UIMasterPass::ShowPopupNextLevel(UIItemMasterPass& row) {
     // Priced now, from the experience as it stands, not as it stood when the rows were filled.
     const int price = pass.NextTierPrice();
     if (DataUserManager::Instance().data.cash < price) return Hub().OpenNotEnoughCash();
-    Hub().Get<PopupNextLevel>().Show(pass.dataUser.currentLevel, price, [this, row = Ref<Widget>(row)] {
-        BuyNextLevel(row);
-    });
+    Hub().Get<PopupNextLevel>().Show(pass.dataUser.currentLevel, price,
+                                     [this, row = Ref<Widget>(row)] { BuyNextLevel(row); });
 }
 
 void UIMasterPass::BuyNextLevel(Ref<Widget> pressed) {
