@@ -39,8 +39,9 @@ void UIMasterPass::Show(bool isShowManual) {
 
 void UIMasterPass::Fill() {
     DataMasterPass& pass = DataMasterPass::Instance();
-    // The clock first: asking may end the season or begin the next, and the rows must show what it decided.
-    isRunning = pass.HasTimeMasterPass();
+    // The clock first: asking may end the season or begin the next, and the rows must show what it decided. A season
+    // that ends at this question, in a month after its first, gives way to the next at the second.
+    isRunning = pass.HasTimeMasterPass() || pass.HasTimeMasterPass();
     txtSeason.SetNumber(pass.dataUser.season);
     FillExperience();
     itemMasterPass.Resize(DataMasterPass::countItem);

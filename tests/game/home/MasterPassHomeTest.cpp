@@ -1,0 +1,150 @@
+// The season pass as home offers it: its button and badge, the pass that opens after a tier, the ended season's
+// rewards handed out before the next season begins, and the screen's rows and prices as the clock and the bar stand.
+
+#include <fmt/format.h>
+
+#include "game/data/DataUserManager.h"
+#include "game/features/masterpass/DataMasterPass.h"
+#include "game/features/masterpass/PopupMasterPassReceive.h"
+#include "game/features/masterpass/PopupNextLevel.h"
+#include "game/features/masterpass/UIMasterPass.h"
+#include "game/home/HomeFixture.h"
+
+namespace ribbon {
+namespace {
+
+constexpr const char* kPassButton = "HomeUI/icMasterPass/btnPopupMasterPass";
+constexpr const char* kBadge = "HomeUI/icMasterPass/btnPopupMasterPass/notiMasterPass";
+constexpr const char* kCollect = "PopupMasterPassReceive/btnClose";
+
+/// The stored form of a season that ran through December 2029 and has ended.
+constexpr const char* kDecemberSeason =
+    R"({{"StartDate": 640263744000000000, "EndDate": 640289664000000000, "IsCycleActive": false, "CurrentLevel": {},
+         "ListItemFreeRewarded": {}}})";
+
+std::string RowPath(int tier) {
+    return fmt::format("UIMasterPass/contentMasterPass/itemMasterPass[{}]", DataMasterPass::countItem - tier);
+}
+
+class MasterPassHome : public HomeFixture {
+protected:
+    void SetUp() override {
+        // Without the ads that a player of this level meets at each start.
+        stored["no_ads"] = int64_t{1};
+        stored["Level"] = int64_t{8};
+        stored["DataMapSave"] = R"({"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})";
+        HomeFixture::SetUp();
+    }
+
+    static DataMasterPass& Pass() { return DataMasterPass::Instance(); }
+    static DataUser& Wallet() { return DataUserManager::Instance().data; }
+
+    /// Quits, stores those records, and launches again, leaving what home opens open.
+    void Relaunch(const std::map<std::string, std::string>& records = {}) {
+        Quit();
+        for (const auto& [key, text] : records) stored[key] = text;
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return Home().IsActive() && !Hub().IsMasked(); }));
+        RunFor(1);
+    }
+
+    void OpenPass() {
+        Tap(kPassButton);
+        WaitForTaps("UIMasterPass/btnBack");
+    }
+};
+
+TEST_F(MasterPassHome, TheButtonComesWithTheLevelOfThePassAndItsBadgeWithAReward) {
+    struct Case {
+        int level;
+        int stage; ///< index of the newest opened stage
+        bool isShown;
+    };
+    for (const Case c : {Case{9, 1, false}, Case{6, 3, false}, Case{7, 3, true}}) {
+        Seed("Level", int64_t{c.level});
+        SeedOpenedStage(c.stage);
+        Restart();
+        EXPECT_EQ(IsShown(kPassButton), c.isShown) << c.level << " " << c.stage;
+    }
+    Restart();
+    EXPECT_FALSE(IsShown(kBadge));
+    Seed("DataMasterPass", R"({"CurrentLevel": 1})");
+    Restart();
+    EXPECT_TRUE(IsShown(kBadge));
+    OpenPass();
+    Tap(RowPath(1) + "/itemFree/btnClaim");
+    Tap("UIMasterPass/btnBack");
+    ASSERT_TRUE(RunUntil([] { return Home().IsOpen() && !Hub().IsMasked(); }));
+    EXPECT_FALSE(IsShown(kBadge));
+}
+
+TEST_F(MasterPassHome, ARaceThatReachesATierOpensThePassOnTheNextArrivalOnly) {
+    Pass().isNextLevelEndGame = true;
+    Home().Appear();
+    EXPECT_TRUE(Hub().IsShowing<UIMasterPass>());
+    Tap("UIMasterPass/btnBack");
+    ASSERT_TRUE(RunUntil([] { return Home().IsOpen() && !Hub().IsMasked(); }));
+    EXPECT_FALSE(Hub().IsShowing<UIMasterPass>());
+}
+
+TEST_F(MasterPassHome, AnEndedSeasonsRewardsArePaidOnceBeforeTheNextSeasonBegins) {
+    Relaunch({{"DataMasterPass", fmt::format(kDecemberSeason, 3, "[1]")}});
+    ASSERT_TRUE(Hub().IsShowing<PopupMasterPassReceive>());
+    // The badge's question in the same chain did not start the next season under the popup.
+    EXPECT_EQ(Pass().dataUser.season, 1);
+    EXPECT_EQ(Pass().dataUser.currentLevel, 3);
+
+    // A game that ends with the popup open shows it again.
+    Relaunch();
+    ASSERT_TRUE(Hub().IsShowing<PopupMasterPassReceive>());
+    const DataUser before = Wallet();
+    WaitForTaps(kCollect);
+    DoubleTap(kCollect);
+    ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<PopupMasterPassReceive>(); }));
+    EXPECT_EQ(Wallet().nitro, before.nitro + Pass().dataConfig[1].itemFree.amount);
+    EXPECT_EQ(Wallet().expCar, before.expCar + Pass().dataConfig[2].itemFree.amount);
+    EXPECT_EQ(Pass().dataUser.season, 2);
+    EXPECT_EQ(Pass().dataUser.currentLevel, 0);
+    EXPECT_EQ(Pass().dataUser.startDate, DateTime(2030, 1, 1));
+
+    Relaunch();
+    EXPECT_FALSE(Hub().IsShowing<PopupMasterPassReceive>());
+    EXPECT_EQ(Wallet().nitro, before.nitro + Pass().dataConfig[1].itemFree.amount);
+}
+
+TEST_F(MasterPassHome, TheScreenAsksTheClockBeforeItFillsItsRows) {
+    // A season of January on tier 5, all its free rewards taken, which runs out while the player is on home.
+    Seed("DataMasterPass", R"({"StartDate": 640290528000000000, "EndDate": 640316448000000000, "CurrentLevel": 5,
+                               "ListItemFreeRewarded": [1, 2, 3, 4, 5]})");
+    Restart();
+    MoveClock(20 * 24 * 3600.0);
+    OpenPass();
+    EXPECT_EQ(TextOf("UIMasterPass/txtSeason"), "2");
+    EXPECT_EQ(TextOf("UIMasterPass/txtNextLevel"), "1");
+    EXPECT_FALSE(IsShown(RowPath(5) + "/objCurrent"));
+    EXPECT_TRUE(IsShown(RowPath(1) + "/btnBuyXp"));
+}
+
+TEST_F(MasterPassHome, ATierIsPricedWhenPressedAndTheLastHasNoPrice) {
+    Seed("DataMasterPass", R"({"CurrentLevel": 2, "CurrentXP": 40})");
+    Seed("DATA_USER", R"({"Cash": 1000})");
+    Restart();
+    OpenPass();
+    EXPECT_EQ(TextOf(RowPath(3) + "/btnBuyXp/txtCashLevelUp"), std::to_string(Pass().XPNeeded() - 40));
+    // Experience that came after the rows were filled lowers the price.
+    Pass().dataUser.currentXP = 70;
+    Tap(RowPath(3) + "/btnBuyXp");
+    WaitForTaps("PopupNextLevel/btnCashUpLevel");
+    EXPECT_EQ(TextOf("PopupNextLevel/btnCashUpLevel/txtCashUpLevel"), std::to_string(Pass().XPNeeded() - 70));
+    DoubleTap("PopupNextLevel/btnCashUpLevel");
+    ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<PopupNextLevel>() && !Hub().IsMasked(); }));
+    EXPECT_EQ(Wallet().cash, 1000 - (Pass().XPNeeded(2) - 70));
+    EXPECT_EQ(Pass().dataUser.currentLevel, 3);
+
+    Pass().dataUser.currentLevel = DataMasterPass::countItem;
+    Hub().Get<UIMasterPass>().ShowPopupNextLevel(Hub().Get<UIMasterPass>().RowOf(DataMasterPass::countItem));
+    EXPECT_FALSE(Hub().IsShowing<PopupNextLevel>()) << "the last tier is not for sale";
+}
+
+} // namespace
+} // namespace ribbon
