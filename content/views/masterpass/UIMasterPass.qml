@@ -46,16 +46,31 @@ View {
             height: 290
 
             Panel { anchors.fill: parent; radius: 44 }
+            // The tier to come, as a medal like those of the ladder.
             Item {
-                x: 30
+                x: 40
                 anchors.verticalCenter: parent.verticalCenter
-                width: 220
-                height: 220
+                width: 210
+                height: 210
 
-                Rays { anchors.centerIn: parent; size: 360; opacity: 0.5 }
-                Icon { anchors.fill: parent; source: "pass" }
-                Label { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -56 } text: "NEXT TIER"; size: 30; body: true }
-                Label { name: "txtNextLevel"; anchors { centerIn: parent; verticalCenterOffset: -8 } size: 86; golden: true }
+                Rays { anchors.centerIn: parent; size: 380; opacity: 0.55 }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    border { width: Theme.outline + 1; color: Theme.ink }
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: Theme.tones.main.top }
+                        GradientStop { position: 1; color: Theme.tones.main.bottom }
+                    }
+                }
+                Rectangle {
+                    anchors { fill: parent; margins: 16 }
+                    radius: width / 2
+                    color: "transparent"
+                    border { width: 5; color: Theme.alpha(Theme.white, 0.5) }
+                }
+                Label { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 34 } text: "TIER"; size: 34 }
+                Label { name: "txtNextLevel"; anchors { centerIn: parent; verticalCenterOffset: 18 } size: 92 }
             }
             Row {
                 x: 290
@@ -82,7 +97,7 @@ View {
 
                 Label { name: "txtProgressXp"; anchors.centerIn: parent; size: 44 }
             }
-            Icon { x: 240; y: 138; source: "exp_car"; size: 100 }
+            Icon { x: 236; y: 136; source: "pass"; size: 104 }
         }
 
         // The premium offer, or the mark that it was taken.

@@ -31,8 +31,7 @@ UIMasterPass::UIMasterPass() : AnimatedScreen("UIMasterPass") {
     objTimeOut.SetActive(false);
 }
 
-void UIMasterPass::Show(bool isShowManual) {
-    this->isShowManual = isShowManual;
+void UIMasterPass::Show(bool /*isShowManual*/) {
     Fill();
     PlayIn(Mask::Held);
 }

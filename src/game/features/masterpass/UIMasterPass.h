@@ -17,7 +17,7 @@ class UIMasterPass : public AnimatedScreen {
 public:
     UIMasterPass();
 
-    /// `isShowManual` tells whether the player asked for it.
+    /// The same whether the player asked for it or a race's tier brought it.
     void Show(bool isShowManual);
     /// A row's buy button was pressed: asks to buy the next tier at its price now.
     void ShowPopupNextLevel(UIItemMasterPass& row);
@@ -56,7 +56,6 @@ private:
     Group objTimeOut{*this, "objTimeOut"};
     TimerMasterPass timerTimeOut{objTimeOut, "timerTimeOut"};
 
-    bool isShowManual = true;
     bool isRunning = false; ///< a season was running when the screen was filled
 };
 
