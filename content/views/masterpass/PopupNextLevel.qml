@@ -12,38 +12,13 @@ View {
         panelHeight: 760
         closeName: "btnClosePopupNextLevel"
 
-        component TierBadge: Item {
-            id: badge
-            property string tone: "main"
-            property alias textName: number.name
-            width: 240
-            height: 240
-
-            Rectangle {
-                anchors.fill: parent
-                radius: width / 2
-                border { width: Theme.outline + 1; color: Theme.ink }
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Theme.tones[badge.tone].top }
-                    GradientStop { position: 1; color: Theme.tones[badge.tone].bottom }
-                }
-            }
-            Rectangle {
-                anchors { fill: parent; margins: 18 }
-                radius: width / 2
-                color: "transparent"
-                border { width: 5; color: Theme.alpha(Theme.white, 0.4) }
-            }
-            Label { id: number; anchors.centerIn: parent; size: 110 }
-        }
-
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
             spacing: 40
 
-            TierBadge { textName: "txtLevelCurrent"; tone: "dark" }
+            TierMedal { width: 240; height: 240; tone: "dark"; Label { name: "txtLevelCurrent"; anchors.centerIn: parent; size: 110 } }
             Icon { anchors.verticalCenter: parent.verticalCenter; source: "arrow_right"; size: 120 }
-            TierBadge { textName: "txtLevelNext"; tone: "main" }
+            TierMedal { width: 240; height: 240; Label { name: "txtLevelNext"; anchors.centerIn: parent; size: 110 } }
         }
         Label {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 420 }

@@ -54,21 +54,7 @@ View {
                 height: 210
 
                 Rays { anchors.centerIn: parent; size: 380; opacity: 0.55 }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    border { width: Theme.outline + 1; color: Theme.ink }
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: Theme.tones.main.top }
-                        GradientStop { position: 1; color: Theme.tones.main.bottom }
-                    }
-                }
-                Rectangle {
-                    anchors { fill: parent; margins: 16 }
-                    radius: width / 2
-                    color: "transparent"
-                    border { width: 5; color: Theme.alpha(Theme.white, 0.5) }
-                }
+                TierMedal { anchors.fill: parent }
                 Label { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 34 } text: "TIER"; size: 34 }
                 Label { name: "txtNextLevel"; anchors { centerIn: parent; verticalCenterOffset: 18 } size: 92 }
             }
@@ -181,21 +167,7 @@ View {
                         width: 160
                         height: 160
 
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: width / 2
-                            border { width: Theme.outline + 1; color: Theme.ink }
-                            gradient: Gradient {
-                                GradientStop { position: 0; color: row.reached ? Theme.tones.main.top : Theme.tones.dark.top }
-                                GradientStop { position: 1; color: row.reached ? Theme.tones.main.bottom : Theme.tones.dark.bottom }
-                            }
-                        }
-                        Rectangle {
-                            anchors { fill: parent; margins: 14 }
-                            radius: width / 2
-                            color: "transparent"
-                            border { width: 4; color: Theme.alpha(Theme.white, row.reached ? 0.55 : 0.2) }
-                        }
+                        TierMedal { anchors.fill: parent; tone: row.reached ? "main" : "dark" }
                         Label { name: "txtLevel"; anchors.centerIn: parent; size: 74 }
                     }
                     Button {
