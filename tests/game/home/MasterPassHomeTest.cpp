@@ -3,12 +3,16 @@
 
 #include <fmt/format.h>
 
+#include "engine/data/PreferenceStore.h"
+#include "game/data/CarDataBaseManager.h"
+#include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/masterpass/DataMasterPass.h"
 #include "game/features/masterpass/PopupMasterPassReceive.h"
 #include "game/features/masterpass/PopupNextLevel.h"
 #include "game/features/masterpass/UIMasterPass.h"
 #include "game/home/HomeFixture.h"
+#include "game/home/garage/UIUnlockCar.h"
 
 namespace ribbon {
 namespace {
@@ -144,6 +148,38 @@ TEST_F(MasterPassHome, ATierIsPricedWhenPressedAndTheLastHasNoPrice) {
     Pass().dataUser.currentLevel = DataMasterPass::countItem;
     Hub().Get<UIMasterPass>().ShowPopupNextLevel(Hub().Get<UIMasterPass>().RowOf(DataMasterPass::countItem));
     EXPECT_FALSE(Hub().IsShowing<PopupNextLevel>()) << "the last tier is not for sale";
+}
+
+TEST_F(MasterPassHome, PremiumTakenAtASeasonsEndPaysItsTiersAtOnceAndLeavesTheFreeOnesToTheClose) {
+    Relaunch({{"DataMasterPass", fmt::format(kDecemberSeason, 2, "[1]")}});
+    ASSERT_TRUE(Hub().IsShowing<PopupMasterPassReceive>());
+    const DataUser before = Wallet();
+    Tap("PopupMasterPassReceive/btnPurchase");
+    Tap("LocalOffer/btnTake");
+    ASSERT_TRUE(RunUntil([] { return Pass().dataUser.isPurchase; }));
+    EXPECT_EQ(Pass().dataUser.listItemPurChaseRewarded, (std::vector{1, 2}));
+    EXPECT_TRUE(CarSkinDatabaseManager::Instance().IsOwned(Pass().dataConfig[0].itemPurchase.itemId));
+    EXPECT_EQ(Wallet().cash, before.cash + Pass().dataConfig[1].itemPurchase.amount);
+    EXPECT_EQ(Wallet().nitro, before.nitro) << "the free reward waits for the close";
+    EXPECT_EQ(Prefs().GetInt("no_ads"), 1);
+
+    DoubleTap(kCollect);
+    ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<PopupMasterPassReceive>(); }));
+    EXPECT_EQ(Wallet().nitro, before.nitro + Pass().dataConfig[1].itemFree.amount);
+    EXPECT_EQ(Wallet().cash, before.cash + Pass().dataConfig[1].itemPurchase.amount);
+    EXPECT_EQ(Pass().dataUser.season, 2);
+    EXPECT_TRUE(Pass().dataUser.isPurchase);
+}
+
+TEST_F(MasterPassHome, TheLastTiersCarIsRevealedWhenClaimed) {
+    Relaunch({{"DataMasterPass", R"({"CurrentLevel": 30, "IsPurchase": true, "IsFristOpenedSeason": true})"}});
+    OpenPass();
+    const int car = Pass().dataConfig[29].itemPurchase.itemId;
+    EXPECT_FALSE(CarDataBaseManager::Instance().IsOwned(car));
+    EXPECT_FALSE(IsShown(RowPath(30) + "/btnBuyXp"));
+    Tap(RowPath(30) + "/itemPurchase/btnClaim");
+    EXPECT_TRUE(CarDataBaseManager::Instance().IsOwned(car));
+    EXPECT_TRUE(Hub().IsShowing<UIUnlockCar>());
 }
 
 } // namespace
