@@ -1,6 +1,8 @@
 // The results' season panel: the present tier's bar, which the race's experience fills as icons fly into it, with a
 // tier reached for every threshold that it passes.
 
+#include <fmt/format.h>
+
 #include "engine/time/FrameClock.h"
 #include "game/core/AudioManager.h"
 #include "game/data/DataLevelManager.h"

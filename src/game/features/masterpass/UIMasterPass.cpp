@@ -1,5 +1,7 @@
 #include "game/features/masterpass/UIMasterPass.h"
 
+#include <fmt/format.h>
+
 #include "game/core/AudioManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/masterpass/PopupNextLevel.h"
@@ -122,7 +124,7 @@ void UIMasterPass::ShowPopupNextLevel(UIItemMasterPass& row) {
                                      [this, row = Ref<Widget>(row)] { BuyNextLevel(row); });
 }
 
-void UIMasterPass::BuyNextLevel(Ref<Widget> pressed) {
+void UIMasterPass::BuyNextLevel(const Ref<Widget>& pressed) {
     DataMasterPass& pass = DataMasterPass::Instance();
     const int tierLeft = pass.dataUser.currentLevel;
     const int price = pass.NextTierPrice();

@@ -37,7 +37,7 @@ private:
     /// The season's time ran out while the screen was open, or the next season's wait is over.
     void OnTimeOut();
     /// Pays for the next tier, and shows the cash going into the row that was pressed.
-    void BuyNextLevel(Ref<Widget> row);
+    void BuyNextLevel(const Ref<Widget>& row);
     void OnBuyNextLevel(int tierLeft);
     /// Brings a tier's row into view: the first at the bottom, the last at the top.
     void MoveScroll(int tier, float seconds);
