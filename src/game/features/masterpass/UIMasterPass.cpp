@@ -75,6 +75,7 @@ void UIMasterPass::FillExperience() {
 
 void UIMasterPass::ShowTimeOut() {
     isRunning = false;
+    timerRemaining.Stop("ENDED");
     contentMasterPass.SetActive(false);
     objTimeOut.SetActive(true);
     // Rewards of the season that ended hold the next one back until home has handed them out.
