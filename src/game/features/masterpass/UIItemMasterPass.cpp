@@ -20,7 +20,6 @@ void ItemMasterPassCommon::Init(const MasterPassData& tier) {
     rectIcon.SetSource(RewardPicture(reward));
     txtCount.SetText(RewardAmountText(reward));
     txtCount.SetActive(!txtCount.GetText().empty());
-    Set("kind", std::string(NameOf(reward.type)));
     Set("selected", tier.level == pass.dataUser.currentLevel);
     Set("reachable", IsReachable());
     SetCompleted(pass.IsClaimed(tier.level, track));
