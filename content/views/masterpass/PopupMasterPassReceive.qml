@@ -9,9 +9,14 @@ View {
     component Reward: Widget {
         id: reward
         required property int index
+        // The popup's entrance, through which the rewards come in one after another.
+        property real entrance: 1
+        readonly property real arrival: Theme.span(entrance, 0.3 + Math.min(index, 8) * 0.06, 0.7 + Math.min(index, 8) * 0.06)
         cell: index
         width: 200
         height: 230
+        opacity: arrival
+        scale: Theme.mix(0.5, 1, Theme.outBack(arrival))
 
         Cell { anchors.fill: parent; tone: reward.props.free === true ? "plain" : "premium" }
         Icon { name: "imageIcon"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } width: 170; height: 130 }
@@ -64,7 +69,7 @@ View {
                         horizontal: true
                         spacing: 24
                         padding: 30
-                        delegate: Reward {}
+                        delegate: Reward { entrance: anim.shown }
                     }
                 }
                 Widget {

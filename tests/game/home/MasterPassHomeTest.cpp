@@ -97,6 +97,11 @@ TEST_F(MasterPassHome, AnEndedSeasonsRewardsArePaidOnceBeforeTheNextSeasonBegins
     // The badge's question in the same chain did not start the next season under the popup.
     EXPECT_EQ(Pass().dataUser.season, 1);
     EXPECT_EQ(Pass().dataUser.currentLevel, 3);
+    // The free rewards of tiers 2 and 3 wait, and the premium ones of all three, locked.
+    EXPECT_TRUE(IsShown("PopupMasterPassReceive/contentFree/itemsFree[1]/imageIcon"));
+    EXPECT_FALSE(IsShown("PopupMasterPassReceive/contentFree/itemsFree[2]"));
+    EXPECT_TRUE(IsShown("PopupMasterPassReceive/contentPurchase/itemsPurchase[2]/objLock"));
+    EXPECT_FALSE(IsShown("PopupMasterPassReceive/contentFree/itemsFree[0]/objLock"));
 
     // A game that ends with the popup open shows it again.
     Relaunch();
