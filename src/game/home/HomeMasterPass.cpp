@@ -4,6 +4,7 @@
 #include "game/core/AudioManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataUserManager.h"
+#include "game/features/dailyreward/UIDailyReward.h"
 #include "game/features/masterpass/DataMasterPass.h"
 #include "game/features/masterpass/PopupMasterPassReceive.h"
 #include "game/features/masterpass/UIMasterPass.h"
@@ -23,16 +24,21 @@ void HomeUI::NotiMasterPass() {
 
 void HomeUI::ShowMasterPassWhenDoneLevel() {
     DataMasterPass& pass = DataMasterPass::Instance();
-    if (!IsMasterPassOpen() || !pass.isNextLevelEndGame || Hub().IsShowing<UIMasterPass>()) return;
+    UIManager& hub = Hub();
+    // The login reward, first in the chain, comes first; its closing brings home, and the chain, back.
+    if (hub.IsShowing<UIDailyReward>() || hub.IsShowing<UIMasterPass>()) return;
+    if (!IsMasterPassOpen() || !pass.isNextLevelEndGame) return;
     AudioManager::Instance().Click();
-    Hub().Get<UIMasterPass>().Show(false);
+    hub.Get<UIMasterPass>().Show(false);
     pass.isNextLevelEndGame = false;
 }
 
 void HomeUI::ShowPopUpRewardMasterPass() {
     UIManager& hub = Hub();
     DataMasterPass& pass = DataMasterPass::Instance();
-    if (hub.IsShowing<UIMasterPass>() || hub.IsShowing<PopupMasterPassReceive>()) return;
+    if (hub.IsShowing<UIDailyReward>() || hub.IsShowing<UIMasterPass>() || hub.IsShowing<PopupMasterPassReceive>()) {
+        return;
+    }
     // The clock may end the season here, or begin the next one when nothing of the last is left to hand out.
     if (!DataUserManager::Instance().isShowMasterPass || pass.HasTimeMasterPass()) return;
     const DataUserMasterPass& season = pass.dataUser;

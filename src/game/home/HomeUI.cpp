@@ -8,6 +8,7 @@
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataMapManager.h"
 #include "game/data/DataUserManager.h"
+#include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
@@ -90,6 +91,8 @@ void HomeUI::SetLayout() {
     txtNameMap.SetActive(stage > kLastBareStage);
     objBottom.SetActive(stage > kLastBareStage);
     icMasterPass.SetActive(stage > kLastBareStage && IsMasterPassOpen());
+    giftButtons.SetActive(true);
+    giftButtons.Refresh();
     // The highlight that opened the map selection is over once the player is back.
     objActiveSelectMap.SetActive(false);
 }
@@ -158,7 +161,8 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
         hub.isShowUIInfoBoss = true;
         return hub.Get<UiBossInfo>().Show(UiBossInfo::Then::ArrivalChain);
     }
-    // - the daily reward, which comes with its feature;
+    // - the daily reward from its level, until today's is taken;
+    CheckUIDailyReward();
     // - the season pass, after a race that reached a tier;
     ShowMasterPassWhenDoneLevel();
     // - the rating prompt and the special deal, which come with those features;
@@ -167,6 +171,23 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     // - the lucky machine and the starter pack, which come with those features;
     // - the badges.
     CheckNoti();
+}
+
+void HomeUI::CheckUIDailyReward() {
+    if (!CanRewardDaily()) {
+        canShowDeal = true;
+        return;
+    }
+    Hub().OpenDaily();
+    canShowDeal = false;
+}
+
+bool HomeUI::CanRewardDaily() const {
+    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockDailyReward)
+        return false;
+    // The first answer of a first launch is yes whatever the day holds; the second tells the day.
+    DataDailyRWManager::Instance().CanRewardDaily();
+    return DataDailyRWManager::Instance().CanRewardDaily();
 }
 
 void HomeUI::CheckNoti() {
@@ -238,6 +259,7 @@ void HomeUI::AppearModeGame() {
     objBottom.SetActive(false);
     tryCarCountDown.SetActive(false);
     icMasterPass.SetActive(false);
+    giftButtons.SetActive(false);
 }
 
 void HomeUI::CheckTryCar() {

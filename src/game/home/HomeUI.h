@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/SingletonAbstract.h"
+#include "game/features/gifts/GiftButtons.h"
 #include "game/home/TryCarCountDown.h"
 #include "game/home/UIMapTrack.h"
 #include "game/ui/AnimatedScreen.h"
@@ -70,6 +71,8 @@ private:
     void UpdateStatsMapTrack(Action onDone);
     /// The end of a track update: the track shows the true state, the mask goes, the chain runs.
     void FinishTrackUpdate();
+    void CheckUIDailyReward();
+    bool CanRewardDaily() const;
     void CheckNoti();
     void CheckTryCar();
 
@@ -101,6 +104,7 @@ private:
     Group icMasterPass{*this, "icMasterPass"};
     Button btnPopupMasterPass{icMasterPass, "btnPopupMasterPass", [this] { OnClickMasterPass(); }};
     Group notiMasterPass{btnPopupMasterPass, "notiMasterPass"};
+    GiftButtons giftButtons{*this, "giftButtons"};
 
     bool canShowDeal = true;
     bool isFirstOpen = true; ///< the first arrival since the app was launched

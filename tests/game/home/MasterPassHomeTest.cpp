@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 
 #include "engine/data/PreferenceStore.h"
+#include "game/core/UIName.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/DataUserManager.h"
+#include "game/features/dailyreward/UIDailyReward.h"
 #include "game/features/masterpass/DataMasterPass.h"
 #include "game/features/masterpass/PopupMasterPassReceive.h"
 #include "game/features/masterpass/PopupNextLevel.h"
@@ -33,23 +35,37 @@ std::string RowPath(int tier) {
 class MasterPassHome : public HomeFixture {
 protected:
     void SetUp() override {
+        stored[UIName::kFirstOpenKey] = int64_t{1};
         // Without the ads that a player of this level meets at each start.
         stored["no_ads"] = int64_t{1};
         stored["Level"] = int64_t{8};
         stored["DataMapSave"] = R"({"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})";
-        HomeFixture::SetUp();
+        Launch();
+        Settle();
+    }
+
+    /// Takes the login reward that the first arrival of a day opens, and waits until home or what it opened after.
+    void Settle() {
+        const auto settled = [] { return Home().IsActive() && !Hub().IsMasked(); };
+        ASSERT_TRUE(RunUntil([&] { return settled() || Hub().IsShowing<UIDailyReward>(); }));
+        if (Hub().IsShowing<UIDailyReward>()) {
+            WaitForTaps("UIDailyReward/btnClaim");
+            Tap("UIDailyReward/btnClaim");
+            ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIDailyReward>(); }));
+        }
+        ASSERT_TRUE(RunUntil(settled));
+        RunFor(1);
     }
 
     static DataMasterPass& Pass() { return DataMasterPass::Instance(); }
     static DataUser& Wallet() { return DataUserManager::Instance().data; }
 
-    /// Quits, stores those records, and launches again, leaving what home opens open.
-    void Relaunch(const std::map<std::string, std::string>& records = {}) {
+    /// Quits, stores those values, and launches again, leaving what home opens open.
+    void Relaunch(const std::map<std::string, PreferenceStore::Value>& values = {}) {
         Quit();
-        for (const auto& [key, text] : records) stored[key] = text;
+        for (const auto& [key, value] : values) stored[key] = value;
         Launch();
-        ASSERT_TRUE(RunUntil([] { return Home().IsActive() && !Hub().IsMasked(); }));
-        RunFor(1);
+        Settle();
     }
 
     void OpenPass() {
@@ -65,15 +81,14 @@ TEST_F(MasterPassHome, TheButtonComesWithTheLevelOfThePassAndItsBadgeWithAReward
         bool isShown;
     };
     for (const Case c : {Case{9, 1, false}, Case{6, 3, false}, Case{7, 3, true}}) {
-        Seed("Level", int64_t{c.level});
-        SeedOpenedStage(c.stage);
-        Restart();
+        Relaunch({{"Level", int64_t{c.level}},
+                  {"DataMapSave",
+                   fmt::format(R"({{"Data": {{"City_Building": {{"CurrentMapIndex": {0}, "OpenedMapIndex": {0}}}}}}})",
+                               c.stage)}});
         EXPECT_EQ(IsShown(kPassButton), c.isShown) << c.level << " " << c.stage;
     }
-    Restart();
     EXPECT_FALSE(IsShown(kBadge));
-    Seed("DataMasterPass", R"({"CurrentLevel": 1})");
-    Restart();
+    Relaunch({{"DataMasterPass", R"({"CurrentLevel": 1})"}});
     EXPECT_TRUE(IsShown(kBadge));
     OpenPass();
     Tap(RowPath(1) + "/itemFree/btnClaim");
@@ -123,9 +138,8 @@ TEST_F(MasterPassHome, AnEndedSeasonsRewardsArePaidOnceBeforeTheNextSeasonBegins
 
 TEST_F(MasterPassHome, TheScreenAsksTheClockBeforeItFillsItsRows) {
     // A season of January on tier 5, all its free rewards taken, which runs out while the player is on home.
-    Seed("DataMasterPass", R"({"StartDate": 640290528000000000, "EndDate": 640316448000000000, "CurrentLevel": 5,
-                               "ListItemFreeRewarded": [1, 2, 3, 4, 5]})");
-    Restart();
+    Relaunch({{"DataMasterPass", R"({"StartDate": 640290528000000000, "EndDate": 640316448000000000, "CurrentLevel": 5,
+                                     "ListItemFreeRewarded": [1, 2, 3, 4, 5]})"}});
     MoveClock(20 * 24 * 3600.0);
     OpenPass();
     EXPECT_EQ(TextOf("UIMasterPass/txtSeason"), "2");
@@ -135,9 +149,7 @@ TEST_F(MasterPassHome, TheScreenAsksTheClockBeforeItFillsItsRows) {
 }
 
 TEST_F(MasterPassHome, ATierIsPricedWhenPressedAndTheLastHasNoPrice) {
-    Seed("DataMasterPass", R"({"CurrentLevel": 2, "CurrentXP": 40})");
-    Seed("DATA_USER", R"({"Cash": 1000})");
-    Restart();
+    Relaunch({{"DataMasterPass", R"({"CurrentLevel": 2, "CurrentXP": 40})"}, {"DATA_USER", R"({"Cash": 1000})"}});
     OpenPass();
     EXPECT_EQ(TextOf(RowPath(3) + "/btnBuyXp/txtCashLevelUp"), std::to_string(Pass().XPNeeded() - 40));
     // Experience that came after the rows were filled lowers the price.
