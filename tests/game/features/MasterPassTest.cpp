@@ -1,39 +1,14 @@
 // The season pass's rules over time: the experience of races, tiers bought with cash, claims that pay once, and the
 // ended season's rewards, which no turn of the calendar or of the clock may take away.
 
-#include <cstdlib>
-#include <ctime>
-
 #include "engine/data/StoredRecord.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/masterpass/DataMasterPass.h"
 #include "support/DataTest.h"
+#include "support/TimeZone.h"
 
 namespace ribbon {
 namespace {
-
-/// Local time in another zone for as long as it lives.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) before = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        if (before) {
-            setenv("TZ", before->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    TimeZone(const TimeZone&) = delete;
-    TimeZone& operator=(const TimeZone&) = delete;
-
-private:
-    std::optional<std::string> before;
-};
 
 class MasterPass : public DataTest {
 protected:
