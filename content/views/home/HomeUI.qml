@@ -152,6 +152,7 @@ View {
             opacity: anim.shown
 
             Column {
+                id: gifts
                 spacing: 24
 
                 Repeater {
@@ -176,10 +177,11 @@ View {
             }
         }
 
-        // The season pass, beside the first gift.
+        // The season pass.
         Widget {
             name: "icMasterPass"
-            anchors { left: parent.left; leftMargin: 234; top: parent.top; topMargin: 270 }
+            // Beside the gifts while one is shown, else in their place.
+            anchors { left: parent.left; leftMargin: gifts.width > 0 ? 234 : 30; top: parent.top; topMargin: 270 }
             width: 180
             height: 180
 
