@@ -9,6 +9,7 @@
 #include "game/data/DataMapManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/energy/EnergyManager.h"
+#include "game/features/quests/DataDailyQuestManager.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
 #include "game/home/UiComingSoon.h"
@@ -41,6 +42,7 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     uIMapTrackOld.SetActive(false);
     objActiveSelectMap.SetActive(false);
     objNotiGara.SetActive(false);
+    objNotiQuest.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -88,6 +90,9 @@ void HomeUI::SetLayout() {
     txtNameMap.SetText(fmt::format("Level {}", stage));
     txtNameMap.SetActive(stage > kLastBareStage);
     objBottom.SetActive(stage > kLastBareStage);
+    // The quests show from the level that opens them.
+    icDailyQuest.SetActive(stage > kLastBareStage &&
+                           DataLevelManager::Instance().level >= DataUserManager::Instance().levelUnlock.levelUnlockQuest);
     // The highlight that opened the map selection is over once the player is back.
     objActiveSelectMap.SetActive(false);
 }
@@ -162,7 +167,24 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
 }
 
 void HomeUI::CheckNoti() {
+    NotiQuest();
     InitNotiGarage();
+}
+
+void HomeUI::NotiQuest() {
+    const DataDailyQuestManager& quests = DataDailyQuestManager::Instance();
+    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockQuest) {
+        return objNotiQuest.SetActive(false);
+    }
+    objNotiQuest.SetActive(quests.notiInfoQuest.IsDue() || quests.CheckQuest());
+}
+
+void HomeUI::CheckNotiQuest() {
+    DataDailyQuestManager& quests = DataDailyQuestManager::Instance();
+    if (!quests.notiInfoQuest.IsDue() || !objNotiQuest.IsActive()) return;
+    objNotiQuest.SetActive(false);
+    quests.notiInfoQuest.Dismiss();
+    quests.SaveNotiInfoQuest();
 }
 
 void HomeUI::InitNotiGarage() {
@@ -227,6 +249,7 @@ void HomeUI::ActiveCanvaseGroup() {
 void HomeUI::AppearModeGame() {
     if (!IsActive()) SetActive(true);
     objBottom.SetActive(false);
+    icDailyQuest.SetActive(false);
     tryCarCountDown.SetActive(false);
 }
 
@@ -275,6 +298,10 @@ void HomeUI::OnClickSelectMap() {
     if (objActiveSelectMap.IsActive()) return;
     objActiveSelectMap.SetActive(true);
     Hub().OpenSelectMap();
+}
+
+void HomeUI::OnClickDailyQuest() {
+    Hub().OpenQuest();
 }
 
 void HomeUI::OnClickTryCar() {
