@@ -143,6 +143,32 @@ View {
             }
         }
 
+        // The daily quests, across from the test drive.
+        Widget {
+            name: "icDailyQuest"
+            anchors { left: parent.left; leftMargin: 40; top: parent.top; topMargin: 300 }
+            width: 190
+            height: 190
+
+            Reveal {
+                animator: anim
+                order: 0.5
+                fromX: -400
+                anchors.fill: parent
+
+                IconButton {
+                    id: quests
+                    name: "btnDailyQuest"
+                    anchors.fill: parent
+                    icon: "quest"
+                    label: "QUESTS"
+                    tone: "violet"
+
+                    Badge { id: questBadge; name: "objNotiQuest" }
+                }
+            }
+        }
+
         TapArea {
             name: "tryCarCountDown"
             anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 290 }
