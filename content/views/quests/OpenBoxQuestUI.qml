@@ -92,11 +92,56 @@ View {
                             transform: Scale { origin.x: card.width / 2; xScale: card.turn }
 
                             Rays { anchors.centerIn: parent; size: 520; visible: card.faceUp && card.rare === 3; opacity: 0.8 }
-                            Icon {
+                            // The back: a violet card with a lattice and a gold lozenge.
+                            Rectangle {
                                 anchors.fill: parent
                                 visible: !card.faceUp
-                                source: "card_back"
-                                crop: true
+                                radius: Theme.radius
+                                border { width: Theme.outline; color: Theme.ink }
+                                gradient: Gradient {
+                                    GradientStop { position: 0; color: "#8A5CF0" }
+                                    GradientStop { position: 1; color: "#3A1A9A" }
+                                }
+                                clip: true
+
+                                Repeater {
+                                    model: 5
+
+                                    Rectangle {
+                                        required property int index
+                                        x: -200 + index * 110
+                                        y: -40
+                                        width: 34
+                                        height: 560
+                                        rotation: 30
+                                        color: "#1AFFFFFF"
+                                    }
+                                }
+                                Rectangle {
+                                    anchors { fill: parent; margins: 18 }
+                                    radius: Theme.radius - 10
+                                    color: "transparent"
+                                    border { width: 4; color: Theme.alpha(Theme.pale, 0.6) }
+                                }
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 120
+                                    height: 120
+                                    rotation: 45
+                                    radius: 10
+                                    border { width: Theme.outline; color: Theme.ink }
+                                    gradient: Gradient {
+                                        GradientStop { position: 0; color: Theme.yellow }
+                                        GradientStop { position: 1; color: Theme.orange }
+                                    }
+
+                                    Rectangle {
+                                        anchors { fill: parent; margins: 28 }
+                                        radius: 6
+                                        color: Theme.magenta
+                                        border { width: 4; color: Theme.ink }
+                                    }
+                                }
                             }
                             Cell {
                                 anchors.fill: parent

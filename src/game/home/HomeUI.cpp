@@ -91,8 +91,8 @@ void HomeUI::SetLayout() {
     txtNameMap.SetActive(stage > kLastBareStage);
     objBottom.SetActive(stage > kLastBareStage);
     // The quests show from the level that opens them.
-    icDailyQuest.SetActive(stage > kLastBareStage &&
-                           DataLevelManager::Instance().level >= DataUserManager::Instance().levelUnlock.levelUnlockQuest);
+    icDailyQuest.SetActive(stage > kLastBareStage && DataLevelManager::Instance().level >=
+                                                         DataUserManager::Instance().levelUnlock.levelUnlockQuest);
     // The highlight that opened the map selection is over once the player is back.
     objActiveSelectMap.SetActive(false);
 }

@@ -40,7 +40,8 @@ void QuestMilestone::Describe(Fields& fields) {
 
 void DataUserDailyQuest::Describe(Fields& fields) {
     fields("TotalPoint", totalPoint)("LastDate", lastDate)("DicData", dicData)("ListPointRewarded", listPointRewarded);
-    fields("CardBox", cardBox);
+    // Only a day with an open box has one to store.
+    if (!fields.IsWriting() || cardBox.IsOwed()) fields("CardBox", cardBox);
 }
 
 void DataDailyQuestManager::Init() {

@@ -5,11 +5,10 @@
 namespace ribbon {
 namespace {
 
-constexpr float kDeal = 0.35f;      ///< seconds for a card to land face down
-constexpr float kTurn = 0.6f;       ///< seconds of the turn
-constexpr float kFaceAt = 0.5f;     ///< of the turn, when the face shows
-constexpr float kSweep = 0.3f;      ///< seconds
-constexpr const char* kBack = "card_back";
+constexpr float kDeal = 0.35f;  ///< seconds for a card to land face down
+constexpr float kTurn = 0.6f;   ///< seconds of the turn
+constexpr float kFaceAt = 0.5f; ///< of the turn, when the face shows
+constexpr float kSweep = 0.3f;  ///< seconds
 
 } // namespace
 
@@ -24,7 +23,7 @@ ItemCardRwDailyQuestUI::ItemCardRwDailyQuestUI(Widget& parent, std::string name)
 void ItemCardRwDailyQuestUI::Active() {
     rw = -1;
     SetActive(true);
-    imgCard.SetSource(kBack);
+    imgCard.SetSource("");
     txtAmount.SetActive(false);
     Set("faceUp", false);
     anim.Play("active");

@@ -10,9 +10,10 @@
 namespace ribbon {
 namespace {
 
-constexpr float kDealStep = 0.1f;    ///< seconds between two cards
-constexpr float kAfterDeal = 0.2f;   ///< seconds from the last card to the first turn
-constexpr float kClaimDelay = 2;     ///< seconds from the third turn to the claim button, while the ad is on offer
+constexpr float kBurst = 0.4f;     ///< seconds from the opening to the first card, while the chest bursts open
+constexpr float kDealStep = 0.1f;  ///< seconds between two cards
+constexpr float kAfterDeal = 0.2f; ///< seconds from the last card to the first turn
+constexpr float kClaimDelay = 2;   ///< seconds from the third turn to the claim button, while the ad is on offer
 constexpr float kPopSeconds = 0.2f;
 
 QuestCardBox& Box() {
@@ -38,6 +39,7 @@ void OpenBoxQuestUI::Appear() {
 }
 
 Routine OpenBoxQuestUI::Deal() {
+    co_await UnscaledSeconds(kBurst);
     for (ItemCardRwDailyQuestUI& card : cards) {
         card.Active();
         co_await UnscaledSeconds(kDealStep);

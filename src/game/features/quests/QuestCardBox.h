@@ -21,9 +21,9 @@ struct QuestCardFace {
 /// It is kept with the day's quests from the chest's claim to the box's close, faces and turns included, so that a box
 /// left open when the game stopped comes back as it was and still pays, once, what it showed.
 struct QuestCardBox {
-    static constexpr int kCards = 6;        ///< face down on the table
-    static constexpr int kTurns = 3;        ///< before the ad, and again after it
-    static constexpr int kFaces = 9;        ///< to draw from
+    static constexpr int kCards = 6;         ///< face down on the table
+    static constexpr int kTurns = 3;         ///< before the ad, and again after it
+    static constexpr int kFaces = 9;         ///< to draw from
     static constexpr int kWeightTotal = 100; ///< of the faces' weights
 
     std::vector<int> rewards; ///< the faces drawn, in the order in which turned cards show them

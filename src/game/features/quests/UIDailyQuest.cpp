@@ -21,8 +21,8 @@ namespace {
 constexpr int kPointIcons = 10;
 constexpr float kCountUpSeconds = 1;
 constexpr float kPulseScale = 1.2f;
-constexpr float kPulseUp = 0.2f;    ///< seconds
-constexpr float kPulseDown = 0.1f;  ///< seconds
+constexpr float kPulseUp = 0.2f;   ///< seconds
+constexpr float kPulseDown = 0.1f; ///< seconds
 constexpr float kChestGoodsScale = 0.5f;
 /// How far from the row's icon a point may start, in units.
 constexpr Vec2 kJitterMin{-60, -120};
@@ -134,11 +134,10 @@ void UIDailyQuest::UpdateQuestReward(int pointAfter, Widget& start) {
         GoodsFX& point = layer.Take();
         point.SetImage("quest_point");
         const Vec2 jitter{scatter.Range(kJitterMin.x, kJitterMax.x), scatter.Range(kJitterMin.y, kJitterMax.y)};
-        point.MoveTrs(
-            icon, start, jitter, iconPoint, kPointIcons, 1, {}, [this, icon, pointAfter] {
-                if (icon == 0) CountUp(pointAfter);
-                Animate(ScaleTo(iconPoint, kPulseScale, kPulseUp)).Then(ScaleTo(iconPoint, 1, kPulseDown)).Unscaled();
-            });
+        point.MoveTrs(icon, start, jitter, iconPoint, kPointIcons, 1, {}, [this, icon, pointAfter] {
+            if (icon == 0) CountUp(pointAfter);
+            Animate(ScaleTo(iconPoint, kPulseScale, kPulseUp)).Then(ScaleTo(iconPoint, 1, kPulseDown)).Unscaled();
+        });
     }
 }
 
@@ -148,17 +147,18 @@ void UIDailyQuest::CountUp(int pointAfter) {
     // Once the bar is full it stays so, whatever the count.
     const bool fillsBar = from < DataDailyQuestManager::kPointsToFill;
     InitChests(from);
-    countUp = Animate(Between(
-                          static_cast<float>(from), static_cast<float>(pointAfter), kCountUpSeconds,
-                          [this, fillsBar](float value) {
-                              pointsShown = static_cast<int>(value);
-                              txtPoint.SetNumber(pointsShown);
-                              if (fillsBar)
-                                  sliderPoint.SetValue(value / static_cast<float>(DataDailyQuestManager::kPointsToFill));
-                          },
-                          Ease::Linear))
-                  .Unscaled()
-                  .OnComplete([this, pointAfter] { ShowPoints(pointAfter); });
+    countUp =
+        Animate(Between(
+                    static_cast<float>(from), static_cast<float>(pointAfter), kCountUpSeconds,
+                    [this, fillsBar](float value) {
+                        pointsShown = static_cast<int>(value);
+                        txtPoint.SetNumber(pointsShown);
+                        if (fillsBar)
+                            sliderPoint.SetValue(value / static_cast<float>(DataDailyQuestManager::kPointsToFill));
+                    },
+                    Ease::Linear))
+            .Unscaled()
+            .OnComplete([this, pointAfter] { ShowPoints(pointAfter); });
 }
 
 void UIDailyQuest::OnClaimChest(ItemQuestReward& chest) {

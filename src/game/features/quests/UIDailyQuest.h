@@ -64,8 +64,8 @@ private:
     Button btnClose{*this, "btnClose", [this] { DisAppear(); }};
 
     From from = From::Home;
-    Action onHide;   ///< what follows the close under way; it runs once
-    Tween countUp;   ///< of the points text and the bar
+    Action onHide; ///< what follows the close under way; it runs once
+    Tween countUp; ///< of the points text and the bar
     int pointsShown = 0;
 };
 
