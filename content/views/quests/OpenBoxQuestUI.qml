@@ -39,6 +39,8 @@ View {
                 opacity: Theme.mix(1, 0.35, Theme.span(root.burst, 0.5, 1))
 
                 Icon { anchors.fill: parent; source: root.burst < 0.4 ? "chest_epic" : "chest_open" }
+                // The flash as the lid flies open.
+                Glow { anchors.centerIn: parent; size: 900; tint: "white"; opacity: Math.sin(Math.PI * Theme.span(root.burst, 0.36, 0.7)) }
                 Sparkles { anchors.fill: parent; visible: root.burst >= 0.4 }
             }
 
