@@ -6,8 +6,10 @@
 #include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/ConfigTesting.h"
 #include "game/data/DataLevelManager.h"
+#include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
+#include "game/features/quests/DataDailyQuestManager.h"
 #include "game/race/RaceFixture.h"
 #include "game/race/RaceTags.h"
 #include "game/race/props/ItemCoinMachine.h"
@@ -171,6 +173,18 @@ TEST_F(PlayerCar, CrossingTheLineEndsTheRaceAndThreeSecondsLaterTheResultsShow) 
     EXPECT_EQ(results, 0);
     EXPECT_TRUE(ended);
     EXPECT_EQ(DataLevelManager::Instance().level, level + 1);
+}
+
+TEST_F(PlayerCar, AFinishedRaceCountsForTheQuestsAndAKartRaceAlsoForTheKartQuest) {
+    DataLevelManager::Instance().level = 3;
+    DataModeGameController::Instance().SetModeGame(ModeGame::SuperKart);
+    const auto count = [](Quest quest) { return DataDailyQuestManager::Instance().dataUser.dicData.at(quest).curValue; };
+    car->maxSpeedKm = 250;
+    Drive();
+    ASSERT_TRUE(RunUntil([&] { return car->isWin; }, 30));
+    EXPECT_EQ(count(Quest::Race), 1);
+    EXPECT_EQ(count(Quest::SuperKart), 1);
+    EXPECT_EQ(count(Quest::DestroyTank), 0);
 }
 
 TEST_F(PlayerCar, PicksUpTheLuckyCoinButNoMoreThanThree) {
