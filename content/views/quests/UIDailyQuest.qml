@@ -181,11 +181,14 @@ View {
 
                     required property int index
                     readonly property string look: props.look ?? "go"
+                    // The rows come in one after another.
+                    readonly property real entered: Theme.span(anim.shown, 0.3 + Math.min(index, 6) * 0.07, 0.65 + Math.min(index, 6) * 0.07)
 
                     cell: index
                     width: 1000
                     height: 200
-                    opacity: look === "done" ? 0.72 : 1
+                    opacity: (look === "done" ? 0.72 : 1) * entered
+                    transform: Translate { x: 260 * (1 - Theme.outCubic(row.entered)) }
 
                     Rectangle {
                         anchors { fill: parent; margins: -8 }
