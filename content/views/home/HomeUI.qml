@@ -156,15 +156,25 @@ View {
                 fromX: -400
                 anchors.fill: parent
 
-                IconButton {
-                    id: quests
-                    name: "btnDailyQuest"
+                // A wiggle now and then while something waits there.
+                Item {
+                    id: wiggle
                     anchors.fill: parent
-                    icon: "quest"
-                    label: "QUESTS"
-                    tone: "violet"
 
-                    Badge { id: questBadge; name: "objNotiQuest" }
+                    property real t: 0
+                    rotation: questBadge.visible ? 9 * Math.sin(Math.PI * 6 * Theme.span(t, 0, 0.25)) * (1 - Theme.span(t, 0, 0.25)) : 0
+
+                    NumberAnimation on t { from: 0; to: 1; duration: 2400; loops: Animation.Infinite; running: questBadge.visible && wiggle.visible }
+
+                    IconButton {
+                        name: "btnDailyQuest"
+                        anchors.fill: parent
+                        icon: "quest"
+                        label: "QUESTS"
+                        tone: "violet"
+
+                        Badge { id: questBadge; name: "objNotiQuest" }
+                    }
                 }
             }
         }

@@ -154,9 +154,16 @@ View {
                             }
                             Icon {
                                 name: "imgCard"
-                                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
-                                size: 200
+                                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
+                                size: 190
                                 visible: card.faceUp
+                            }
+                            Label {
+                                name: "txtName"
+                                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 222 }
+                                width: parent.width - 30
+                                size: 32
+                                color: Theme.pale
                             }
                             Label {
                                 name: "txtAmount"

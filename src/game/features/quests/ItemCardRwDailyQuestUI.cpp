@@ -25,6 +25,7 @@ void ItemCardRwDailyQuestUI::Active() {
     SetActive(true);
     imgCard.SetSource("");
     txtAmount.SetActive(false);
+    txtName.SetActive(false);
     Set("faceUp", false);
     anim.Play("active");
 }
@@ -40,6 +41,8 @@ void ItemCardRwDailyQuestUI::ChangeImage() {
     imgCard.SetSource(std::string(NameOf(face.card)));
     txtAmount.SetText("X" + std::to_string(face.amount));
     txtAmount.SetActive(true);
+    txtName.SetText(face.card == Goods::leaf_spring ? "LEAF SPRING" : face.card == Goods::clutch ? "CLUTCH" : "PISTON");
+    txtName.SetActive(true);
     Set("faceUp", true);
     Set("rare", face.amount);
 }

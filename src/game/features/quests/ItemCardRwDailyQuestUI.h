@@ -27,6 +27,7 @@ private:
     Button btnCard{*this, "btnCard"};
     Image imgCard{btnCard, "imgCard"};
     Text txtAmount{btnCard, "txtAmount"};
+    Text txtName{btnCard, "txtName"};
 };
 
 } // namespace ribbon
