@@ -178,7 +178,9 @@ TEST_F(PlayerCar, CrossingTheLineEndsTheRaceAndThreeSecondsLaterTheResultsShow) 
 TEST_F(PlayerCar, AFinishedRaceCountsForTheQuestsAndAKartRaceAlsoForTheKartQuest) {
     DataLevelManager::Instance().level = 3;
     DataModeGameController::Instance().SetModeGame(ModeGame::SuperKart);
-    const auto count = [](Quest quest) { return DataDailyQuestManager::Instance().dataUser.dicData.at(quest).curValue; };
+    const auto count = [](Quest quest) {
+        return DataDailyQuestManager::Instance().dataUser.dicData.at(quest).curValue;
+    };
     car->maxSpeedKm = 250;
     Drive();
     ASSERT_TRUE(RunUntil([&] { return car->isWin; }, 30));
