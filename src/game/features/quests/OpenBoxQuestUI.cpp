@@ -73,8 +73,8 @@ void OpenBoxQuestUI::ShowButtons(bool claimAtOnce) {
         claimLater = After(kClaimDelay, [this] { ActiveClaim(); });
         return;
     }
-    if (box.CanClose() && box.countOpenMore > 0) ActiveClaim();
-    if (box.CanClose() && box.countOpenMore == 0 && claimAtOnce) ActiveClaim();
+    // After the ad, the claim waits for the sixth card.
+    if (box.CanClose()) ActiveClaim();
 }
 
 void OpenBoxQuestUI::ActiveClaim() {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/math/Random.h"
 #include "game/core/AudioManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataModeGameController.h"
@@ -129,7 +128,6 @@ void UIDailyQuest::OnGoQuest(ItemQuest& row) {
 
 void UIDailyQuest::UpdateQuestReward(int pointAfter, Widget& start) {
     UIGoodsFX& layer = Hub().Get<UIGoodsFX>();
-    Random& scatter = Rng();
     for (int icon = 0; icon < kPointIcons; ++icon) {
         GoodsFX& point = layer.Take();
         point.SetImage("quest_point");

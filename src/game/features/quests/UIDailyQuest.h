@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Random.h"
 #include "game/core/SingletonAbstract.h"
 #include "game/features/quests/ItemQuest.h"
 #include "game/features/quests/ItemQuestReward.h"
@@ -67,6 +68,7 @@ private:
     Action onHide; ///< what follows the close under way; it runs once
     Tween countUp; ///< of the points text and the bar
     int pointsShown = 0;
+    Random scatter{0x9E3779B9}; ///< where the points start, which is only for the look
 };
 
 } // namespace ribbon
