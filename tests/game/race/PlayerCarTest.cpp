@@ -189,6 +189,17 @@ TEST_F(PlayerCar, AFinishedRaceCountsForTheQuestsAndAKartRaceAlsoForTheKartQuest
     EXPECT_EQ(count(Quest::DestroyTank), 0);
 }
 
+TEST_F(PlayerCar, KnockingOverAnObstacleThatWrecksNoCarCountsForItsQuest) {
+    DataLevelManager::Instance().level = 3;
+    const DataQuest& knocked = DataDailyQuestManager::Instance().dataUser.dicData.at(Quest::CrashObstacle);
+    track->AddBarrier(120, RaceTag::ObstacleNoDie, false, 4, 1);
+    car->maxSpeedKm = 150;
+    Drive();
+    ASSERT_TRUE(RunUntil([&] { return knocked.curValue > 0; }, 10));
+    EXPECT_EQ(knocked.curValue, 1);
+    EXPECT_FALSE(car->isDie);
+}
+
 TEST_F(PlayerCar, PicksUpTheLuckyCoinButNoMoreThanThree) {
     DataLuckyMachine& lucky = DataLuckyMachine::Instance();
     lucky.numberCoinLuckyMachine = 2;
