@@ -143,17 +143,50 @@ View {
             }
         }
 
-        // The daily quests, across from the test drive.
+        // The gifts that races have earned, each while one waits
+        Widget {
+            name: "giftButtons"
+            anchors { left: parent.left; leftMargin: 30; top: parent.top; topMargin: 270 }
+            width: 180
+            height: 384
+            opacity: anim.shown
+
+            Column {
+                spacing: 24
+
+                Repeater {
+                    model: [["btnRewardProgress", "objNotiRewardProgress", "gift", "GIFT", "premium"],
+                            ["btnLevelReward", "objNotiLevelReward", "chest_gold", "BOXES", "violet"]]
+
+                    IconButton {
+                        id: gift
+                        required property var modelData
+                        required property int index
+                        name: modelData[0]
+                        width: 180
+                        height: 180
+                        icon: modelData[2]
+                        label: modelData[3]
+                        tone: modelData[4]
+                        transform: Translate { x: -320 * (1 - Theme.outBack(Theme.span(anim.shown, 0.3 + gift.index * 0.15, 1))) }
+
+                        Badge { id: badge; name: gift.modelData[1]; label: String(badge.props.count ?? "!") }
+                    }
+                }
+            }
+        }
+
+        // The daily quests, across from the gifts and above the test drive.
         Widget {
             name: "icDailyQuest"
-            anchors { left: parent.left; leftMargin: 40; top: parent.top; topMargin: 300 }
-            width: 190
-            height: 190
+            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 270 }
+            width: 180
+            height: 180
 
             Reveal {
                 animator: anim
                 order: 0.5
-                fromX: -400
+                fromX: 400
                 anchors.fill: parent
 
                 // A wiggle now and then while something waits there.
@@ -181,7 +214,7 @@ View {
 
         TapArea {
             name: "tryCarCountDown"
-            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 290 }
+            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 474 }
             width: 250
             height: 250
 
