@@ -179,9 +179,9 @@ View {
         // The daily quests, across from the gifts and above the test drive.
         Widget {
             name: "icDailyQuest"
-            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 270 }
-            width: 180
-            height: 180
+            anchors { right: parent.right; rightMargin: 38; top: parent.top; topMargin: 262 }
+            width: 160
+            height: 160
 
             Reveal {
                 animator: anim
@@ -214,16 +214,17 @@ View {
 
         TapArea {
             name: "tryCarCountDown"
-            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 474 }
-            width: 250
-            height: 250
+            // Beneath the quests, and clear of the track.
+            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 452 }
+            width: 216
+            height: 216
 
             Pulse {
                 anchors.fill: parent
                 amount: 0.06
 
                 Cell { anchors.fill: parent; tone: "ad"; footer: 64 }
-                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } source: "car"; size: 130 }
+                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 } source: "car"; size: 112 }
                 Tag { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -24 } text: "TRY A CAR"; tone: "premium" }
                 Chip {
                     name: "txtTime"
