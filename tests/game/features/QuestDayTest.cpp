@@ -1,40 +1,16 @@
 // The quest day across the calendar's edges and a clock that is moved, and the card box that the day's last chest
 // opens: what it draws, what it lets be turned, and that it pays once what it showed, even across a restart.
 
-#include <cstdlib>
-#include <ctime>
-
 #include "engine/data/StoredRecord.h"
 #include "engine/math/Random.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/quests/DataDailyQuestManager.h"
 #include "support/DataTest.h"
+#include "support/TimeZone.h"
 
 namespace ribbon {
 namespace {
-
-/// The local time zone for as long as it lives; the one before comes back after.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) before = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    TimeZone(const TimeZone&) = delete;
-    ~TimeZone() {
-        if (before) {
-            setenv("TZ", before->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> before;
-};
 
 class QuestDay : public DataTest {
 protected:
