@@ -152,6 +152,7 @@ View {
             opacity: anim.shown
 
             Column {
+                id: gifts
                 spacing: 24
 
                 Repeater {
@@ -176,23 +177,86 @@ View {
             }
         }
 
+        // The season pass.
+        Widget {
+            name: "icMasterPass"
+            // Beside the gifts while one is shown, else in their place.
+            anchors { left: parent.left; leftMargin: gifts.width > 0 ? 234 : 30; top: parent.top; topMargin: 270 }
+            width: 180
+            height: 180
+
+            Reveal {
+                animator: anim
+                order: 0.35
+                fromX: -400
+                anchors.fill: parent
+
+                IconButton {
+                    name: "btnPopupMasterPass"
+                    anchors.fill: parent
+                    icon: "pass"
+                    label: "PASS"
+                    tone: "premium"
+
+                    Badge { name: "notiMasterPass" }
+                }
+            }
+        }
+
+        // The daily quests, across from the gifts and above the test drive.
+        Widget {
+            id: quests
+            name: "icDailyQuest"
+            anchors { right: parent.right; rightMargin: 38; top: parent.top; topMargin: 262 }
+            width: 160
+            height: 160
+
+            Reveal {
+                animator: anim
+                order: 0.5
+                fromX: 400
+                anchors.fill: parent
+
+                // A wiggle now and then while something waits there.
+                Item {
+                    id: wiggle
+                    anchors.fill: parent
+
+                    property real t: 0
+                    rotation: questBadge.visible ? 9 * Math.sin(Math.PI * 6 * Theme.span(t, 0, 0.25)) * (1 - Theme.span(t, 0, 0.25)) : 0
+
+                    NumberAnimation on t { from: 0; to: 1; duration: 2400; loops: Animation.Infinite; running: questBadge.visible && wiggle.visible }
+
+                    IconButton {
+                        name: "btnDailyQuest"
+                        anchors.fill: parent
+                        icon: "quest"
+                        label: "QUESTS"
+                        tone: "violet"
+
+                        Badge { id: questBadge; name: "objNotiQuest" }
+                    }
+                }
+            }
+        }
+
         // The lucky event while it runs: the machine, its time, and the coins held toward a spin
         TapArea {
             name: "btnLuckyMachine"
-            // Beside the test-drive offer when both are on.
-            anchors { right: parent.right; rightMargin: tryCar.visible ? 300 : 30; top: parent.top; topMargin: 290 }
-            width: 250
-            height: 290
+            // Beside the quests and the test drive while they are shown, else in their corner.
+            anchors { right: parent.right; rightMargin: tryCar.visible ? 266 : quests.visible ? 214 : 30; top: parent.top; topMargin: 262 }
+            width: 230
+            height: 270
             opacity: anim.shown
 
             Pulse {
                 anchors.fill: parent
                 amount: 0.05
 
-                Glow { anchors.centerIn: parent; size: 380; tint: "gold"; opacity: 0.55 }
-                Cell { anchors { left: parent.left; right: parent.right; top: parent.top } height: 250; tone: "violet"; footer: 64 }
-                Rays { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -50 } size: 300; opacity: 0.35 }
-                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 } source: "slot_machine"; size: 140 }
+                Glow { anchors.centerIn: parent; size: 360; tint: "gold"; opacity: 0.55 }
+                Cell { anchors { left: parent.left; right: parent.right; top: parent.top } height: 232; tone: "violet"; footer: 64 }
+                Rays { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -50 } size: 280; opacity: 0.35 }
+                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 } source: "slot_machine"; size: 130 }
                 Tag { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -24 } text: "LUCKY SPIN"; tone: "main" }
 
                 Widget {
@@ -201,15 +265,15 @@ View {
 
                     Chip {
                         name: "txtTime"
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 190 }
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 174 }
                         icon: "timer"
                         size: 34
                     }
                     Widget {
                         name: "listIconCoin"
                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                        width: 3 * 74 + 2 * 6
-                        height: 74
+                        width: 3 * 70 + 2 * 6
+                        height: 70
 
                         Row {
                             spacing: 6
@@ -218,9 +282,9 @@ View {
                                 Item {
                                     id: coinSlot
                                     required property int index
-                                    width: 74
-                                    height: 74
-                                    Icon { anchors.centerIn: parent; source: "fx/coin_slot"; size: 70 }
+                                    width: 70
+                                    height: 70
+                                    Icon { anchors.centerIn: parent; source: "fx/coin_slot"; size: 66 }
                                     Animator {
                                         id: coinAnim
                                         cell: coinSlot.index
@@ -231,7 +295,7 @@ View {
                                         Icon {
                                             anchors.centerIn: parent
                                             source: "lucky_coin"
-                                            size: 70
+                                            size: 66
                                             opacity: coinAnim.props.held === true ? 1 : 0.35 + 0.25 * coinAnim.beat
                                             scale: 1 + 0.08 * coinAnim.beat
                                         }
@@ -247,16 +311,17 @@ View {
         TapArea {
             id: tryCar
             name: "tryCarCountDown"
-            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 290 }
-            width: 250
-            height: 250
+            // Beneath the quests, and clear of the track.
+            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 452 }
+            width: 216
+            height: 216
 
             Pulse {
                 anchors.fill: parent
                 amount: 0.06
 
                 Cell { anchors.fill: parent; tone: "ad"; footer: 64 }
-                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } source: "car"; size: 130 }
+                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 } source: "car"; size: 112 }
                 Tag { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -24 } text: "TRY A CAR"; tone: "premium" }
                 Chip {
                     name: "txtTime"

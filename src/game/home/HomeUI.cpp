@@ -12,6 +12,9 @@
 #include "game/features/dailyreward/UIDailyReward.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/luckymachine/UIPopupLuckyMachine.h"
+#include "game/features/masterpass/UIMasterPass.h"
+#include "game/features/quests/DataDailyQuestManager.h"
+#include "game/features/specialdeals/DataSpecialDealManager.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
 #include "game/home/UiComingSoon.h"
@@ -46,6 +49,8 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     objNotiGara.SetActive(false);
     // Until the lucky event runs.
     luckyMachineCountDown.SetActive(false);
+    notiMasterPass.SetActive(false);
+    objNotiQuest.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -93,6 +98,10 @@ void HomeUI::SetLayout() {
     txtNameMap.SetText(fmt::format("Level {}", stage));
     txtNameMap.SetActive(stage > kLastBareStage);
     objBottom.SetActive(stage > kLastBareStage);
+    icMasterPass.SetActive(stage > kLastBareStage && IsMasterPassOpen());
+    // The quests show from the level that opens them.
+    icDailyQuest.SetActive(stage > kLastBareStage && DataLevelManager::Instance().level >=
+                                                         DataUserManager::Instance().levelUnlock.levelUnlockQuest);
     giftButtons.SetActive(true);
     giftButtons.Refresh();
     // The highlight that opened the map selection is over once the player is back.
@@ -165,11 +174,15 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     }
     // - the daily reward from its level, until today's is taken;
     CheckUIDailyReward();
-    // - the season pass after a tier, the rating prompt, the special deal, the season's rewards, which come with those
-    //   features;
+    // - the season pass, after a race that reached a tier;
+    ShowMasterPassWhenDoneLevel();
+    // - the rating prompt and the special deal, which come with those features;
+    // - the rewards of a season that has ended;
+    ShowPopUpRewardMasterPass();
     // - the lucky event, once a day after a few races, whose countdown resumes at every arrival while it runs;
     CheckUILuckyMachine();
-    // - the starter pack, which comes with its feature.
+    // - the starter pack, which comes with its feature;
+    // - the badges.
     CheckNoti();
 }
 
@@ -194,7 +207,8 @@ void HomeUI::CheckUILuckyMachine() {
     const DataLuckyMachine& lucky = DataLuckyMachine::Instance();
     if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockLuckyMachine) return;
     UIManager& hub = Hub();
-    if (!lucky.configEvent.isShow || hub.IsShowing<UIDailyReward>() || hub.isShowReceiveMasterPass) return;
+    if (!lucky.configEvent.isShow || hub.IsShowing<UIDailyReward>() || hub.IsShowing<UIMasterPass>()) return;
+    if (hub.isShowReceiveMasterPass || DataSpecialDealManager::Instance().isShowDeal) return;
     if (lucky.CanShow()) ShowLuckyMachine();
 }
 
@@ -221,7 +235,25 @@ void HomeUI::OnClickLuckyMachine() {
 }
 
 void HomeUI::CheckNoti() {
+    NotiQuest();
+    NotiMasterPass();
     InitNotiGarage();
+}
+
+void HomeUI::NotiQuest() {
+    const DataDailyQuestManager& quests = DataDailyQuestManager::Instance();
+    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockQuest) {
+        return objNotiQuest.SetActive(false);
+    }
+    objNotiQuest.SetActive(quests.notiInfoQuest.IsDue() || quests.CheckQuest());
+}
+
+void HomeUI::CheckNotiQuest() {
+    DataDailyQuestManager& quests = DataDailyQuestManager::Instance();
+    if (!quests.notiInfoQuest.IsDue() || !objNotiQuest.IsActive()) return;
+    objNotiQuest.SetActive(false);
+    quests.notiInfoQuest.Dismiss();
+    quests.SaveNotiInfoQuest();
 }
 
 void HomeUI::InitNotiGarage() {
@@ -286,7 +318,9 @@ void HomeUI::ActiveCanvaseGroup() {
 void HomeUI::AppearModeGame() {
     if (!IsActive()) SetActive(true);
     objBottom.SetActive(false);
+    icDailyQuest.SetActive(false);
     tryCarCountDown.SetActive(false);
+    icMasterPass.SetActive(false);
     giftButtons.SetActive(false);
     btnLuckyMachine.SetActive(false);
 }
@@ -336,6 +370,10 @@ void HomeUI::OnClickSelectMap() {
     if (objActiveSelectMap.IsActive()) return;
     objActiveSelectMap.SetActive(true);
     Hub().OpenSelectMap();
+}
+
+void HomeUI::OnClickDailyQuest() {
+    Hub().OpenQuest();
 }
 
 void HomeUI::OnClickTryCar() {

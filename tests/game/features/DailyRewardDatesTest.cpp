@@ -2,9 +2,6 @@
 // summer time, and a clock set back and put right. A new day moves the calendar on once and is paid once; nothing
 // else is.
 
-#include <cstdlib>
-#include <ctime>
-
 #include "game/features/dailyreward/DataDailyRWManager.h"
 #include "support/DataTest.h"
 #include "support/TimeZone.h"
