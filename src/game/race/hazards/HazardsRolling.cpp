@@ -7,6 +7,7 @@
 #include "game/race/LevelMapControl.h"
 #include "game/race/RaceTags.h"
 #include "game/race/hazards/HazardPlace.h"
+#include "game/race/hazards/HazardReturn.h"
 #include "game/race/hazards/ObjMoveSplinefollow.h"
 #include "game/race/hazards/ObstacleBallMoveRigid.h"
 #include "game/race/hazards/ObstacleVeh.h"
@@ -73,6 +74,7 @@ void AddBall(const HazardPlace& place) {
     balls.timeDelay_2 = first.y;
     balls.timeDelayBall2 = later.x;
     balls.timeDelayBall2_2 = later.y;
+    place.loose.Add<HazardReturn>().onSmashed = [&balls](Node& ball) { balls.SendBack(ball); };
     AudioSource& rumble = AddHazardSound(chute, "Hazards/Rumble");
     rumble.loop = true;
     rumble.Play();
@@ -137,6 +139,7 @@ void AddTraveller(const HazardPlace& place) {
     traveller.timeDelayStart = place.Number("start", 0, 0, 60);
     traveller.timeAppear = place.Number("appear", 0.5f, 0.05f, 5);
     place.map.objMoveSplinefollows.push_back(&traveller);
+    place.loose.Add<HazardReturn>().onSmashed = [&traveller](Node&) { traveller.ComeAgain(); };
     if (place.Entry().Get("whenStart", false)) place.map.listObjPlayWhenStart.push_back(&traveller);
 }
 
@@ -155,6 +158,7 @@ void AddRotator(const HazardPlace& place) {
     AddDeadly(turning, BoxShape{arm}, {arm.x / 2, kArmFloor + arm.y / 2, 0});
     art::AddModel(turning, *place.Model("model", "Hazards/rotor"));
     const float reach = place.Number("reach", arm.x, 1, 30);
+    place.root.Add<HazardReturn>();
     AddZone(place.root, {2 * reach + 2, 3, 2 * reach + 2}, {0, 1.5f, 0});
     AudioSource& whirr = AddHazardSound(turning, "Hazards/Whirr");
     whirr.loop = true;

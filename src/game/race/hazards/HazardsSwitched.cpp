@@ -10,6 +10,7 @@
 #include "game/race/hazards/CallBackParticle.h"
 #include "game/race/hazards/FireAttack.h"
 #include "game/race/hazards/HazardPlace.h"
+#include "game/race/hazards/HazardReturn.h"
 #include "game/race/hazards/ObstacleGarbag.h"
 
 namespace ribbon {
@@ -93,6 +94,7 @@ void AddGarbage(const HazardPlace& place) {
     Vec3 unused;
     const BoxShape body = BoxOf(*look, unused);
     AddZone(place.root, body.size + Vec3(1, 0, 4), {0, body.size.y / 2, 0});
+    place.root.Add<HazardReturn>();
 
     const auto bagLook = place.Model("bag", "City/bag");
     const float life = place.Number("life", 6, 0.5f, 60);
@@ -119,15 +121,16 @@ void AddGarbage(const HazardPlace& place) {
     garbage.onBag = [&sound, clip](ObsTrashBag&) { sound.PlayOneShot(clip, 0.8f); };
     // The crew empties a bin every few seconds; the first spill comes soon after the start.
     const float every = place.Number("every", 5, ObstacleGarbag::kBurstSeconds + 0.5f, 60);
+    // A lorry that a shield smashed spills nothing until it is back.
     struct Spill {
-        static void Next(ObstacleGarbag& lorry, float wait, float every) {
-            lorry.After(wait, [&lorry, every] {
-                lorry.CreateBag();
-                Next(lorry, every, every);
+        static void Next(ObstacleGarbag& crew, const Node& lorry, float wait, float every) {
+            crew.After(wait, [&crew, &lorry, every] {
+                if (lorry.IsActive()) crew.CreateBag();
+                Next(crew, lorry, every, every);
             });
         }
     };
-    Spill::Next(garbage, 1, every);
+    Spill::Next(garbage, lorry, 1, every);
 }
 
 } // namespace ribbon
