@@ -19,7 +19,7 @@ using Maker = void (*)(const HazardPlace&);
 const std::vector<std::pair<std::string_view, Maker>> kKinds{
     {"ball", AddBall},           {"shooter", AddShooter}, {"gun", AddGun},         {"rocket", AddRocket},
     {"attacker", AddAttacker},   {"flame", AddFlame},     {"traffic", AddTraffic}, {"garbage", AddGarbage},
-    {"traveller", AddTraveller}, {"rotator", AddRotator},
+    {"traveller", AddTraveller}, {"rotator", AddRotator},   {"figures", AddFigures},
 };
 
 } // namespace
@@ -93,8 +93,8 @@ void AddHazards(LevelMapControl& map, const TrackArt& art) {
             std::ranges::find(kKinds, std::string_view(thing.model), &std::pair<std::string_view, Maker>::first);
         if (kind == kKinds.end()) {
             thing.source["hazard"].Fail(
-                "names no kind of hazard: ball, shooter, gun, rocket, attacker, flame, traffic, garbage, traveller or "
-                "rotator");
+                "names no kind of hazard: ball, shooter, gun, rocket, attacker, flame, traffic, garbage, traveller, "
+                "rotator or figures");
         }
         if (!hazards) hazards = &map.GetNode().AddChild("Hazards");
         const SplineSample at = art.layout.At(thing.at);

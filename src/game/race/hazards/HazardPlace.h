@@ -57,5 +57,6 @@ void AddTraffic(const HazardPlace& place);
 void AddGarbage(const HazardPlace& place);
 void AddTraveller(const HazardPlace& place);
 void AddRotator(const HazardPlace& place);
+void AddFigures(const HazardPlace& place);
 
 } // namespace ribbon

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/NodeAnimator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/data/DataUserManager.h"
@@ -18,6 +19,7 @@
 namespace ribbon {
 namespace {
 
+constexpr double kFrame = 1.0 / 60; ///< seconds
 constexpr float kCheckpoint = 100; ///< metres along the road
 constexpr float kHazard = 260;
 
@@ -120,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ball", R"("side": "right")"}, Case{"shooter", R"("spread": 2, "strike": 40)"},
                     Case{"gun", R"("side": "left", "every": 1)"}, Case{"rocket", R"("offset": 2)"},
                     Case{"flame", R"("offset": -3)"}, Case{"rotator", R"("offset": -10.8, "speed": 120)"},
-                    Case{"traveller", R"("path": [[-8, 1, 0], [8, 1, 0]], "speed": 4)"}),
+                    Case{"traveller", R"("path": [[-8, 1, 0], [8, 1, 0]], "speed": 4)"},
+                    Case{"figures", R"("offset": -8.6, "count": 2)"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -291,8 +294,45 @@ INSTANTIATE_TEST_SUITE_P(
         SmashCase{"ball", R"("side": "right")", Back::FromItsStart, 1},
         SmashCase{"traveller", R"("path": [[-14, 1, 0], [14, 1, 0]], "speed": 6, "delay": 1)", Back::FromItsStart, 1.5},
         SmashCase{"attacker", R"("offset": -3, "model": "City/barrierArm", "pause": 1, "on": 2)", Back::OnItsBeat, 3.5},
-        SmashCase{"flame", R"("offset": -3)", Back::OnItsBeat, 5}),
+        SmashCase{"flame", R"("offset": -3)", Back::OnItsBeat, 5},
+        SmashCase{"figures", R"("offset": 8.6, "count": 1)", Back::InPlace, 4}),
     [](const testing::TestParamInfo<SmashCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace ribbon
+
+namespace ribbon {
+namespace {
+
+class HazardFigures : public EngineTest {};
+
+TEST_F(HazardFigures, EachSwingsItsOwnWayOutOfStepAndReachesNoNearerTheMiddleThanTheKerbsSide) {
+    const auto art = HazardTrack("figures", R"("offset": 8.6, "count": 3, "every": 10, "delay": [0.2, 1.4])");
+    LevelMapControl& map = BuildTrack(TestScene().Root(), *art);
+    map.Init();
+    std::vector<NodeAnimator*> animators;
+    for (const Node* node : map.hazards) std::ranges::copy(node->FindAll<NodeAnimator>(), std::back_inserter(animators));
+    ASSERT_EQ(animators.size(), 3u);
+    std::vector<double> started(3, -1);
+    float nearest = 100;
+    for (double t = 0; t < 8; t += kFrame) {
+        Step();
+        for (size_t i = 0; i < 3; ++i) {
+            if (started[i] < 0 && animators[i]->State() == fmt::format("Ske{}", i)) started[i] = Clock().Now();
+        }
+        for (const Collider* collider : HazardColliders(map)) {
+            if (collider->Tag() != RaceTag::Wall || !collider->IsRunning()) continue;
+            const SplineSample road = art->layout.At(map.GetCurrentLenght(collider->Center()));
+            nearest = std::min(nearest, road.InverseTransformPoint(collider->ClosestPoint(road.position)).x);
+        }
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_GE(started[i], 0.2 - kFrame) << "figure " << i << " plays its own way, after its delay";
+        EXPECT_LE(started[i], 1.4 + 2 * kFrame) << i;
+    }
+    EXPECT_FALSE(started[0] == started[1] && started[1] == started[2]) << "not all in step";
+    EXPECT_NEAR(nearest, 4.8f, 0.3f) << "it reaches over the kerb's side of the road, and no further";
+}
 
 } // namespace
 } // namespace ribbon
