@@ -25,6 +25,7 @@ public:
     float minDistance = 5;   ///< metres within which a spatial source is heard at its full volume
     float maxDistance = 400; ///< metres beyond which it grows no quieter
     std::string mixerGroup;  ///< the group of the mixer it sounds through; empty for none
+    bool playsOnEnable = false; ///< plays `clip` whenever it is switched on, its first time included
 
     /// Plays `clip` from its start, cutting off what its own voice played before.
     void Play();
@@ -39,6 +40,9 @@ public:
     float Time() const;
 
 private:
+    void OnEnable() override {
+        if (playsOnEnable) Play();
+    }
     void OnDisable() override { Stop(); }
 };
 

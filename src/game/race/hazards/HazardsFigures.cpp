@@ -89,7 +89,7 @@ void AddFigures(const HazardPlace& place) {
         arm->SetLocalScale({reach / kModelReach, 1, 1});
         AddDeadly(*arm, BoxShape{{kModelReach, kPoleThick, kPoleThick}}, {kModelReach / 2, 0, 0}, true);
         AddZone(figure, {reach + 1, 2, reach + 1}, {reach / 2, kPoleHeight, -reach / 2});
-        AddEffect(figure, "Wisps", {0, 1.4f, 0}).playsOnEnable = true;
+        AddLiveEffect(figure, "Wisps", {0, 1.4f, 0});
         AudioSource& sound = AddHazardSound(figure, "Hazards/Rattle");
 
         auto& animator = shown.Add<NodeAnimator>(NodeAnimator::Pace::FixedSteps);

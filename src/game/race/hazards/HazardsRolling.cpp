@@ -35,6 +35,8 @@ Node& AddBallBody(const HazardPlace& place, const art::Model& model, const char*
     ball.Add<Collider>(ColliderSettings{.shape = SphereShape{radius}});
     Node& look = art::AddModel(ball, model);
     look.SetLocalScale(Vec3(radius));
+    // The dust it throws up as it rolls, from its middle so that its own turning does not swing it about.
+    AddLiveEffect(ball, "DustTrail");
     return ball;
 }
 
@@ -75,9 +77,7 @@ void AddBall(const HazardPlace& place) {
     balls.timeDelayBall2 = later.x;
     balls.timeDelayBall2_2 = later.y;
     place.loose.Add<HazardReturn>().onSmashed = [&balls](Node& ball) { balls.SendBack(ball); };
-    AudioSource& rumble = AddHazardSound(chute, "Hazards/Rumble");
-    rumble.loop = true;
-    rumble.Play();
+    AddHazardLoop(chute, "Hazards/Rumble");
 }
 
 void AddTraffic(const HazardPlace& place) {
@@ -114,6 +114,7 @@ void AddTraffic(const HazardPlace& place) {
             auto& move = vehicle.Add<ObstacleVehMove>();
             Node** wheels[] = {&move.wheelTrs_1, &move.wheelTrs_2, &move.wheelTrs_3, &move.wheelTrs_4};
             for (int i = 0; i < 4; ++i) *wheels[i] = shown.FindChild(fmt::format("wheel{}", i + 1));
+            AddLiveEffect(vehicle, "ExhaustSmoke", {0.5f, 0.35f, look->bounds.max.z});
             AddHazardSound(vehicle, "Hazards/Horn").Play();
             return move;
         });
@@ -121,7 +122,7 @@ void AddTraffic(const HazardPlace& place) {
 }
 
 void AddTraveller(const HazardPlace& place) {
-    place.Allow({"path", "speed", "delay", "start", "appear", "whenStart", "size"});
+    place.Allow({"path", "speed", "delay", "start", "appear", "whenStart", "size", "effect"});
     std::vector<SplinePoint> points;
     const auto path =
         place.Entry().Get<std::vector<Vec3>>("path", {{-place.width - 6, 1, -10}, {place.width + 6, 1, 10}});
@@ -134,6 +135,8 @@ void AddTraveller(const HazardPlace& place) {
     const Vec3 size = place.Entry().Get("size", Vec3(2, 2.5f, 2));
     AddDeadly(mover, BoxShape{size}, {0, 0, 0}, true);
     art::AddModel(mover, *place.Model("model", "Hazards/orb"));
+    AddLiveEffect(mover, place.Entry().Get<std::string>("effect", "Wisps"), {0, size.y / 2, 0});
+    AddHazardLoop(mover, "Hazards/Wail");
     auto& traveller = place.root.Add<ObjMoveSplinefollow>(follower, mover);
     traveller.timeDelay = place.Number("delay", 1, 0, 60);
     traveller.timeDelayStart = place.Number("start", 0, 0, 60);
@@ -157,12 +160,12 @@ void AddRotator(const HazardPlace& place) {
     const Vec3 arm = place.Entry().Get("arm", Vec3(8, 1.2f, 0.8f));
     AddDeadly(turning, BoxShape{arm}, {arm.x / 2, kArmFloor + arm.y / 2, 0});
     art::AddModel(turning, *place.Model("model", "Hazards/rotor"));
+    // Sparks fly from the tip of the arm as it sweeps.
+    AddLiveEffect(turning, "Sparks", {arm.x, kArmFloor + arm.y / 2, 0});
     const float reach = place.Number("reach", arm.x, 1, 30);
     place.root.Add<HazardReturn>();
     AddZone(place.root, {2 * reach + 2, 3, 2 * reach + 2}, {0, 1.5f, 0});
-    AudioSource& whirr = AddHazardSound(turning, "Hazards/Whirr");
-    whirr.loop = true;
-    whirr.Play();
+    AddHazardLoop(turning, "Hazards/Whirr");
 }
 
 } // namespace ribbon

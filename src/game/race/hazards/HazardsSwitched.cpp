@@ -91,6 +91,7 @@ void AddGarbage(const HazardPlace& place) {
     Vec3 center;
     AddDeadly(lorry, BoxOf(*look, center), center);
     art::AddModel(lorry, *look);
+    AddLiveEffect(lorry, "ExhaustSmoke", {-0.9f, 0.5f, look->bounds.max.z});
     Vec3 unused;
     const BoxShape body = BoxOf(*look, unused);
     AddZone(place.root, body.size + Vec3(1, 0, 4), {0, body.size.y / 2, 0});
