@@ -21,7 +21,7 @@ using Maker = void (*)(const HazardPlace&);
 const std::vector<std::pair<std::string_view, Maker>> kKinds{
     {"ball", AddBall},           {"shooter", AddShooter}, {"gun", AddGun},         {"rocket", AddRocket},
     {"attacker", AddAttacker},   {"flame", AddFlame},     {"traffic", AddTraffic}, {"garbage", AddGarbage},
-    {"traveller", AddTraveller}, {"rotator", AddRotator},   {"figures", AddFigures},
+    {"traveller", AddTraveller}, {"rotator", AddRotator}, {"figures", AddFigures},
 };
 
 /// Sets turning every part of a hazard's looks that is named "Beacon": the lamp that shows it is live.

@@ -1,4 +1,4 @@
-// The figures that stand at the roadside and lash out at it: skeletons reaping with their scythes. Each plays one of
+// The figures that stand at the roadside and lash out at it: skeletons chopping with their scythes. Each plays one of
 // a few ways of swinging, and each starts a moment after the others, so that a row of them never moves in step.
 #include <fmt/format.h>
 
@@ -20,27 +20,27 @@ namespace {
 
 constexpr float kPoleHeight = 0.95f; ///< metres above the road of what a figure swings
 constexpr float kPoleThick = 0.5f;   ///< metres, of the box that wrecks a car
-constexpr float kModelReach = 3.8f;  ///< metres from its pivot to the tip of what the model's "Arm" holds
+constexpr float kModelReach = 3.8f;  ///< metres from its pivot up to the tip of what the model's "Arm" holds
 constexpr float kNearest = 4.8f;     ///< metres from the middle of the road that a swing reaches at most
 constexpr float kFromBarrier = 0.9f; ///< metres inside the barrier at which a figure stands, unless told otherwise
 
 /// A way of swinging: the share of the swing, from resting (0) to reaching over the road (1), at moments of one
 /// round, eased between them. The swing sound starts every reach.
 struct Swing {
-    float seconds;                   ///< of one round
+    float seconds;                             ///< of one round
     std::vector<std::pair<float, float>> keys; ///< (seconds into the round, share), in order
 };
 
-// 0: reaps once and draws back slowly; 1: two quick slashes; 2: a slow sweep held over the road.
+// 0: chops once and draws back slowly; 1: two quick chops; 2: a slow swing held over the road.
 const std::vector<Swing> kSwings{
     {2.4f, {{0, 0}, {0.3f, 0}, {0.9f, 1}, {1.4f, 1}, {2.2f, 0}, {2.4f, 0}}},
     {3.0f, {{0, 0}, {0.45f, 1}, {0.9f, 0}, {1.35f, 1}, {1.8f, 0}, {3.0f, 0}}},
     {3.6f, {{0, 0}, {1.4f, 1}, {2.2f, 1}, {3.2f, 0}, {3.6f, 0}}},
 };
 
-// The skeleton's scythe swings round from along the road to across it, and its head turns to the road.
-const PropClip kReap{
-    {.part = "Arm", .turn = {0, 90, 0}, .seconds = 1, .ease = Ease::Linear},
+// The skeleton's scythe comes down from upright to across the road, and its head turns to the road.
+const PropClip kChop{
+    {.part = "Arm", .turn = {-90, 0, 0}, .seconds = 1, .ease = Ease::Linear},
     {.part = "Head", .turn = {-12, 30, 0}, .seconds = 1, .ease = Ease::Linear},
 };
 
@@ -61,8 +61,8 @@ void AddFigures(const HazardPlace& place) {
     const int count = int(place.Number("count", 3, 1, 8));
     const float every = place.Number("every", 12, 4, 60);
     const float side = place.thing.offset < 0 ? -1.f : 1.f;
-    const float standAt = place.Entry().Has("offset") ? std::abs(place.thing.offset)
-                                                      : place.width + kShoulder - kFromBarrier;
+    const float standAt =
+        place.Entry().Has("offset") ? std::abs(place.thing.offset) : place.width + kShoulder - kFromBarrier;
     // What swings reaches as near the middle as it may, unless the entry gives its length.
     const float reach = place.Number("reach", standAt - kNearest, 1, 8);
     if (standAt - reach < kNearest - 0.01f)
@@ -71,24 +71,23 @@ void AddFigures(const HazardPlace& place) {
     if (variants.empty() || std::ranges::any_of(variants, [](int v) { return v < 0 || v >= int(kSwings.size()); }))
         place.Entry()["variants"].Fail(fmt::format("must list ways of swinging, 0 to {}", kSwings.size() - 1));
     const Vec2 delay = place.Range("delay", {0.1f, 1.5f});
-    const PropClip clip = place.Entry().Has("clip") ? place.Entry()["clip"].As<PropClip>() : kReap;
+    const PropClip clip = place.Entry().Has("clip") ? place.Entry()["clip"].As<PropClip>() : kChop;
     const auto look = place.Model("model", "Hazards/skeleton");
     const auto rattle = art::Sound("Hazards/Rattle");
     place.root.Add<HazardReturn>();
 
     for (int i = 0; i < count; ++i) {
-        // The root stands at the entry's offset; each figure faces the middle of the road, with its +x back down the
-        // road, along which its scythe rests.
+        // The root stands at the entry's offset; each figure faces the middle of the road, its scythe upright.
         const Vec3 at{side * standAt - place.thing.offset, 0, float(i) * every};
-        Node& figure = place.root.AddChild(fmt::format("Figure_{}", i), at,
-                                           glm::angleAxis(glm::radians(90.f * side), kUp));
+        Node& figure =
+            place.root.AddChild(fmt::format("Figure_{}", i), at, glm::angleAxis(glm::radians(90.f * side), kUp));
         Node& shown = art::AddModel(figure, *look);
         Node* arm = FindPart(shown, "Arm");
         if (!arm) place.Entry()["hazard"].Fail("its model has no part \"Arm\" that swings");
         // The whole arm goes when a shield smashes it, and comes back with the rest.
-        arm->SetLocalScale({reach / kModelReach, 1, 1});
-        AddDeadly(*arm, BoxShape{{kModelReach, kPoleThick, kPoleThick}}, {kModelReach / 2, 0, 0}, true);
-        AddZone(figure, {reach + 1, 2, reach + 1}, {reach / 2, kPoleHeight, -reach / 2});
+        arm->SetLocalScale({1, reach / kModelReach, 1});
+        AddDeadly(*arm, BoxShape{{kPoleThick, kModelReach, kPoleThick}}, {0, kModelReach / 2, 0}, true);
+        AddZone(figure, {1.5f, 2, reach + 1}, {0, kPoleHeight, -reach / 2});
         AddLiveEffect(figure, "Wisps", {0, 1.4f, 0});
         AudioSource& sound = AddHazardSound(figure, "Hazards/Rattle");
 

@@ -20,7 +20,7 @@ namespace ribbon {
 namespace {
 
 constexpr double kFrame = 1.0 / 60; ///< seconds
-constexpr float kCheckpoint = 100; ///< metres along the road
+constexpr float kCheckpoint = 100;  ///< metres along the road
 constexpr float kHazard = 260;
 
 /// The colliders of every hazard of a track, and of what they have set loose.
@@ -311,7 +311,8 @@ TEST_F(HazardFigures, EachSwingsItsOwnWayOutOfStepAndReachesNoNearerTheMiddleTha
     LevelMapControl& map = BuildTrack(TestScene().Root(), *art);
     map.Init();
     std::vector<NodeAnimator*> animators;
-    for (const Node* node : map.hazards) std::ranges::copy(node->FindAll<NodeAnimator>(), std::back_inserter(animators));
+    for (const Node* node : map.hazards)
+        std::ranges::copy(node->FindAll<NodeAnimator>(), std::back_inserter(animators));
     ASSERT_EQ(animators.size(), 3u);
     std::vector<double> started(3, -1);
     float nearest = 100;
