@@ -337,3 +337,42 @@ TEST_F(HazardFigures, EachSwingsItsOwnWayOutOfStepAndReachesNoNearerTheMiddleTha
 
 } // namespace
 } // namespace ribbon
+
+namespace ribbon {
+namespace {
+
+class HazardCue : public EngineTest {};
+
+TEST_F(HazardCue, ATurretThatWaitsForTheCarsIsQuietUntilTheFirstCrossesItsPlaceThenFiresOn) {
+    const auto art = HazardTrack("shooter", R"("when": -120)");
+    LevelMapControl& map = BuildTrack(TestScene().Root(), *art);
+    map.Init();
+    const auto shots = [&map] {
+        int flying = 0;
+        for (const Node* node : map.hazards) {
+            for (const RigidBody* body : node->FindAll<RigidBody>()) flying += body->GetNode().IsActiveInHierarchy();
+        }
+        return flying;
+    };
+    RunFor(3);
+    EXPECT_EQ(shots(), 0) << "nothing has come by";
+    CarController& car = AddRaceCar(TestScene().Root(), "Car", false);
+    car.race.isGameplay = [] { return true; };
+    car.SetLevelMap(map);
+    car.SetPosition(*map.startPos[0]);
+    car.Init(nullptr, 0, false);
+    car.maxSpeedKm = 150;
+    car.CallStart();
+    const SplineSample before = art->layout.At(kHazard - 125);
+    car.rigid.Teleport(before.position + before.up * 0.6f, LookRotation(before.forward, before.up));
+    car.rigid.SetVelocity(before.forward * 20.f);
+    car.isAccelerating = true;
+    RunFor(1);
+    EXPECT_GT(shots(), 2) << "the car that crossed set it firing";
+    car.GetNode().Destroy();
+    RunFor(6);
+    EXPECT_GT(shots(), 2) << "and it fires on when the car has gone";
+}
+
+} // namespace
+} // namespace ribbon
