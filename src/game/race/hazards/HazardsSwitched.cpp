@@ -52,8 +52,10 @@ void AddAttacker(const HazardPlace& place) {
     Node& live = place.root.AddChild("Live");
     AddDeadly(live, BoxShape{size}, {0, size.y / 2, 0}, true);
     art::AddModel(live, *place.Model("model", "Hazards/pulseWall"));
+    // Sparks crackle along it while it is live, unless the entry names another effect or "" for none.
     ParticleEffect* effect = nullptr;
-    if (place.Entry().Has("effect")) effect = &AddEffect(place.root, place.Entry()["effect"].As<std::string>());
+    if (const auto name = place.Entry().Get<std::string>("effect", "Sparks"); !name.empty())
+        effect = &AddEffect(place.root, name, {0, size.y, 0});
     auto& attacker = place.root.Add<AttackerInterval>(effect, &live);
     attacker.timDelay = place.Number("delay", 0, 0, 60);
     attacker.timeInterval = place.Number("pause", 2, 0.2f, 60);
