@@ -18,6 +18,10 @@ constexpr Vec3 kEye{0, 3.8f, -7.5f}; ///< metres from the place seen, in the roa
 constexpr float kLookAhead = 14;
 constexpr float kFieldOfView = 66;
 constexpr float kPlayerColumn = 2.6f; ///< metres right of the middle: the player's place on the grid
+constexpr float kLandmarkBack = 60;   ///< metres before a landmark that the road passes through
+/// Metres back for each metre that a landmark stands beside the road, which keeps it some 17 degrees off the
+/// portrait view's middle, within its 20 degrees.
+constexpr float kLandmarkSlope = 3.2f;
 
 /// The cars of a grid, each a different one. A boss's grid holds two: the player's and the boss's beside it.
 void FillGrid(Node& set, const LevelMapControl& map) {
@@ -35,11 +39,17 @@ void FillGrid(Node& set, const LevelMapControl& map) {
     }
 }
 
-float DistanceOf(std::string_view view, const TrackArt& art) {
+} // namespace
+
+float TrackViewDistance(std::string_view view, const TrackArt& art) {
     // Over the player's place, or on a boss's grid between the player and the boss.
     if (view == "start") return art.file.boss ? art.grid - 4 : art.grid - 12;
     if (view == "finish") return art.finish - 60;
     if (view == "landmark") {
+        // A model that the file names as its landmark, from far enough back that one beside the road is in view.
+        for (const TrackThing& thing : art.things) {
+            if (thing.landmark) return thing.at - std::max(kLandmarkBack, std::abs(thing.offset) * kLandmarkSlope);
+        }
         for (const TrackThing& thing : art.things) {
             const bool landmark =
                 thing.kind == ThingKind::bridge || thing.kind == ThingKind::tunnel || thing.kind == ThingKind::flyover;
@@ -72,6 +82,8 @@ float DistanceOf(std::string_view view, const TrackArt& art) {
     return *metres;
 }
 
+namespace {
+
 Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, float /*aspect*/) {
     if (arguments.size() != 3) throw std::runtime_error("a track's picture is named track/<world>/<name>/<view>");
     const std::string path = fmt::format("Tracks/{}/{}", arguments[0], arguments[1]);
@@ -94,7 +106,7 @@ Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, flo
         if (Node* skyline = map.GetNode().FindChild("Skyline")) skyline->SetActive(false);
         for (MeshRenderer* renderer : map.GetNode().FindAll<MeshRenderer>()) renderer->drawDistance = kInfinity;
     } else {
-        const float distance = DistanceOf(arguments[2], art);
+        const float distance = TrackViewDistance(arguments[2], art);
         const SplineSample at = art.layout.At(distance);
         const SplineSample ahead = art.layout.At(distance + kLookAhead);
         const bool start = arguments[2] == "start";
