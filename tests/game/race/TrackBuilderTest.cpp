@@ -236,7 +236,7 @@ TEST_F(TrackDressing, ATrackNamesItsOwnFinishArchAndTunnelDressing) {
 }
 
 TEST_F(TrackDressing, TheLandmarkViewLooksAtTheNamedLandmarkFromFarEnoughBack) {
-    EXPECT_NEAR(TrackViewDistance("landmark", *Art(kDressed)), 600 - 30 * 3.2f, 0.01f) << "not the tunnel at 100 m";
+    EXPECT_NEAR(TrackViewDistance("landmark", *Art(kDressed)), 600 - 30 * 4.5f, 0.01f) << "not the tunnel at 100 m";
     std::string unnamed(kDressed);
     unnamed.replace(unnamed.find(R"(, "landmark": true)"), 18, "");
     EXPECT_NEAR(TrackViewDistance("landmark", *Art(unnamed)), 50, 0.01f) << "the first tunnel, 50 m before it";

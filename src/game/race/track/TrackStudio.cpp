@@ -19,9 +19,9 @@ constexpr float kLookAhead = 14;
 constexpr float kFieldOfView = 66;
 constexpr float kPlayerColumn = 2.6f; ///< metres right of the middle: the player's place on the grid
 constexpr float kLandmarkBack = 60;   ///< metres before a landmark that the road passes through
-/// Metres back for each metre that a landmark stands beside the road, which keeps it some 17 degrees off the
-/// portrait view's middle, within its 20 degrees.
-constexpr float kLandmarkSlope = 3.2f;
+/// Metres back for each metre that a landmark stands beside the road, which keeps it some 13 degrees off the
+/// portrait view's middle, well within its 20 degrees.
+constexpr float kLandmarkSlope = 4.5f;
 
 /// The cars of a grid, each a different one. A boss's grid holds two: the player's and the boss's beside it.
 void FillGrid(Node& set, const LevelMapControl& map) {
