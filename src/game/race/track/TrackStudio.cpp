@@ -84,7 +84,7 @@ float TrackViewDistance(std::string_view view, const TrackArt& art) {
 
 namespace {
 
-Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, float /*aspect*/) {
+Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, float aspect) {
     if (arguments.size() != 3) throw std::runtime_error("a track's picture is named track/<world>/<name>/<view>");
     const std::string path = fmt::format("Tracks/{}/{}", arguments[0], arguments[1]);
     Stage& stage = set.Add<Stage>();
@@ -112,7 +112,12 @@ Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, flo
         const bool start = arguments[2] == "start";
         const Vec3 beside(start && !map.isMapBoss ? kPlayerColumn : 0, 0, 0);
         const Vec3 place = at.TransformPoint(kEye + beside);
-        eye.SetPose(place, LookRotation(ahead.TransformPoint(beside + Vec3(0, 1, 0)) - place, at.up));
+        // A wide picture, such as a stage's card, sees as far across as the portrait view sees up and down, and
+        // looks level, so that what stands ahead fills it in place of the road at its feet.
+        const bool wide = aspect > 1;
+        if (wide) camera.fieldOfView = glm::degrees(2 * std::atan(std::tan(glm::radians(kFieldOfView / 2)) / aspect));
+        const float aim = wide ? kEye.y : 1;
+        eye.SetPose(place, LookRotation(ahead.TransformPoint(beside + Vec3(0, aim, 0)) - place, at.up));
         if (start) FillGrid(set, map);
     }
     if (Node* skyline = map.GetNode().FindChild("Skyline"))
