@@ -10,6 +10,7 @@
 #include "game/data/DataUserManager.h"
 #include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/features/energy/EnergyManager.h"
+#include "game/features/quests/DataDailyQuestManager.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
 #include "game/home/UiComingSoon.h"
@@ -42,6 +43,8 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     uIMapTrackOld.SetActive(false);
     objActiveSelectMap.SetActive(false);
     objNotiGara.SetActive(false);
+    notiMasterPass.SetActive(false);
+    objNotiQuest.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -89,6 +92,10 @@ void HomeUI::SetLayout() {
     txtNameMap.SetText(fmt::format("Level {}", stage));
     txtNameMap.SetActive(stage > kLastBareStage);
     objBottom.SetActive(stage > kLastBareStage);
+    icMasterPass.SetActive(stage > kLastBareStage && IsMasterPassOpen());
+    // The quests show from the level that opens them.
+    icDailyQuest.SetActive(stage > kLastBareStage && DataLevelManager::Instance().level >=
+                                                         DataUserManager::Instance().levelUnlock.levelUnlockQuest);
     giftButtons.SetActive(true);
     giftButtons.Refresh();
     // The highlight that opened the map selection is over once the player is back.
@@ -161,8 +168,13 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     }
     // - the daily reward from its level, until today's is taken;
     CheckUIDailyReward();
-    // - the season pass after a tier, the rating prompt, the special deal, the season's rewards, the lucky machine
-    //   and the starter pack, which come with those features.
+    // - the season pass, after a race that reached a tier;
+    ShowMasterPassWhenDoneLevel();
+    // - the rating prompt and the special deal, which come with those features;
+    // - the rewards of a season that has ended;
+    ShowPopUpRewardMasterPass();
+    // - the lucky machine and the starter pack, which come with those features;
+    // - the badges.
     CheckNoti();
 }
 
@@ -184,7 +196,25 @@ bool HomeUI::CanRewardDaily() const {
 }
 
 void HomeUI::CheckNoti() {
+    NotiQuest();
+    NotiMasterPass();
     InitNotiGarage();
+}
+
+void HomeUI::NotiQuest() {
+    const DataDailyQuestManager& quests = DataDailyQuestManager::Instance();
+    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockQuest) {
+        return objNotiQuest.SetActive(false);
+    }
+    objNotiQuest.SetActive(quests.notiInfoQuest.IsDue() || quests.CheckQuest());
+}
+
+void HomeUI::CheckNotiQuest() {
+    DataDailyQuestManager& quests = DataDailyQuestManager::Instance();
+    if (!quests.notiInfoQuest.IsDue() || !objNotiQuest.IsActive()) return;
+    objNotiQuest.SetActive(false);
+    quests.notiInfoQuest.Dismiss();
+    quests.SaveNotiInfoQuest();
 }
 
 void HomeUI::InitNotiGarage() {
@@ -249,7 +279,9 @@ void HomeUI::ActiveCanvaseGroup() {
 void HomeUI::AppearModeGame() {
     if (!IsActive()) SetActive(true);
     objBottom.SetActive(false);
+    icDailyQuest.SetActive(false);
     tryCarCountDown.SetActive(false);
+    icMasterPass.SetActive(false);
     giftButtons.SetActive(false);
 }
 
@@ -298,6 +330,10 @@ void HomeUI::OnClickSelectMap() {
     if (objActiveSelectMap.IsActive()) return;
     objActiveSelectMap.SetActive(true);
     Hub().OpenSelectMap();
+}
+
+void HomeUI::OnClickDailyQuest() {
+    Hub().OpenQuest();
 }
 
 void HomeUI::OnClickTryCar() {
