@@ -93,14 +93,15 @@ void UILuckyMachine::OnClickSpin() {
         }));
     }
     StartCabinetShow();
-    if (std::exchange(isFirstOpen, false) == false) ChooseResult(kSpinFillDelay);
+    // The first spin shows the result chosen at the opening; every later one gets its own while the reels blur.
+    if (!std::exchange(isFirstOpen, false)) ChooseResult(kSpinFillDelay);
     if (!isRewardSpinAds) {
         FirebaseCtrl::Instance().LogEventLuckyMachineStatus(PlayerLevel(), ActionLuckyMachine::spin_noads);
     }
 }
 
 void UILuckyMachine::StartCabinetShow() {
-    light = AfterUnscaled(kLightDelay, [this] {
+    lightDelay = AfterUnscaled(kLightDelay, [this] {
         light = Animate(Between(kFastLight, 1.f, kLightSeconds, [this](float speed) {
                     animLight.SetParameter("SpeedLight", speed);
                 })).Unscaled();

@@ -57,6 +57,7 @@ private:
     bool isRewardSpinAds = false; ///< an ad has been watched in this opening
     bool isSpinning = false;      ///< from the pull until the pay-out has landed
     Tween filling;
+    Tween lightDelay;
     Tween light;
     Tween shake;
     std::vector<Tween> reels;
