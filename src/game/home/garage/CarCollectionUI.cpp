@@ -18,14 +18,19 @@ void CarCollectionUI::Open(bool isAnim, int index) {
     Init(index);
 }
 
-void CarCollectionUI::Init() {
-    if (IsBuilt()) return RepairAll();
+void CarCollectionUI::MakeCells() {
+    if (!dicItem.empty()) return;
     for (const auto& [id, car] : Cars().Items()) {
         List<ItemUICarGara>& group = car.Rarity() == 1 ? parCommon : car.Rarity() == 2 ? parRare : parEpic;
-        ItemUICarGara& cell = group.Add();
-        cell.Init(id);
-        dicItem[id] = &cell;
+        dicItem[id] = &group.Add();
     }
+}
+
+void CarCollectionUI::Init() {
+    if (IsBuilt()) return RepairAll();
+    MakeCells();
+    for (const auto& [id, cell] : dicItem) cell->Init(id);
+    filled = true;
 }
 
 void CarCollectionUI::Init(int index) {

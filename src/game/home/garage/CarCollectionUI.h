@@ -12,6 +12,8 @@ public:
     using GaragePanel::GaragePanel;
 
     void Open(bool isAnim, int index);
+    /// Makes a cell for each car, empty until the first `Init`: the view can make their items ahead of that.
+    void MakeCells();
     /// Builds the cells the first time, and refreshes them after that.
     void Init();
     void Init(int index);
@@ -24,10 +26,11 @@ public:
 
     /// The cell of a car, built if the list has not been yet.
     ItemUICarGara& Item(int id);
-    bool IsBuilt() const { return !dicItem.empty(); }
+    bool IsBuilt() const { return filled; }
 
 private:
     std::map<int, ItemUICarGara*> dicItem;
+    bool filled = false; ///< the cells show their cars, as of the first `Init`
     List<ItemUICarGara> parCommon{*this, "parCommon"};
     List<ItemUICarGara> parRare{*this, "parRare"};
     List<ItemUICarGara> parEpic{*this, "parEpic"};

@@ -50,6 +50,12 @@ GarageRoom& GaraUIManager::Room() {
 
 // Opening
 
+void GaraUIManager::MakeAhead() {
+    // Filled in only when it first opens, which shows them as of that moment.
+    carCollection.MakeCells();
+    MakeViewAhead();
+}
+
 void GaraUIManager::BeginAppear(GarageTypeUI garageType, int idCarBadge) {
     currentGarageType = garageType;
     room->SetShown(true);
