@@ -108,10 +108,9 @@ TEST(Programs, OneSeedAndClockGiveTheSameAnswersStoreAndPictures) {
 TEST(Programs, OneSeedGivesOneRace) {
     const auto race = [] {
         const TemporaryFolder folder;
-        const std::string script =
-            "set FirstOpen 1\ntap-when-ready HomeUI/btnPlay\n"
-            "until UIMainGameplay/btnStart\ntap UIMainGameplay/btnStart\ndrive-for 20\nstate\n"
-            "drive-for 5\nstate\n";
+        const std::string script = "set FirstOpen 1\ntap-when-ready HomeUI/btnPlay\n"
+                                   "until UIMainGameplay/btnStart\ntap UIMainGameplay/btnStart\ndrive-for 20\nstate\n"
+                                   "drive-for 5\nstate\n";
         const Outcome outcome = Start("playtest", {"--data", folder.Path().c_str(), "--seed", "11"}, script);
         EXPECT_THAT(outcome.output, testing::Not(HasSubstr(R"("ok":false)")));
         EXPECT_THAT(outcome.output, HasSubstr(R"("gameState":"gameplay")"));
