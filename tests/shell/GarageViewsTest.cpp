@@ -113,7 +113,7 @@ TEST_F(GarageViews, EveryOpeningShowsTheCarAtItsShowroomAngle) {
 TEST_F(GarageViews, ItIsMadeUnderTheLoadingScreenAndShownOnlyWhenOpened) {
     UIManager& hub = UIManager::Instance();
     ASSERT_FALSE(hub.IsShowing<GaraUIManager>());
-    ASSERT_FALSE(Garage().Cars().IsBuilt()) << "the cards are filled in at the first opening";
+    ASSERT_FALSE(Garage().Cars().IsBuilt()) << "the cards are filled in again at the first opening";
     const Widget& firstCard = *Ui().Find("GaraUIManager/canvasGara/carCollection/parCommon[0]");
     EXPECT_FALSE(shell::WidgetItem::Showing(firstCard).empty());
     EXPECT_FALSE(playtest::IsShown(firstCard));

@@ -18,18 +18,19 @@ void CarCollectionUI::Open(bool isAnim, int index) {
     Init(index);
 }
 
-void CarCollectionUI::MakeCells() {
-    if (!dicItem.empty()) return;
-    for (const auto& [id, car] : Cars().Items()) {
-        List<ItemUICarGara>& group = car.Rarity() == 1 ? parCommon : car.Rarity() == 2 ? parRare : parEpic;
-        dicItem[id] = &group.Add();
+void CarCollectionUI::Prefill() {
+    if (dicItem.empty()) {
+        for (const auto& [id, car] : Cars().Items()) {
+            List<ItemUICarGara>& group = car.Rarity() == 1 ? parCommon : car.Rarity() == 2 ? parRare : parEpic;
+            dicItem[id] = &group.Add();
+        }
     }
+    for (const auto& [id, cell] : dicItem) cell->Init(id);
 }
 
 void CarCollectionUI::Init() {
     if (IsBuilt()) return RepairAll();
-    MakeCells();
-    for (const auto& [id, cell] : dicItem) cell->Init(id);
+    Prefill();
     filled = true;
 }
 

@@ -12,8 +12,9 @@ public:
     using GaragePanel::GaragePanel;
 
     void Open(bool isAnim, int index);
-    /// Makes a cell for each car, empty until the first `Init`: the view can make their items ahead of that.
-    void MakeCells();
+    /// Makes the cells and fills them in as they would be now, ahead of the first `Init`, which fills them in again
+    /// as of then: the view can make their items before, and that opening changes only what has changed since.
+    void Prefill();
     /// Builds the cells the first time, and refreshes them after that.
     void Init();
     void Init(int index);
@@ -30,7 +31,7 @@ public:
 
 private:
     std::map<int, ItemUICarGara*> dicItem;
-    bool filled = false; ///< the cells show their cars, as of the first `Init`
+    bool filled = false; ///< by the first `Init`, after which they are refreshed
     List<ItemUICarGara> parCommon{*this, "parCommon"};
     List<ItemUICarGara> parRare{*this, "parRare"};
     List<ItemUICarGara> parEpic{*this, "parEpic"};

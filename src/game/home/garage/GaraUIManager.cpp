@@ -51,8 +51,7 @@ GarageRoom& GaraUIManager::Room() {
 // Opening
 
 void GaraUIManager::MakeAhead() {
-    // Filled in only when it first opens, which shows them as of that moment.
-    carCollection.MakeCells();
+    carCollection.Prefill();
     MakeViewAhead();
 }
 

@@ -39,8 +39,8 @@ public:
     /// stored selection.
     void Appear(int idCar, int idSkin, int idWheel);
     /// While the loading screen covers all: has the view made, with the cards of the car list, which the first
-    /// opening would otherwise make in the frame in which it comes in. Nothing is shown, nothing of the player's
-    /// changes, and the cards show nothing until that opening fills them in.
+    /// opening would otherwise make in the frame in which it comes in. Nothing is shown and nothing of the player's
+    /// changes; that opening fills the cards in again, as of then.
     void MakeAhead();
     /// To the home screen when `isShowHome`; without it, to a race.
     void Close(bool isShowHome);
