@@ -143,6 +143,66 @@ View {
             }
         }
 
+        // The gifts that races have earned, each while one waits
+        Widget {
+            name: "giftButtons"
+            anchors { left: parent.left; leftMargin: 30; top: parent.top; topMargin: 270 }
+            width: 180
+            height: 384
+            opacity: anim.shown
+
+            Column {
+                id: gifts
+                spacing: 24
+
+                Repeater {
+                    model: [["btnRewardProgress", "objNotiRewardProgress", "gift", "GIFT", "premium"],
+                            ["btnLevelReward", "objNotiLevelReward", "chest_gold", "BOXES", "violet"]]
+
+                    IconButton {
+                        id: gift
+                        required property var modelData
+                        required property int index
+                        name: modelData[0]
+                        width: 180
+                        height: 180
+                        icon: modelData[2]
+                        label: modelData[3]
+                        tone: modelData[4]
+                        transform: Translate { x: -320 * (1 - Theme.outBack(Theme.span(anim.shown, 0.3 + gift.index * 0.15, 1))) }
+
+                        Badge { id: badge; name: gift.modelData[1]; label: String(badge.props.count ?? "!") }
+                    }
+                }
+            }
+        }
+
+        // The season pass.
+        Widget {
+            name: "icMasterPass"
+            // Beside the gifts while one is shown, else in their place.
+            anchors { left: parent.left; leftMargin: gifts.width > 0 ? 234 : 30; top: parent.top; topMargin: 270 }
+            width: 180
+            height: 180
+
+            Reveal {
+                animator: anim
+                order: 0.35
+                fromX: -400
+                anchors.fill: parent
+
+                IconButton {
+                    name: "btnPopupMasterPass"
+                    anchors.fill: parent
+                    icon: "pass"
+                    label: "PASS"
+                    tone: "premium"
+
+                    Badge { name: "notiMasterPass" }
+                }
+            }
+        }
+
         TapArea {
             name: "tryCarCountDown"
             anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 290 }

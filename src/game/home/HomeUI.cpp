@@ -8,6 +8,7 @@
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataMapManager.h"
 #include "game/data/DataUserManager.h"
+#include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
@@ -42,6 +43,7 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     uIMapTrackOld.SetActive(false);
     objActiveSelectMap.SetActive(false);
     objNotiGara.SetActive(false);
+    notiMasterPass.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -91,6 +93,9 @@ void HomeUI::SetLayout() {
     txtNameMap.SetText(fmt::format("Level {}", stage));
     txtNameMap.SetActive(stage > kLastBareStage);
     objBottom.SetActive(stage > kLastBareStage);
+    icMasterPass.SetActive(stage > kLastBareStage && IsMasterPassOpen());
+    giftButtons.SetActive(true);
+    giftButtons.Refresh();
     // The highlight that opened the map selection is over once the player is back.
     objActiveSelectMap.SetActive(false);
 }
@@ -159,12 +164,37 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
         hub.isShowUIInfoBoss = true;
         return hub.Get<UiBossInfo>().Show(UiBossInfo::Then::ArrivalChain);
     }
-    // - the daily reward, the season pass after a tier, the rating prompt, the special deal, the season's rewards,
-    //   the lucky machine and the starter pack, which come with those features.
+    // - the daily reward from its level, until today's is taken;
+    CheckUIDailyReward();
+    // - the season pass, after a race that reached a tier;
+    ShowMasterPassWhenDoneLevel();
+    // - the rating prompt and the special deal, which come with those features;
+    // - the rewards of a season that has ended;
+    ShowPopUpRewardMasterPass();
+    // - the lucky machine and the starter pack, which come with those features;
+    // - the badges.
     CheckNoti();
 }
 
+void HomeUI::CheckUIDailyReward() {
+    if (!CanRewardDaily()) {
+        canShowDeal = true;
+        return;
+    }
+    Hub().OpenDaily();
+    canShowDeal = false;
+}
+
+bool HomeUI::CanRewardDaily() const {
+    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockDailyReward)
+        return false;
+    // The first answer of a first launch is yes whatever the day holds; the second tells the day.
+    DataDailyRWManager::Instance().CanRewardDaily();
+    return DataDailyRWManager::Instance().CanRewardDaily();
+}
+
 void HomeUI::CheckNoti() {
+    NotiMasterPass();
     InitNotiGarage();
 }
 
@@ -231,6 +261,8 @@ void HomeUI::AppearModeGame() {
     if (!IsActive()) SetActive(true);
     objBottom.SetActive(false);
     tryCarCountDown.SetActive(false);
+    icMasterPass.SetActive(false);
+    giftButtons.SetActive(false);
 }
 
 void HomeUI::CheckTryCar() {

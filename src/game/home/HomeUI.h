@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/SingletonAbstract.h"
+#include "game/features/gifts/GiftButtons.h"
 #include "game/home/TryCarCountDown.h"
 #include "game/home/UIMapTrack.h"
 #include "game/ui/AnimatedScreen.h"
@@ -43,6 +44,7 @@ public:
 
     // Badges
     void InitNotiGarage();
+    void NotiMasterPass();
     /// The garage opens: its badge is seen.
     void DeactiveNotiGara();
 
@@ -69,8 +71,19 @@ private:
     void UpdateStatsMapTrack(Action onDone);
     /// The end of a track update: the track shows the true state, the mask goes, the chain runs.
     void FinishTrackUpdate();
+    void CheckUIDailyReward();
+    bool CanRewardDaily() const;
     void CheckNoti();
     void CheckTryCar();
+
+    // The season pass: HomeMasterPass.cpp
+    /// Whether the season pass has opened for the player.
+    static bool IsMasterPassOpen();
+    /// After a race that reached a tier, the pass opens by itself.
+    void ShowMasterPassWhenDoneLevel();
+    /// Once a season has ended, its rewards never taken.
+    void ShowPopUpRewardMasterPass();
+    void OnClickMasterPass();
 
     void OnClickPlay();
     void OnClickGarage();
@@ -88,6 +101,10 @@ private:
     Button btnGarage{objBottom, "btnGarage", [this] { OnClickGarage(); }};
     Group objNotiGara{btnGarage, "objNotiGara"};
     TryCarCountDown tryCarCountDown{*this, "tryCarCountDown", [this] { OnClickTryCar(); }};
+    Group icMasterPass{*this, "icMasterPass"};
+    Button btnPopupMasterPass{icMasterPass, "btnPopupMasterPass", [this] { OnClickMasterPass(); }};
+    Group notiMasterPass{btnPopupMasterPass, "notiMasterPass"};
+    GiftButtons giftButtons{*this, "giftButtons"};
 
     bool canShowDeal = true;
     bool isFirstOpen = true; ///< the first arrival since the app was launched
