@@ -14,6 +14,7 @@
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
 #include "game/home/UiComingSoon.h"
+#include "game/home/garage/GaraUIManager.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/boss/UiBossInfo.h"
 #include "game/services/AdsManager.h"
@@ -73,6 +74,8 @@ void HomeUI::LateAwake() {
 void HomeUI::Start() {
     AdsManager::Instance().ShowBanner();
     isFirstOpen = false;
+    // Home starts under the loading screen, which leaves time for the garage's making.
+    UIManager::Instance().Get<GaraUIManager>().MakeAhead();
 }
 
 void HomeUI::Appear() {
