@@ -185,8 +185,8 @@ TEST_F(HomeScreen, TheSettingsButtonOpensTheSettingsWithAChanceOfAnInterstitialO
     for (const char* placement : {"mainmenu_Setting_on", "mainmenu_Setting_off"}) {
         SeedOpenedStage(3);
         Restart();
-        RemoteConfigController::Instance().values.ads_config = fmt::format(
-            R"({{"StructAds": {{"{}": {{"IsShow": true, "TimeShow": 0, "LevelUnlock": 0}}}}}})", placement);
+        RemoteConfigController::Instance().values.ads_config =
+            fmt::format(R"({{"StructAds": {{"{}": {{"IsShow": true, "TimeShow": 0, "LevelUnlock": 0}}}}}})", placement);
         AdsManager::Instance().Init();
         Tap(kSetting);
         EXPECT_TRUE(Hub().IsShowing<UISetting>()) << placement;
