@@ -320,6 +320,12 @@ View {
                             source: "car"
                             size: parent.height * 0.7
                         }
+                        Tag {
+                            anchors { right: parent.right; rightMargin: -22; top: parent.top; topMargin: -20 }
+                            text: "TRY"
+                            tone: "premium"
+                            size: 30
+                        }
                         Label {
                             name: "txtTime"
                             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
