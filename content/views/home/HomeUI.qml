@@ -43,6 +43,7 @@ View {
             height: 220
 
             Title {
+                id: stageLabel
                 name: "txtNameMap"
                 anchors.horizontalCenter: parent.horizontalCenter
                 tone: "main"
@@ -156,7 +157,7 @@ View {
 
     // A column of side buttons down each edge, under the top bar and above the track, each closing up over a hidden
     // button. Where a window is wide enough they run down beside the track instead; where one holds more than the room
-    // above the track, it wraps into a second column further in.
+    // above the track, it goes on in a second column further in, beneath the stage label.
     SafeArea {
         id: sides
         belowTopBar: true
@@ -173,13 +174,17 @@ View {
         // Four to the left column fit above the track at the squatter shapes, and three to the right one.
         readonly property real side: besideTrack ? 150 : Math.max(112, Math.min(150, (leftRoom - 3 * gap) / 4, (rightRoom - 2 * gap) / 3))
 
-        // What the player earns and the day's things: the settings, the gifts of the races, the quests.
-        Flow {
-            id: leftSide
+        // Its buttons further in than the first ones begin beneath the stage label.
+        readonly property real innerTop: header.y + stageLabel.y + stageLabel.height + gap - head
+
+        // The settings, then what the races have earned and the day's things: the gifts, the quests.
+        SideColumn {
             x: sides.edge
             y: sides.head
+            width: 3 * sides.side + 2 * sides.gap
             height: sides.leftRoom
-            flow: Flow.TopToBottom
+            columnWidth: sides.side
+            innerTop: sides.innerTop
             spacing: sides.gap
 
             IconButton {
@@ -263,15 +268,15 @@ View {
         }
 
         // The season and the day's event, then the offers: the pass, the lucky machine, the test drive.
-        Flow {
-            id: rightSide
+        SideColumn {
             x: sides.width - sides.edge - width
             y: sides.head
-            width: 2 * sides.side + sides.gap
+            width: 3 * sides.side + 2 * sides.gap
             height: sides.rightRoom
-            flow: Flow.TopToBottom
-            layoutDirection: Qt.RightToLeft
+            columnWidth: sides.side
+            innerTop: sides.innerTop
             spacing: sides.gap
+            fromRight: true
 
             Widget {
                 name: "icMasterPass"
