@@ -2,7 +2,8 @@ import QtQuick
 import Ribbon
 import Kit
 
-// Home: the race waits behind; above it the stage, below it the map's track and the big Play.
+// Home: the race waits behind; above it the stage, below it the map's track and the big Play, and down each edge a
+// column of side buttons.
 View {
     id: root
 
@@ -71,14 +72,16 @@ View {
             MapTrack { name: "uIMapTrack"; anchors.fill: parent }
         }
 
-        // The bottom bar: the maps, the race, the garage. The race stays in the middle, as wide as the bar leaves it.
+        // The bottom bar: the maps, the race, the garage.
         Reveal {
             id: play
             animator: anim
             order: 0.3
             fromY: 400
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
-            width: Math.min(560, parent.width - 2 * (Math.max(maps.width, bottomRow.width) + 40 + 24))
+            // Between the maps and the garage, and narrower once the shop stands beside the garage.
+            x: (maps.x + maps.width + bar.x - width) / 2
+            anchors { bottom: parent.bottom; bottomMargin: 40 }
+            width: Math.min(560, bar.x - maps.x - maps.width - 48)
             height: 190
 
             Button {
@@ -124,9 +127,11 @@ View {
         }
 
         Widget {
+            id: bar
             name: "objBottom"
             anchors { right: parent.right; rightMargin: 40; verticalCenter: play.verticalCenter }
-            width: bottomRow.width
+            // Kept while hidden, so that the race stays in the middle on the first stages.
+            width: 180
             height: 180
 
             Reveal {

@@ -15,11 +15,12 @@ Item {
     property bool fromRight: false
 
     function place() {
+        const items = children;
         let column = 0;
         let y = 0;
-        for (let i = 0; i < children.length; ++i) {
-            const item = children[i];
-            if (!item.visible || item.width <= 0 || item.height <= 0) continue;
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i];
+            if (!item || !item.visible || item.width <= 0 || item.height <= 0) continue;
             const top = column === 0 ? 0 : innerTop;
             if (y > top && y + item.height > height) {
                 column += 1;
@@ -32,18 +33,12 @@ Item {
         }
     }
 
-    function watch() {
-        for (let i = 0; i < children.length; ++i) {
-            children[i].visibleChanged.connect(root.place);
-            children[i].heightChanged.connect(root.place);
-        }
-        place();
+    // What the places depend on: each button's showing and size, and the room.
+    readonly property var shape: {
+        const parts = [width, height, innerTop, columnWidth, spacing];
+        for (let i = 0; i < children.length; ++i) parts.push(children[i].visible, children[i].width, children[i].height);
+        return parts;
     }
-
-    Component.onCompleted: watch()
-    onHeightChanged: place()
-    onWidthChanged: place()
-    onInnerTopChanged: place()
-    onColumnWidthChanged: place()
-    onSpacingChanged: place()
+    onShapeChanged: place()
+    Component.onCompleted: place()
 }
