@@ -325,9 +325,9 @@ View {
                         Glow { anchors.centerIn: parent; size: parent.width * 2.2; tint: "gold"; opacity: 0.5 }
                         Plate { anchors.fill: parent; tone: "violet" }
                         Icon {
-                            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -parent.height * 0.16 }
+                            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -parent.height * 0.2 }
                             source: "slot_machine"
-                            size: parent.height * 0.62
+                            size: parent.height * 0.52
                         }
                         Tag {
                             anchors { right: parent.right; rightMargin: -22; top: parent.top; topMargin: -20 }
@@ -343,8 +343,8 @@ View {
                             Widget {
                                 id: coinRow
                                 name: "listIconCoin"
-                                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: parent.height * 0.26 }
-                                readonly property real coin: parent.height * 0.24
+                                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: parent.height * 0.24 }
+                                readonly property real coin: parent.height * 0.22
                                 width: 3 * coin + 8
                                 height: coin
 
