@@ -143,6 +143,39 @@ View {
             }
         }
 
+        // The gifts that races have earned, each while one waits
+        Widget {
+            name: "giftButtons"
+            anchors { left: parent.left; leftMargin: 30; top: parent.top; topMargin: 270 }
+            width: 180
+            height: 384
+            opacity: anim.shown
+
+            Column {
+                spacing: 24
+
+                Repeater {
+                    model: [["btnRewardProgress", "objNotiRewardProgress", "gift", "GIFT", "premium"],
+                            ["btnLevelReward", "objNotiLevelReward", "chest_gold", "BOXES", "violet"]]
+
+                    IconButton {
+                        id: gift
+                        required property var modelData
+                        required property int index
+                        name: modelData[0]
+                        width: 180
+                        height: 180
+                        icon: modelData[2]
+                        label: modelData[3]
+                        tone: modelData[4]
+                        transform: Translate { x: -320 * (1 - Theme.outBack(Theme.span(anim.shown, 0.3 + gift.index * 0.15, 1))) }
+
+                        Badge { id: badge; name: gift.modelData[1]; label: String(badge.props.count ?? "!") }
+                    }
+                }
+            }
+        }
+
         TapArea {
             name: "tryCarCountDown"
             anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 290 }

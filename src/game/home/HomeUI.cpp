@@ -8,6 +8,7 @@
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataMapManager.h"
 #include "game/data/DataUserManager.h"
+#include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
@@ -88,6 +89,8 @@ void HomeUI::SetLayout() {
     txtNameMap.SetText(fmt::format("Level {}", stage));
     txtNameMap.SetActive(stage > kLastBareStage);
     objBottom.SetActive(stage > kLastBareStage);
+    giftButtons.SetActive(true);
+    giftButtons.Refresh();
     // The highlight that opened the map selection is over once the player is back.
     objActiveSelectMap.SetActive(false);
 }
@@ -156,9 +159,28 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
         hub.isShowUIInfoBoss = true;
         return hub.Get<UiBossInfo>().Show(UiBossInfo::Then::ArrivalChain);
     }
-    // - the daily reward, the season pass after a tier, the rating prompt, the special deal, the season's rewards,
-    //   the lucky machine and the starter pack, which come with those features.
+    // - the daily reward from its level, until today's is taken;
+    CheckUIDailyReward();
+    // - the season pass after a tier, the rating prompt, the special deal, the season's rewards, the lucky machine
+    //   and the starter pack, which come with those features.
     CheckNoti();
+}
+
+void HomeUI::CheckUIDailyReward() {
+    if (!CanRewardDaily()) {
+        canShowDeal = true;
+        return;
+    }
+    Hub().OpenDaily();
+    canShowDeal = false;
+}
+
+bool HomeUI::CanRewardDaily() const {
+    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockDailyReward)
+        return false;
+    // The first answer of a first launch is yes whatever the day holds; the second tells the day.
+    DataDailyRWManager::Instance().CanRewardDaily();
+    return DataDailyRWManager::Instance().CanRewardDaily();
 }
 
 void HomeUI::CheckNoti() {
@@ -228,6 +250,7 @@ void HomeUI::AppearModeGame() {
     if (!IsActive()) SetActive(true);
     objBottom.SetActive(false);
     tryCarCountDown.SetActive(false);
+    giftButtons.SetActive(false);
 }
 
 void HomeUI::CheckTryCar() {

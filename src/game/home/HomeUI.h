@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/SingletonAbstract.h"
+#include "game/features/gifts/GiftButtons.h"
 #include "game/home/TryCarCountDown.h"
 #include "game/home/UIMapTrack.h"
 #include "game/ui/AnimatedScreen.h"
@@ -69,6 +70,8 @@ private:
     void UpdateStatsMapTrack(Action onDone);
     /// The end of a track update: the track shows the true state, the mask goes, the chain runs.
     void FinishTrackUpdate();
+    void CheckUIDailyReward();
+    bool CanRewardDaily() const;
     void CheckNoti();
     void CheckTryCar();
 
@@ -88,6 +91,7 @@ private:
     Button btnGarage{objBottom, "btnGarage", [this] { OnClickGarage(); }};
     Group objNotiGara{btnGarage, "objNotiGara"};
     TryCarCountDown tryCarCountDown{*this, "tryCarCountDown", [this] { OnClickTryCar(); }};
+    GiftButtons giftButtons{*this, "giftButtons"};
 
     bool canShowDeal = true;
     bool isFirstOpen = true; ///< the first arrival since the app was launched

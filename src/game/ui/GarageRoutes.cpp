@@ -50,6 +50,8 @@ void UIManager::ShowGaraUpdate() {
 }
 
 void UIManager::ShowUnlockCar(GarageTypeUI type, int id) {
+    // A gift opened on the way to a race leads back there, with whatever it gave.
+    if (std::exchange(isGiftFromPlay, false)) return OpenGaragePlayGame();
     EnterGarage(*this).Appear(type, id, StateUI::Garage);
 }
 

@@ -125,6 +125,16 @@ public:
     void OpenQuest();
     void ShowLuckyMachine();
 
+    // The gifts of the reward bar and the reward boxes, from home or the garage: GiftRoutes.cpp
+
+    void OpenRewardProgress();
+    void OpenLevelReward();
+    /// Once a gift is over: the menu's music, a race prepared, and the player goes back to the garage's Play state when
+    /// the gift was opened from there, else on to the car suggestion (when `mayOfferCar`) or the garage.
+    void LeaveGift(bool mayOfferCar);
+    /// A gift was opened from the garage on the way to a race.
+    bool isGiftFromPlay = false;
+
     /// The steps of routes that other parts of the game take.
     MenuLinks links;
 
