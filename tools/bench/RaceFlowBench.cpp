@@ -68,7 +68,7 @@ RIBBON_BENCH(RaceFrameGreen, kFrameBudget, 60) {
 }
 
 RIBBON_BENCH(RaceFrameEgypt, kFrameBudget, 60) {
-    DrawRaceOn(state, 2, "Egypt_Track", 4);
+    DrawRaceOn(state, 2, "Egypt_Track", 1);
 }
 
 RIBBON_BENCH(RaceFrameHalloween, kFrameBudget, 60) {
