@@ -333,7 +333,7 @@ View {
                 Repeater {
                     model: [["arrow_up", "HOLD", "TO DRIVE"], ["arrow_left", "SWIPE", "TO STEER"], ["nitro", "TAP", "FOR NITRO"]]
 
-                    Item {
+                    Still {
                         required property var modelData
                         width: 300
                         height: 300
@@ -352,7 +352,17 @@ View {
                 amount: 0.06
                 period: 1000
 
-                Title { anchors.fill: parent; text: "TAP TO START"; tone: "main"; size: 84 }
+                // Its flags and shadow reach beyond it, and its picture must hold them.
+                Still {
+                    anchors { fill: parent; leftMargin: -220; rightMargin: -220; topMargin: -40; bottomMargin: -60 }
+
+                    Title {
+                        anchors { fill: parent; leftMargin: 220; rightMargin: 220; topMargin: 40; bottomMargin: 60 }
+                        text: "TAP TO START"
+                        tone: "main"
+                        size: 84
+                    }
+                }
             }
         }
     }
