@@ -71,7 +71,12 @@ View {
             width: 300
             height: 200
 
-            Plate { anchors.fill: parent; tone: "dark"; lip: 10 }
+            // Leaning, it reaches beyond its place, and its picture must hold it.
+            Still {
+                anchors { fill: parent; leftMargin: -40; rightMargin: -40 }
+
+                Plate { anchors { fill: parent; leftMargin: 40; rightMargin: 40 } tone: "dark"; lip: 10 }
+            }
             Label {
                 name: "txtPosTitle"
                 anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 18 }
@@ -93,7 +98,12 @@ View {
             width: 276
             height: 76
 
-            Plate { anchors.fill: parent; tone: "plain"; lip: 6 }
+            // Leaning, it reaches beyond its place, and its picture must hold it.
+            Still {
+                anchors { fill: parent; leftMargin: -40; rightMargin: -40 }
+
+                Plate { anchors { fill: parent; leftMargin: 40; rightMargin: 40 } tone: "plain"; lip: 6 }
+            }
             Label { name: "txtInfoLap"; anchors.centerIn: parent; size: 40 }
         }
 
