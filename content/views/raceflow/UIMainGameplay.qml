@@ -264,21 +264,31 @@ View {
                 steers: true
                 pressedScale: 0.92
 
-                Glow { anchors.centerIn: parent; tint: "cyan"; size: 420; opacity: 0.55 }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    border { width: Theme.outline + 2; color: Theme.ink }
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: Theme.tones.ad.top }
-                        GradientStop { position: 1; color: Theme.tones.ad.bottom }
-                    }
+                // Its glow reaches beyond it, and its picture must hold that: a size that keeps the picture on whole
+                // pixels, or it would be blurred.
+                Still {
+                    anchors.centerIn: parent
+                    width: 422
+                    height: 422
 
+                    Glow { anchors.centerIn: parent; tint: "cyan"; size: 420; opacity: 0.55 }
                     Rectangle {
-                        anchors { fill: parent; margins: 14 }
+                        anchors.centerIn: parent
+                        width: 270
+                        height: 270
                         radius: width / 2
-                        color: "transparent"
-                        border { width: 5; color: "#8CFFFFFF" }
+                        border { width: Theme.outline + 2; color: Theme.ink }
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: Theme.tones.ad.top }
+                            GradientStop { position: 1; color: Theme.tones.ad.bottom }
+                        }
+
+                        Rectangle {
+                            anchors { fill: parent; margins: 14 }
+                            radius: width / 2
+                            color: "transparent"
+                            border { width: 5; color: "#8CFFFFFF" }
+                        }
                     }
                 }
                 Pulse {
