@@ -152,6 +152,7 @@ View {
             opacity: anim.shown
 
             Column {
+                id: gifts
                 spacing: 24
 
                 Repeater {
@@ -172,6 +173,32 @@ View {
 
                         Badge { id: badge; name: gift.modelData[1]; label: String(badge.props.count ?? "!") }
                     }
+                }
+            }
+        }
+
+        // The season pass.
+        Widget {
+            name: "icMasterPass"
+            // Beside the gifts while one is shown, else in their place.
+            anchors { left: parent.left; leftMargin: gifts.width > 0 ? 234 : 30; top: parent.top; topMargin: 270 }
+            width: 180
+            height: 180
+
+            Reveal {
+                animator: anim
+                order: 0.35
+                fromX: -400
+                anchors.fill: parent
+
+                IconButton {
+                    name: "btnPopupMasterPass"
+                    anchors.fill: parent
+                    icon: "pass"
+                    label: "PASS"
+                    tone: "premium"
+
+                    Badge { name: "notiMasterPass" }
                 }
             }
         }

@@ -42,6 +42,7 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     uIMapTrackOld.SetActive(false);
     objActiveSelectMap.SetActive(false);
     objNotiGara.SetActive(false);
+    notiMasterPass.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -89,6 +90,7 @@ void HomeUI::SetLayout() {
     txtNameMap.SetText(fmt::format("Level {}", stage));
     txtNameMap.SetActive(stage > kLastBareStage);
     objBottom.SetActive(stage > kLastBareStage);
+    icMasterPass.SetActive(stage > kLastBareStage && IsMasterPassOpen());
     giftButtons.SetActive(true);
     giftButtons.Refresh();
     // The highlight that opened the map selection is over once the player is back.
@@ -161,8 +163,13 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     }
     // - the daily reward from its level, until today's is taken;
     CheckUIDailyReward();
-    // - the season pass after a tier, the rating prompt, the special deal, the season's rewards, the lucky machine
-    //   and the starter pack, which come with those features.
+    // - the season pass, after a race that reached a tier;
+    ShowMasterPassWhenDoneLevel();
+    // - the rating prompt and the special deal, which come with those features;
+    // - the rewards of a season that has ended;
+    ShowPopUpRewardMasterPass();
+    // - the lucky machine and the starter pack, which come with those features;
+    // - the badges.
     CheckNoti();
 }
 
@@ -184,6 +191,7 @@ bool HomeUI::CanRewardDaily() const {
 }
 
 void HomeUI::CheckNoti() {
+    NotiMasterPass();
     InitNotiGarage();
 }
 
@@ -250,6 +258,7 @@ void HomeUI::AppearModeGame() {
     if (!IsActive()) SetActive(true);
     objBottom.SetActive(false);
     tryCarCountDown.SetActive(false);
+    icMasterPass.SetActive(false);
     giftButtons.SetActive(false);
 }
 

@@ -44,6 +44,7 @@ public:
 
     // Badges
     void InitNotiGarage();
+    void NotiMasterPass();
     /// The garage opens: its badge is seen.
     void DeactiveNotiGara();
 
@@ -75,6 +76,15 @@ private:
     void CheckNoti();
     void CheckTryCar();
 
+    // The season pass: HomeMasterPass.cpp
+    /// Whether the season pass has opened for the player.
+    static bool IsMasterPassOpen();
+    /// After a race that reached a tier, the pass opens by itself.
+    void ShowMasterPassWhenDoneLevel();
+    /// Once a season has ended, its rewards never taken.
+    void ShowPopUpRewardMasterPass();
+    void OnClickMasterPass();
+
     void OnClickPlay();
     void OnClickGarage();
     void OnClickSelectMap();
@@ -91,6 +101,9 @@ private:
     Button btnGarage{objBottom, "btnGarage", [this] { OnClickGarage(); }};
     Group objNotiGara{btnGarage, "objNotiGara"};
     TryCarCountDown tryCarCountDown{*this, "tryCarCountDown", [this] { OnClickTryCar(); }};
+    Group icMasterPass{*this, "icMasterPass"};
+    Button btnPopupMasterPass{icMasterPass, "btnPopupMasterPass", [this] { OnClickMasterPass(); }};
+    Group notiMasterPass{btnPopupMasterPass, "notiMasterPass"};
     GiftButtons giftButtons{*this, "giftButtons"};
 
     bool canShowDeal = true;

@@ -2,32 +2,12 @@
 // summer time, and a clock set back and put right. A new day moves the calendar on once and is paid once; nothing
 // else is.
 
-#include <cstdlib>
-#include <ctime>
-
 #include "game/features/dailyreward/DataDailyRWManager.h"
 #include "support/DataTest.h"
+#include "support/TimeZone.h"
 
 namespace ribbon {
 namespace {
-
-/// The local time zone of the process for as long as it lives.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone) {
-        if (const char* was = std::getenv("TZ")) before = was;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    TimeZone(const TimeZone&) = delete;
-    ~TimeZone() {
-        before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> before;
-};
 
 class DailyRewardDates : public DataTest {
 protected:
