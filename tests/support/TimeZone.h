@@ -7,7 +7,8 @@
 
 namespace ribbon {
 
-/// The local time zone of the process for as long as it lives, for the nights on which the clocks change.
+/// The local time zone of the process for as long as it lives; the one before comes back after. For the tests of
+/// what a day is across the changes of summer time.
 class TimeZone {
 public:
     explicit TimeZone(const char* zone) {
@@ -18,7 +19,11 @@ public:
     TimeZone(const TimeZone&) = delete;
     TimeZone& operator=(const TimeZone&) = delete;
     ~TimeZone() {
-        before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
+        if (before) {
+            setenv("TZ", before->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
         tzset();
     }
 

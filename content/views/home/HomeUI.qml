@@ -203,18 +203,55 @@ View {
             }
         }
 
+        // The daily quests, across from the gifts and above the test drive.
+        Widget {
+            name: "icDailyQuest"
+            anchors { right: parent.right; rightMargin: 38; top: parent.top; topMargin: 262 }
+            width: 160
+            height: 160
+
+            Reveal {
+                animator: anim
+                order: 0.5
+                fromX: 400
+                anchors.fill: parent
+
+                // A wiggle now and then while something waits there.
+                Item {
+                    id: wiggle
+                    anchors.fill: parent
+
+                    property real t: 0
+                    rotation: questBadge.visible ? 9 * Math.sin(Math.PI * 6 * Theme.span(t, 0, 0.25)) * (1 - Theme.span(t, 0, 0.25)) : 0
+
+                    NumberAnimation on t { from: 0; to: 1; duration: 2400; loops: Animation.Infinite; running: questBadge.visible && wiggle.visible }
+
+                    IconButton {
+                        name: "btnDailyQuest"
+                        anchors.fill: parent
+                        icon: "quest"
+                        label: "QUESTS"
+                        tone: "violet"
+
+                        Badge { id: questBadge; name: "objNotiQuest" }
+                    }
+                }
+            }
+        }
+
         TapArea {
             name: "tryCarCountDown"
-            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 290 }
-            width: 250
-            height: 250
+            // Beneath the quests, and clear of the track.
+            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 452 }
+            width: 216
+            height: 216
 
             Pulse {
                 anchors.fill: parent
                 amount: 0.06
 
                 Cell { anchors.fill: parent; tone: "ad"; footer: 64 }
-                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } source: "car"; size: 130 }
+                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 } source: "car"; size: 112 }
                 Tag { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -24 } text: "TRY A CAR"; tone: "premium" }
                 Chip {
                     name: "txtTime"

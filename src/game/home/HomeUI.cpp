@@ -10,6 +10,7 @@
 #include "game/data/DataUserManager.h"
 #include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/features/energy/EnergyManager.h"
+#include "game/features/quests/DataDailyQuestManager.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
 #include "game/home/UiComingSoon.h"
@@ -43,6 +44,7 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     objActiveSelectMap.SetActive(false);
     objNotiGara.SetActive(false);
     notiMasterPass.SetActive(false);
+    objNotiQuest.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -91,6 +93,9 @@ void HomeUI::SetLayout() {
     txtNameMap.SetActive(stage > kLastBareStage);
     objBottom.SetActive(stage > kLastBareStage);
     icMasterPass.SetActive(stage > kLastBareStage && IsMasterPassOpen());
+    // The quests show from the level that opens them.
+    icDailyQuest.SetActive(stage > kLastBareStage && DataLevelManager::Instance().level >=
+                                                         DataUserManager::Instance().levelUnlock.levelUnlockQuest);
     giftButtons.SetActive(true);
     giftButtons.Refresh();
     // The highlight that opened the map selection is over once the player is back.
@@ -191,8 +196,25 @@ bool HomeUI::CanRewardDaily() const {
 }
 
 void HomeUI::CheckNoti() {
+    NotiQuest();
     NotiMasterPass();
     InitNotiGarage();
+}
+
+void HomeUI::NotiQuest() {
+    const DataDailyQuestManager& quests = DataDailyQuestManager::Instance();
+    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockQuest) {
+        return objNotiQuest.SetActive(false);
+    }
+    objNotiQuest.SetActive(quests.notiInfoQuest.IsDue() || quests.CheckQuest());
+}
+
+void HomeUI::CheckNotiQuest() {
+    DataDailyQuestManager& quests = DataDailyQuestManager::Instance();
+    if (!quests.notiInfoQuest.IsDue() || !objNotiQuest.IsActive()) return;
+    objNotiQuest.SetActive(false);
+    quests.notiInfoQuest.Dismiss();
+    quests.SaveNotiInfoQuest();
 }
 
 void HomeUI::InitNotiGarage() {
@@ -257,6 +279,7 @@ void HomeUI::ActiveCanvaseGroup() {
 void HomeUI::AppearModeGame() {
     if (!IsActive()) SetActive(true);
     objBottom.SetActive(false);
+    icDailyQuest.SetActive(false);
     tryCarCountDown.SetActive(false);
     icMasterPass.SetActive(false);
     giftButtons.SetActive(false);
@@ -307,6 +330,10 @@ void HomeUI::OnClickSelectMap() {
     if (objActiveSelectMap.IsActive()) return;
     objActiveSelectMap.SetActive(true);
     Hub().OpenSelectMap();
+}
+
+void HomeUI::OnClickDailyQuest() {
+    Hub().OpenQuest();
 }
 
 void HomeUI::OnClickTryCar() {

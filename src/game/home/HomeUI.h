@@ -45,6 +45,10 @@ public:
     // Badges
     void InitNotiGarage();
     void NotiMasterPass();
+    /// The quest badge: lit on a day whose quests have not been looked at, and then while a tier waits to be claimed.
+    void NotiQuest();
+    /// The quests are looked at: the badge is put out for the day.
+    void CheckNotiQuest();
     /// The garage opens: its badge is seen.
     void DeactiveNotiGara();
 
@@ -89,6 +93,7 @@ private:
     void OnClickGarage();
     void OnClickSelectMap();
     void OnClickTryCar();
+    void OnClickDailyQuest();
 
     Text txtNameMap{*this, "txtNameMap"};
     Text txtLevelInfoMap{*this, "txtLevelInfoMap"};
@@ -100,6 +105,9 @@ private:
     Group objBottom{*this, "objBottom"};
     Button btnGarage{objBottom, "btnGarage", [this] { OnClickGarage(); }};
     Group objNotiGara{btnGarage, "objNotiGara"};
+    Group icDailyQuest{*this, "icDailyQuest"};
+    Button btnDailyQuest{icDailyQuest, "btnDailyQuest", [this] { OnClickDailyQuest(); }};
+    Group objNotiQuest{btnDailyQuest, "objNotiQuest"};
     TryCarCountDown tryCarCountDown{*this, "tryCarCountDown", [this] { OnClickTryCar(); }};
     Group icMasterPass{*this, "icMasterPass"};
     Button btnPopupMasterPass{icMasterPass, "btnPopupMasterPass", [this] { OnClickMasterPass(); }};

@@ -66,6 +66,11 @@ void UIManager::DisableUiGarage() {
     Get<GaraUIManager>().CloseToMission();
 }
 
+void UIManager::ReturnToGara() {
+    GaraUIManager& garage = Get<GaraUIManager>();
+    EnterGarage(*this).Appear(garage.CurrentType(), kShowPreviewed, garage.State());
+}
+
 bool UIManager::CheckGara() const {
     return IsShowing<GaraUIManager>();
 }

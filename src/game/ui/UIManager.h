@@ -99,6 +99,8 @@ public:
     bool CheckGara() const;
     void ShowHomeTryCar();
     void OpenGaraFromTryCar();
+    /// Back to the garage that gave way to the daily quests, on its tab and in its state.
+    void ReturnToGara();
 
     // The reveal of something newly owned: UnlockRoutes.cpp
 
@@ -122,8 +124,13 @@ public:
     // Daily rewards: RewardRoutes.cpp
 
     void OpenDaily();
-    void OpenQuest();
     void ShowLuckyMachine();
+
+    // The daily quests: QuestRoutes.cpp
+
+    void OpenQuest();
+    /// The quests in the place of the garage, which they return to.
+    void OpenQuestFromGara();
 
     // The gifts of the reward bar and the reward boxes, from home or the garage: GiftRoutes.cpp
 
