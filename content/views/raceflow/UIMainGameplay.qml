@@ -357,6 +357,8 @@ View {
                         required property var modelData
                         width: 300
                         height: 300
+                        // Once the race has begun, no picture is kept of what is no longer shown.
+                        moving: !visible
 
                         Panel { anchors.fill: parent; radius: 44 }
                         Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 28 } size: 120; source: modelData[0] }
@@ -375,6 +377,7 @@ View {
                 // Its flags and shadow reach beyond it, and its picture must hold them.
                 Still {
                     anchors { fill: parent; leftMargin: -220; rightMargin: -220; topMargin: -40; bottomMargin: -60 }
+                    moving: !visible
 
                     Title {
                         anchors { fill: parent; leftMargin: 220; rightMargin: 220; topMargin: 40; bottomMargin: 60 }
