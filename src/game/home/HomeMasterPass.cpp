@@ -36,9 +36,7 @@ void HomeUI::ShowMasterPassWhenDoneLevel() {
 void HomeUI::ShowPopUpRewardMasterPass() {
     UIManager& hub = Hub();
     DataMasterPass& pass = DataMasterPass::Instance();
-    if (hub.IsShowing<UIDailyReward>() || hub.IsShowing<UIMasterPass>() || hub.IsShowing<PopupMasterPassReceive>()) {
-        return;
-    }
+    if (IsChainPopupShowing() || hub.IsShowing<PopupMasterPassReceive>()) return;
     // The clock may end the season here, or begin the next one when nothing of the last is left to hand out.
     if (!DataUserManager::Instance().isShowMasterPass || pass.HasTimeMasterPass()) return;
     const DataUserMasterPass& season = pass.dataUser;

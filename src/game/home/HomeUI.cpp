@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/data/PreferenceStore.h"
 #include "game/core/AudioManager.h"
 #include "game/core/UIName.h"
 #include "game/data/CarDataBaseManager.h"
@@ -24,6 +25,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseCtrl.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIRate.h"
 #include "game/ui/UISetting.h"
 
 namespace ribbon {
@@ -34,6 +36,12 @@ constexpr float kNewNameDelay = 0.15f;     ///< from a new track's entrance to i
 constexpr float kNewTrackSeconds = 1;      ///< that a new track takes to settle
 /// Up to this stage number home is bare: no garage, no chain.
 constexpr int kLastBareStage = 2;
+/// The stage at which the rating prompt comes once the first gift car has been taken for an ad.
+constexpr int kRateAfterGiftCar = 6;
+/// The stage at which the rating prompt comes on any arrival after a race; above it, every fourth race.
+constexpr int kRateAfterRace = 8;
+/// The value of the race count at which the prompt comes again: it counts 1, 2, 3, 0.
+constexpr int kRaceCountRate = 3;
 
 int StageNumber() {
     return DataMapManager::Instance().GetLevelUnlockItem();
@@ -181,7 +189,9 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     CheckUIDailyReward();
     // - the season pass, after a race that reached a tier;
     ShowMasterPassWhenDoneLevel();
-    // - the rating prompt and the special deal, which come with those features;
+    // - the rating prompt, now and then from stage 6 until the player rates;
+    CheckUIRate();
+    // - the special deal, which comes with its feature;
     // - the rewards of a season that has ended;
     ShowPopUpRewardMasterPass();
     // - the lucky event, once a day after a few races, whose countdown resumes at every arrival while it runs;
@@ -200,6 +210,23 @@ void HomeUI::CheckUIDailyReward() {
     canShowDeal = false;
 }
 
+void HomeUI::CheckUIRate() {
+    UIManager& hub = Hub();
+    const DataUserManager& user = DataUserManager::Instance();
+    if (Prefs().GetInt(DataUserManager::HAS_RATED) != 0 || user.isShowRate) return;
+    if (hub.IsShowing<UIMasterPass>() || hub.IsShowing<UIDailyReward>()) return;
+    const int stage = StageNumber();
+    const bool isDue = (stage == kRateAfterGiftCar && user.isReceiveCarAds) ||
+                       (stage == kRateAfterRace && !isFirstOpen) ||
+                       (stage > kRateAfterRace && user.countGamePlayRate == kRaceCountRate);
+    if (isDue) hub.ShowRate();
+}
+
+bool HomeUI::IsChainPopupShowing() const {
+    const UIManager& hub = Hub();
+    return hub.IsShowing<UIDailyReward>() || hub.IsShowing<UIMasterPass>() || hub.IsShowing<UIRate>();
+}
+
 bool HomeUI::CanRewardDaily() const {
     if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockDailyReward)
         return false;
@@ -212,7 +239,7 @@ void HomeUI::CheckUILuckyMachine() {
     const DataLuckyMachine& lucky = DataLuckyMachine::Instance();
     if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockLuckyMachine) return;
     UIManager& hub = Hub();
-    if (!lucky.configEvent.isShow || hub.IsShowing<UIDailyReward>() || hub.IsShowing<UIMasterPass>()) return;
+    if (!lucky.configEvent.isShow || IsChainPopupShowing()) return;
     if (hub.isShowReceiveMasterPass || DataSpecialDealManager::Instance().isShowDeal) return;
     if (lucky.CanShow()) ShowLuckyMachine();
 }

@@ -78,6 +78,12 @@ private:
     /// The end of a track update: the track shows the true state, the mask goes, the chain runs.
     void FinishTrackUpdate();
     void CheckUIDailyReward();
+    /// The rating prompt: at stage 6 after the first gift car was taken for an ad, at stage 8 after a race, and from
+    /// then on every fourth race, until the player rates.
+    void CheckUIRate();
+    /// Whether a popup of the chain that holds back the later steps is open: the login reward, the season pass or the
+    /// rating prompt.
+    bool IsChainPopupShowing() const;
     void CheckUILuckyMachine();
     void ShowLuckyMachine();
     bool CanRewardDaily() const;

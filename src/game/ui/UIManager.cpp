@@ -8,6 +8,7 @@
 #include "game/ui/ScreenLayer.h"
 #include "game/ui/UIInfoUser.h"
 #include "game/ui/UINotEnoughCash.h"
+#include "game/ui/UIRate.h"
 
 namespace ribbon {
 
@@ -59,6 +60,10 @@ void UIManager::OpenNotEnoughExpCar() {
 
 void UIManager::OpenNotEnoughEnergy() {
     Get<UINotEnoughCash>().Appear(NotificationType::Energy);
+}
+
+void UIManager::ShowRate() {
+    Get<UIRate>().Show();
 }
 
 } // namespace ribbon

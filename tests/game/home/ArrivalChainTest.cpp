@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "game/data/DataUserManager.h"
 #include "game/features/dailyreward/UIDailyReward.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
 #include "game/features/luckymachine/UIPopupLuckyMachine.h"
@@ -10,9 +11,15 @@
 #include "game/features/masterpass/PopupMasterPassReceive.h"
 #include "game/features/masterpass/UIMasterPass.h"
 #include "game/home/HomeFixture.h"
+#include "game/ui/UIRate.h"
 
 namespace ribbon {
 namespace {
+
+/// The campaign opened up to its ninth stage, the third of its second map, from which the rating prompt follows the
+/// race count.
+constexpr const char* kNinthStage = R"({"OpenedMapId": 1, "CurrentMapType": 1,
+    "Data": {"Green_Track": {"CurrentMapIndex": 2, "OpenedMapIndex": 2}}})";
 
 /// The stored form of a season that ran through December 2029 and ended on tier 3 with its first reward taken.
 constexpr const char* kEndedSeason = R"({"StartDate": 640263744000000000, "EndDate": 640289664000000000,
@@ -29,6 +36,7 @@ const Popup kDaily{"login reward", [] { return Hub().IsShowing<UIDailyReward>();
 const Popup kPass{"pass after a tier", [] { return Hub().IsShowing<UIMasterPass>(); }, "UIMasterPass/btnBack"};
 const Popup kSeasonRewards{"ended season's rewards", [] { return Hub().IsShowing<PopupMasterPassReceive>(); },
                            "PopupMasterPassReceive/btnClose"};
+const Popup kRate{"rating prompt", [] { return Hub().IsShowing<UIRate>(); }, "UIRate/btnNoThanks"};
 const Popup kLucky{"lucky event", [] { return Hub().IsShowing<UIPopupLuckyMachine>(); }, "UIPopupLuckyMachine/btnRace"};
 
 class ArrivalChain : public HomeFixture {
@@ -78,14 +86,22 @@ TEST_F(ArrivalChain, EachArrivalOpensTheFirstPopupDueAndEachClosingLeavesHomeAlo
     struct Case {
         const char* name;
         PreferenceStore::Values seeds;
-        bool isTierReached; ///< the last race reached a tier of the pass
+        bool isTierReached;    ///< the last race reached a tier of the pass
+        int countGamePlayRate; ///< races toward the rating prompt, which comes at 3 from the ninth stage on
         std::vector<const Popup*> order;
     };
     const Case cases[] = {
-        {"a tier reached", {}, true, {&kDaily, &kPass, &kLucky}},
-        {"a season ended", {{"DataMasterPass", kEndedSeason}}, false, {&kDaily, &kSeasonRewards, &kLucky}},
+        {"a tier reached", {}, true, 3, {&kDaily, &kPass, &kLucky}},
+        {"a season ended", {{"DataMasterPass", kEndedSeason}}, false, 3, {&kDaily, &kSeasonRewards, &kLucky}},
+        {"a tier reached, the rating due", {{"DataMapSave", kNinthStage}}, true, 3, {&kDaily, &kPass, &kRate, &kLucky}},
+        {"a season ended, the rating due",
+         {{"DataMapSave", kNinthStage}, {"DataMasterPass", kEndedSeason}},
+         false,
+         3,
+         {&kDaily, &kRate, &kSeasonRewards, &kLucky}},
+        {"the rating not yet due", {{"DataMapSave", kNinthStage}}, true, 2, {&kDaily, &kPass, &kLucky}},
     };
-    const std::vector<const Popup*> all{&kDaily, &kPass, &kSeasonRewards, &kLucky};
+    const std::vector<const Popup*> all{&kDaily, &kPass, &kRate, &kSeasonRewards, &kLucky};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LaunchWith(c.seeds);
@@ -93,6 +109,7 @@ TEST_F(ArrivalChain, EachArrivalOpensTheFirstPopupDueAndEachClosingLeavesHomeAlo
         // Two races of this run have made the lucky event due.
         DataLuckyMachine::Instance().countGamePlay = 2;
         DataMasterPass::Instance().isNextLevelEndGame = c.isTierReached;
+        DataUserManager::Instance().countGamePlayRate = c.countGamePlayRate;
         for (const Popup* popup : c.order) {
             RunFor(1);
             if (!popup->isShowing()) {
