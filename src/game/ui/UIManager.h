@@ -50,6 +50,7 @@ public:
     void OpenNotEnoughCash();
     void OpenNotEnoughExpCar();
     void OpenNotEnoughEnergy();
+    /// The rating prompt, which home's arrival chain opens.
     void ShowRate();
 
     // The race and its results: RaceRoutes.cpp
