@@ -361,14 +361,25 @@ void AddRoadMeshes(TrackDraft& draft, int run) {
 }
 
 std::shared_ptr<const Mesh> RoadColliderMesh(const RoadLayout& layout, const RoadSegment& segment) {
+    // Where the road twists, as a loop that comes out beside its entry does, a cross-section is no longer in the plane
+    // of the next one, and a cell between them is two triangles that lean apart. Across the whole road one such cell
+    // leaned 6 degrees off the road's normal, and the wheels of a fast car rode a saw of faces over the top of the loop
+    // until they sank through it; cells a quarter as wide lean a quarter as much.
     auto mesh = std::make_shared<Mesh>();
     const float edge = layout.Width() + kShoulder;
+    constexpr auto kCells = uint32_t(kColliderColumns - 1);
     for (int i = segment.first; i < segment.end; ++i) {
         const RoadRow& row = layout.Rows()[i];
-        for (const float u : {-edge, edge}) mesh->vertices.push_back({.position = Across(row, u, 0), .normal = row.up});
+        for (uint32_t c = 0; c <= kCells; ++c) {
+            const float u = edge * (2 * float(c) / float(kCells) - 1);
+            mesh->vertices.push_back({.position = Across(row, u, 0), .normal = row.up});
+        }
         if (i == segment.first) continue;
-        const auto at = uint32_t(mesh->vertices.size() - 4);
-        mesh->indices.insert(mesh->indices.end(), {at, at + 2, at + 1, at + 1, at + 2, at + 3});
+        const auto behind = uint32_t(mesh->vertices.size()) - 2 * (kCells + 1);
+        for (uint32_t a = behind; a < behind + kCells; ++a) {
+            const uint32_t b = a + kCells + 1;
+            mesh->indices.insert(mesh->indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
     }
     return mesh;
 }

@@ -23,6 +23,9 @@ float DaylightAt(const TrackArt& art, float distance);
 /// the ground.
 void AddRoadMeshes(TrackDraft& draft, int run);
 
+/// Vertices across each row of the driving surface that the wheels meet, from barrier to barrier.
+inline constexpr int kColliderColumns = 5;
+
 /// The driving surface of one segment, out to the barriers, for the wheels.
 std::shared_ptr<const Mesh> RoadColliderMesh(const RoadLayout& layout, const RoadSegment& segment);
 
