@@ -145,6 +145,40 @@ View {
             }
         }
 
+        // The gifts that races have earned, each while one waits
+        Row {
+            x: 34
+            y: 300
+            spacing: 20
+            opacity: root.showing ? 0 : root.arrival
+
+            Widget {
+                name: "giftButtons"
+                width: childrenRect.width
+                height: 130
+
+                Row {
+                    spacing: 20
+
+                    Repeater {
+                        model: [["btnRewardProgress", "objNotiRewardProgress", "gift", "premium"],
+                                ["btnLevelReward", "objNotiLevelReward", "chest_gold", "violet"]]
+
+                        IconButton {
+                            id: gift
+                            required property var modelData
+                            name: modelData[0]
+                            size: 130
+                            icon: modelData[2]
+                            tone: modelData[3]
+
+                            Badge { id: badge; name: gift.modelData[1]; label: String(badge.props.count ?? "!") }
+                        }
+                    }
+                }
+            }
+        }
+
         IconButton {
             name: "btnPrevCar"
             opacity: root.showing ? 0 : 1

@@ -143,18 +143,115 @@ View {
             }
         }
 
+        // The gifts that races have earned, each while one waits
+        Widget {
+            name: "giftButtons"
+            anchors { left: parent.left; leftMargin: 30; top: parent.top; topMargin: 270 }
+            width: 180
+            height: 384
+            opacity: anim.shown
+
+            Column {
+                id: gifts
+                spacing: 24
+
+                Repeater {
+                    model: [["btnRewardProgress", "objNotiRewardProgress", "gift", "GIFT", "premium"],
+                            ["btnLevelReward", "objNotiLevelReward", "chest_gold", "BOXES", "violet"]]
+
+                    IconButton {
+                        id: gift
+                        required property var modelData
+                        required property int index
+                        name: modelData[0]
+                        width: 180
+                        height: 180
+                        icon: modelData[2]
+                        label: modelData[3]
+                        tone: modelData[4]
+                        transform: Translate { x: -320 * (1 - Theme.outBack(Theme.span(anim.shown, 0.3 + gift.index * 0.15, 1))) }
+
+                        Badge { id: badge; name: gift.modelData[1]; label: String(badge.props.count ?? "!") }
+                    }
+                }
+            }
+        }
+
+        // The season pass.
+        Widget {
+            name: "icMasterPass"
+            // Beside the gifts while one is shown, else in their place.
+            anchors { left: parent.left; leftMargin: gifts.width > 0 ? 234 : 30; top: parent.top; topMargin: 270 }
+            width: 180
+            height: 180
+
+            Reveal {
+                animator: anim
+                order: 0.35
+                fromX: -400
+                anchors.fill: parent
+
+                IconButton {
+                    name: "btnPopupMasterPass"
+                    anchors.fill: parent
+                    icon: "pass"
+                    label: "PASS"
+                    tone: "premium"
+
+                    Badge { name: "notiMasterPass" }
+                }
+            }
+        }
+
+        // The daily quests, across from the gifts and above the test drive.
+        Widget {
+            name: "icDailyQuest"
+            anchors { right: parent.right; rightMargin: 38; top: parent.top; topMargin: 262 }
+            width: 160
+            height: 160
+
+            Reveal {
+                animator: anim
+                order: 0.5
+                fromX: 400
+                anchors.fill: parent
+
+                // A wiggle now and then while something waits there.
+                Item {
+                    id: wiggle
+                    anchors.fill: parent
+
+                    property real t: 0
+                    rotation: questBadge.visible ? 9 * Math.sin(Math.PI * 6 * Theme.span(t, 0, 0.25)) * (1 - Theme.span(t, 0, 0.25)) : 0
+
+                    NumberAnimation on t { from: 0; to: 1; duration: 2400; loops: Animation.Infinite; running: questBadge.visible && wiggle.visible }
+
+                    IconButton {
+                        name: "btnDailyQuest"
+                        anchors.fill: parent
+                        icon: "quest"
+                        label: "QUESTS"
+                        tone: "violet"
+
+                        Badge { id: questBadge; name: "objNotiQuest" }
+                    }
+                }
+            }
+        }
+
         TapArea {
             name: "tryCarCountDown"
-            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 290 }
-            width: 250
-            height: 250
+            // Beneath the quests, and clear of the track.
+            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 452 }
+            width: 216
+            height: 216
 
             Pulse {
                 anchors.fill: parent
                 amount: 0.06
 
                 Cell { anchors.fill: parent; tone: "ad"; footer: 64 }
-                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } source: "car"; size: 130 }
+                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 } source: "car"; size: 112 }
                 Tag { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -24 } text: "TRY A CAR"; tone: "premium" }
                 Chip {
                     name: "txtTime"

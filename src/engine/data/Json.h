@@ -155,6 +155,8 @@ public:
     }
 
     const std::vector<std::string_view>& Keys() const { return keys; }
+    /// For a member that is written only while it holds something.
+    bool IsWriting() const { return writer != nullptr; }
 
 private:
     const Json* source = nullptr;

@@ -12,6 +12,7 @@
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/energy/EnergySystem.h"
+#include "game/features/rewardprogress/DataRwProcessManager.h"
 #include "game/home/DataSuggestBuyCarManager.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/HomeUI.h"
@@ -38,6 +39,7 @@ void BuildGameScene(Scene& scene) {
     UIManager& hub = scene.Add<UIManager>("UIManager");
     scene.Add<DataSuggestBuyCarManager>("DataSuggestBuyCarManager");
     scene.Add<DataTryCarManager>("DataTryCarManager");
+    scene.Add<DataRwProcessManager>("DataRwProcessManager");
     hub.Get<HomeUI>();
     Stage& world = scene.Add<Stage>("World");
     CameraControl& camera = AddRaceCamera(world.GetNode());

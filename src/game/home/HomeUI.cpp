@@ -8,7 +8,9 @@
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataMapManager.h"
 #include "game/data/DataUserManager.h"
+#include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/features/energy/EnergyManager.h"
+#include "game/features/quests/DataDailyQuestManager.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
 #include "game/home/UiComingSoon.h"
@@ -41,6 +43,8 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     uIMapTrackOld.SetActive(false);
     objActiveSelectMap.SetActive(false);
     objNotiGara.SetActive(false);
+    notiMasterPass.SetActive(false);
+    objNotiQuest.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -88,6 +92,12 @@ void HomeUI::SetLayout() {
     txtNameMap.SetText(fmt::format("Level {}", stage));
     txtNameMap.SetActive(stage > kLastBareStage);
     objBottom.SetActive(stage > kLastBareStage);
+    icMasterPass.SetActive(stage > kLastBareStage && IsMasterPassOpen());
+    // The quests show from the level that opens them.
+    icDailyQuest.SetActive(stage > kLastBareStage && DataLevelManager::Instance().level >=
+                                                         DataUserManager::Instance().levelUnlock.levelUnlockQuest);
+    giftButtons.SetActive(true);
+    giftButtons.Refresh();
     // The highlight that opened the map selection is over once the player is back.
     objActiveSelectMap.SetActive(false);
 }
@@ -156,13 +166,55 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
         hub.isShowUIInfoBoss = true;
         return hub.Get<UiBossInfo>().Show(UiBossInfo::Then::ArrivalChain);
     }
-    // - the daily reward, the season pass after a tier, the rating prompt, the special deal, the season's rewards,
-    //   the lucky machine and the starter pack, which come with those features.
+    // - the daily reward from its level, until today's is taken;
+    CheckUIDailyReward();
+    // - the season pass, after a race that reached a tier;
+    ShowMasterPassWhenDoneLevel();
+    // - the rating prompt and the special deal, which come with those features;
+    // - the rewards of a season that has ended;
+    ShowPopUpRewardMasterPass();
+    // - the lucky machine and the starter pack, which come with those features;
+    // - the badges.
     CheckNoti();
 }
 
+void HomeUI::CheckUIDailyReward() {
+    if (!CanRewardDaily()) {
+        canShowDeal = true;
+        return;
+    }
+    Hub().OpenDaily();
+    canShowDeal = false;
+}
+
+bool HomeUI::CanRewardDaily() const {
+    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockDailyReward)
+        return false;
+    // The first answer of a first launch is yes whatever the day holds; the second tells the day.
+    DataDailyRWManager::Instance().CanRewardDaily();
+    return DataDailyRWManager::Instance().CanRewardDaily();
+}
+
 void HomeUI::CheckNoti() {
+    NotiQuest();
+    NotiMasterPass();
     InitNotiGarage();
+}
+
+void HomeUI::NotiQuest() {
+    const DataDailyQuestManager& quests = DataDailyQuestManager::Instance();
+    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockQuest) {
+        return objNotiQuest.SetActive(false);
+    }
+    objNotiQuest.SetActive(quests.notiInfoQuest.IsDue() || quests.CheckQuest());
+}
+
+void HomeUI::CheckNotiQuest() {
+    DataDailyQuestManager& quests = DataDailyQuestManager::Instance();
+    if (!quests.notiInfoQuest.IsDue() || !objNotiQuest.IsActive()) return;
+    objNotiQuest.SetActive(false);
+    quests.notiInfoQuest.Dismiss();
+    quests.SaveNotiInfoQuest();
 }
 
 void HomeUI::InitNotiGarage() {
@@ -227,7 +279,10 @@ void HomeUI::ActiveCanvaseGroup() {
 void HomeUI::AppearModeGame() {
     if (!IsActive()) SetActive(true);
     objBottom.SetActive(false);
+    icDailyQuest.SetActive(false);
     tryCarCountDown.SetActive(false);
+    icMasterPass.SetActive(false);
+    giftButtons.SetActive(false);
 }
 
 void HomeUI::CheckTryCar() {
@@ -275,6 +330,10 @@ void HomeUI::OnClickSelectMap() {
     if (objActiveSelectMap.IsActive()) return;
     objActiveSelectMap.SetActive(true);
     Hub().OpenSelectMap();
+}
+
+void HomeUI::OnClickDailyQuest() {
+    Hub().OpenQuest();
 }
 
 void HomeUI::OnClickTryCar() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/SingletonAbstract.h"
+#include "game/features/gifts/GiftButtons.h"
 #include "game/home/TryCarCountDown.h"
 #include "game/home/UIMapTrack.h"
 #include "game/ui/AnimatedScreen.h"
@@ -43,6 +44,11 @@ public:
 
     // Badges
     void InitNotiGarage();
+    void NotiMasterPass();
+    /// The quest badge: lit on a day whose quests have not been looked at, and then while a tier waits to be claimed.
+    void NotiQuest();
+    /// The quests are looked at: the badge is put out for the day.
+    void CheckNotiQuest();
     /// The garage opens: its badge is seen.
     void DeactiveNotiGara();
 
@@ -69,13 +75,25 @@ private:
     void UpdateStatsMapTrack(Action onDone);
     /// The end of a track update: the track shows the true state, the mask goes, the chain runs.
     void FinishTrackUpdate();
+    void CheckUIDailyReward();
+    bool CanRewardDaily() const;
     void CheckNoti();
     void CheckTryCar();
+
+    // The season pass: HomeMasterPass.cpp
+    /// Whether the season pass has opened for the player.
+    static bool IsMasterPassOpen();
+    /// After a race that reached a tier, the pass opens by itself.
+    void ShowMasterPassWhenDoneLevel();
+    /// Once a season has ended, its rewards never taken.
+    void ShowPopUpRewardMasterPass();
+    void OnClickMasterPass();
 
     void OnClickPlay();
     void OnClickGarage();
     void OnClickSelectMap();
     void OnClickTryCar();
+    void OnClickDailyQuest();
 
     Text txtNameMap{*this, "txtNameMap"};
     Text txtLevelInfoMap{*this, "txtLevelInfoMap"};
@@ -87,7 +105,14 @@ private:
     Group objBottom{*this, "objBottom"};
     Button btnGarage{objBottom, "btnGarage", [this] { OnClickGarage(); }};
     Group objNotiGara{btnGarage, "objNotiGara"};
+    Group icDailyQuest{*this, "icDailyQuest"};
+    Button btnDailyQuest{icDailyQuest, "btnDailyQuest", [this] { OnClickDailyQuest(); }};
+    Group objNotiQuest{btnDailyQuest, "objNotiQuest"};
     TryCarCountDown tryCarCountDown{*this, "tryCarCountDown", [this] { OnClickTryCar(); }};
+    Group icMasterPass{*this, "icMasterPass"};
+    Button btnPopupMasterPass{icMasterPass, "btnPopupMasterPass", [this] { OnClickMasterPass(); }};
+    Group notiMasterPass{btnPopupMasterPass, "notiMasterPass"};
+    GiftButtons giftButtons{*this, "giftButtons"};
 
     bool canShowDeal = true;
     bool isFirstOpen = true; ///< the first arrival since the app was launched

@@ -62,7 +62,8 @@ private:
     void SetSlideMassterPass();
     void ShowMasterPass();
     void SetAnimExp(int count, Widget& from, Action onFirst);
-    Routine MoveSlideExp(int amount, float timeMove, Action onDone);
+    /// Replays on the bar a gain of `amount` from `xp` on `tier`, which the season has been given already.
+    Routine MoveSlideExp(int tier, int xp, int amount, float timeMove, Action onDone);
     void UpdateExpText(int curExp, int maxExp);
 
     UiWinStar uiWinStar{*this, "uiWinStar"};

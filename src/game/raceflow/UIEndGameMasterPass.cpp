@@ -1,6 +1,8 @@
 // The results' season panel: the present tier's bar, which the race's experience fills as icons fly into it, with a
 // tier reached for every threshold that it passes.
 
+#include <fmt/format.h>
+
 #include "engine/time/FrameClock.h"
 #include "game/core/AudioManager.h"
 #include "game/data/DataLevelManager.h"
@@ -49,10 +51,16 @@ void UIEndGame::UpdateExpText(int curExp, int maxExp) {
 
 void UIEndGame::ShowMasterPass() {
     SetSlideMassterPass();
+    // The season has the experience before the bar shows it, so that leaving the game halfway loses none of it.
+    DataMasterPass& pass = DataMasterPass::Instance();
+    const int fromTier = pass.dataUser.currentLevel;
+    const int fromXP = pass.dataUser.currentXP;
+    pass.AddExperience(countExpMasterPass);
     AfterUnscaled(kBeforeShow, [this] { animMasterPass.Play("ShowMasterPass"); });
-    AfterUnscaled(kBeforeIcons, [this] {
-        SetAnimExp(kIcons, itemUI[posPlayer].IconExp(),
-                   [this] { Run(MoveSlideExp(countExpMasterPass, kBarSeconds, [this] { Run(WaitNext()); })); });
+    AfterUnscaled(kBeforeIcons, [this, fromTier, fromXP] {
+        SetAnimExp(kIcons, itemUI[posPlayer].IconExp(), [this, fromTier, fromXP] {
+            Run(MoveSlideExp(fromTier, fromXP, countExpMasterPass, kBarSeconds, [this] { Run(WaitNext()); }));
+        });
     });
 }
 
@@ -88,36 +96,31 @@ void UIEndGame::SetAnimExp(int count, Widget& from, Action onFirst) {
     if (count <= 0 && *first) (*first)();
 }
 
-Routine UIEndGame::MoveSlideExp(int amount, float timeMove, Action onDone) {
-    DataMasterPass& pass = DataMasterPass::Instance();
-    DataUserMasterPass& season = pass.dataUser;
-    int remaining = amount;
-    while (remaining > 0) {
-        const int from = season.currentXP;
-        const int threshold = pass.XPNeeded();
-        const int target = std::min(from + remaining, threshold);
+Routine UIEndGame::MoveSlideExp(int tier, int xp, int amount, float timeMove, Action onDone) {
+    const DataMasterPass& pass = DataMasterPass::Instance();
+    for (int remaining = amount; remaining > 0;) {
+        const int threshold = pass.XPNeeded(tier);
+        const int target = std::min(xp + remaining, threshold);
         for (float elapsed = 0;;) {
             elapsed += Clock().Delta(TimeBase::Unscaled);
             const float share = std::clamp(elapsed / timeMove, 0.f, 1.f);
-            const float shown = static_cast<float>(from) + static_cast<float>(target - from) * share;
+            const float shown = static_cast<float>(xp) + static_cast<float>(target - xp) * share;
             sliderMasterPass.SetValue(shown / static_cast<float>(std::max(1, threshold)));
             UpdateExpText(static_cast<int>(shown), threshold);
             if (share >= 1) break;
             co_await NextFrame();
         }
-        remaining -= target - from;
-        season.currentXP = target;
-        // A threshold reached counts, on whichever frame the bar gets there; the rest goes on toward the next tier.
+        remaining -= target - xp;
+        xp = target;
+        // A full bar starts again from nothing toward the next tier's need, with what is left.
         if (target >= threshold) {
-            ++season.currentLevel;
-            season.currentXP = 0;
-            pass.SetNextLevelEndGame();
+            tier = std::min(tier + 1, DataMasterPass::countItem);
+            xp = 0;
             sliderMasterPass.SetValue(0);
-            UpdateExpText(0, pass.XPNeeded());
+            UpdateExpText(0, pass.XPNeeded(tier));
             if (remaining > 0) co_await NextFrame();
         }
     }
-    pass.SaveData();
     if (onDone) onDone();
 }
 

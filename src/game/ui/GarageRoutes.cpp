@@ -50,6 +50,8 @@ void UIManager::ShowGaraUpdate() {
 }
 
 void UIManager::ShowUnlockCar(GarageTypeUI type, int id) {
+    // A gift opened on the way to a race leads back there, with whatever it gave.
+    if (std::exchange(isGiftFromPlay, false)) return OpenGaragePlayGame();
     EnterGarage(*this).Appear(type, id, StateUI::Garage);
 }
 
@@ -62,6 +64,11 @@ void UIManager::ShowBuyNewCar() {
 
 void UIManager::DisableUiGarage() {
     Get<GaraUIManager>().CloseToMission();
+}
+
+void UIManager::ReturnToGara() {
+    GaraUIManager& garage = Get<GaraUIManager>();
+    EnterGarage(*this).Appear(garage.CurrentType(), kShowPreviewed, garage.State());
 }
 
 bool UIManager::CheckGara() const {

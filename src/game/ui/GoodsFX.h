@@ -14,6 +14,8 @@ public:
 
     /// Shows the picture of that kind of goods.
     void SetImageGoods(Goods goods);
+    /// Shows a picture of something that is no goods, such as quest points.
+    void SetImage(std::string source) { image.SetSource(std::move(source)); }
 
     /// Icon `id` of `countItem`: it waits its turn, grows to `scale`, flies from `from`, shifted by `jitter` units, to
     /// `to`, and there runs `onItemMoveDone`, then `onDone` if it is the last. Then it shrinks away and is free again.

@@ -21,6 +21,7 @@ void UIManager::LateAwake() {
     raceLinks.closeGarageForRace = [this] {
         if (IsShowing<GaraUIManager>()) Get<GaraUIManager>().Close(false);
     };
+    links.openDailyQuests.fill = [this] { OpenQuestFromGara(); };
 }
 
 void UIManager::HideMaskBlock() {

@@ -99,6 +99,8 @@ public:
     bool CheckGara() const;
     void ShowHomeTryCar();
     void OpenGaraFromTryCar();
+    /// Back to the garage that gave way to the daily quests, on its tab and in its state.
+    void ReturnToGara();
 
     // The reveal of something newly owned: UnlockRoutes.cpp
 
@@ -122,8 +124,23 @@ public:
     // Daily rewards: RewardRoutes.cpp
 
     void OpenDaily();
-    void OpenQuest();
     void ShowLuckyMachine();
+
+    // The daily quests: QuestRoutes.cpp
+
+    void OpenQuest();
+    /// The quests in the place of the garage, which they return to.
+    void OpenQuestFromGara();
+
+    // The gifts of the reward bar and the reward boxes, from home or the garage: GiftRoutes.cpp
+
+    void OpenRewardProgress();
+    void OpenLevelReward();
+    /// Once a gift is over: the menu's music, a race prepared, and the player goes back to the garage's Play state when
+    /// the gift was opened from there, else on to the car suggestion (when `mayOfferCar`) or the garage.
+    void LeaveGift(bool mayOfferCar);
+    /// A gift was opened from the garage on the way to a race.
+    bool isGiftFromPlay = false;
 
     /// The steps of routes that other parts of the game take.
     MenuLinks links;

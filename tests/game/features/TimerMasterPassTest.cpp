@@ -35,5 +35,17 @@ TEST_F(TimerMasterPassTest, CountsDownTheDaysAndCallsItsActionOnceWhenTheDateHas
     EXPECT_EQ(timeOuts, 2) << "a date that has passed times out at the first frame";
 }
 
+TEST_F(TimerMasterPassTest, AStoppedCountdownShowsItsWordAndNeverTimesOut) {
+    int timeOuts = 0;
+    screen.Show();
+    screen.timer.Init(DateTime::Now() + TimeSpan::FromSeconds(90), [&] { ++timeOuts; });
+    Step();
+    screen.timer.Stop("ENDED");
+    MoveClock(120);
+    Step(5);
+    EXPECT_EQ(timeOuts, 0);
+    EXPECT_EQ(screen.timer.Get<std::string>("text"), "ENDED");
+}
+
 } // namespace
 } // namespace ribbon

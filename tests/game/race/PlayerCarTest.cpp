@@ -6,8 +6,10 @@
 #include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/ConfigTesting.h"
 #include "game/data/DataLevelManager.h"
+#include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
+#include "game/features/quests/DataDailyQuestManager.h"
 #include "game/race/RaceFixture.h"
 #include "game/race/RaceTags.h"
 #include "game/race/props/ItemCoinMachine.h"
@@ -171,6 +173,31 @@ TEST_F(PlayerCar, CrossingTheLineEndsTheRaceAndThreeSecondsLaterTheResultsShow) 
     EXPECT_EQ(results, 0);
     EXPECT_TRUE(ended);
     EXPECT_EQ(DataLevelManager::Instance().level, level + 1);
+}
+
+TEST_F(PlayerCar, AFinishedRaceCountsForTheQuestsAndAKartRaceAlsoForTheKartQuest) {
+    DataLevelManager::Instance().level = 3;
+    DataModeGameController::Instance().SetModeGame(ModeGame::SuperKart);
+    const auto count = [](Quest quest) {
+        return DataDailyQuestManager::Instance().dataUser.dicData.at(quest).curValue;
+    };
+    car->maxSpeedKm = 250;
+    Drive();
+    ASSERT_TRUE(RunUntil([&] { return car->isWin; }, 30));
+    EXPECT_EQ(count(Quest::Race), 1);
+    EXPECT_EQ(count(Quest::SuperKart), 1);
+    EXPECT_EQ(count(Quest::DestroyTank), 0);
+}
+
+TEST_F(PlayerCar, KnockingOverAnObstacleThatWrecksNoCarCountsForItsQuest) {
+    DataLevelManager::Instance().level = 3;
+    const DataQuest& knocked = DataDailyQuestManager::Instance().dataUser.dicData.at(Quest::CrashObstacle);
+    track->AddBarrier(120, RaceTag::ObstacleNoDie, false, 4, 1);
+    car->maxSpeedKm = 150;
+    Drive();
+    ASSERT_TRUE(RunUntil([&] { return knocked.curValue > 0; }, 10));
+    EXPECT_EQ(knocked.curValue, 1);
+    EXPECT_FALSE(car->isDie);
 }
 
 TEST_F(PlayerCar, PicksUpTheLuckyCoinButNoMoreThanThree) {

@@ -1,3 +1,4 @@
+#include "engine/data/StoredRecord.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataMapManager.h"
@@ -186,6 +187,26 @@ TEST_F(Season, ExperienceThatPassesAThresholdRaisesTheTierAndGoesOnTowardTheNext
         EXPECT_TRUE(DataMasterPass::Instance().isNextLevelEndGame) << c.what;
         DataMasterPass::Instance().isNextLevelEndGame = false;
     }
+}
+
+TEST_F(Season, TheSeasonIsStoredWithTheExperienceBeforeTheBarHasShownIt) {
+    Pass() = {};
+    Pass().currentXP = 80;
+    Start();
+    Finish(0, 40);
+    const auto isShowing = [] {
+        return Ui().Find("UIEndGame/objMasterPass/animMasterPass")->Get<std::string>("phase") == "ShowMasterPass";
+    };
+    ASSERT_TRUE(RunUntil(isShowing, 15));
+    // A game that ends now, with the bar still short of the tier, has kept the tier and what was left over.
+    const auto stored = FindRecord<DataUserMasterPass>("DataMasterPass");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->currentLevel, 1);
+    EXPECT_EQ(stored->currentXP, 30);
+    EXPECT_LT(Ui().Find("UIEndGame/objMasterPass/sliderMasterPass")->Get<float>("value"), 1);
+    RunToTheEnd();
+    EXPECT_EQ(Pass().currentLevel, 1);
+    EXPECT_EQ(Pass().currentXP, 30);
 }
 
 TEST_F(Season, WithThePassOffNoExperienceIsAdded) {

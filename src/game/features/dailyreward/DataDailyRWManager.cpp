@@ -56,7 +56,9 @@ bool DataDailyRWManager::CanRewardDaily() {
 bool DataDailyRWManager::Collect() {
     if (data.isCollect) return false;
     data.isCollect = true;
-    data.lastTime = DateTime::Today();
+    // Never earlier than the day already evaluated: a claim made while the clock was set back would otherwise make
+    // that day new again once the clock is put right, and pay it twice.
+    data.lastTime = std::max(data.lastTime, DateTime::Today());
     SaveData();
     return true;
 }

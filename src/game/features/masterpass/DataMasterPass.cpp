@@ -1,5 +1,6 @@
 #include "game/features/masterpass/DataMasterPass.h"
 
+#include "engine/data/PreferenceStore.h"
 #include "engine/data/Resources.h"
 #include "engine/data/StoredRecord.h"
 #include "game/data/Counting.h"
@@ -73,14 +74,42 @@ void DataMasterPass::ResetNewSeason() {
     SaveData();
 }
 
+int DataMasterPass::AddExperience(int amount) {
+    if (amount <= 0) return 0;
+    int reached = 0;
+    AddSaturating(dataUser.currentXP, amount);
+    while (dataUser.currentXP >= XPNeeded()) {
+        dataUser.currentXP -= XPNeeded();
+        if (dataUser.currentLevel < countItem) {
+            ++dataUser.currentLevel;
+            ++reached;
+        }
+    }
+    if (reached > 0) SetNextLevelEndGame();
+    SaveData();
+    return reached;
+}
+
 bool DataMasterPass::BuyNextTier() {
     DataUserManager& user = DataUserManager::Instance();
     if (dataUser.currentLevel >= countItem || user.data.cash < NextTierPrice()) return false;
-    user.UseCash(NextTierPrice(), true, true);
+    // The top bar counts the cash down as it flies out.
+    user.UseCash(NextTierPrice(), false, true);
     ++dataUser.currentLevel;
     dataUser.currentXP = 0;
     SaveData();
     return true;
+}
+
+void DataMasterPass::OpenPremium() {
+    dataUser.isPurchase = true;
+    SaveData();
+}
+
+void DataMasterPass::TakePremiumOffer() {
+    OpenPremium();
+    Prefs().SetInt("no_ads", 1);
+    Prefs().Flush();
 }
 
 bool DataMasterPass::IsClaimed(int tier, PassTrack track) const {

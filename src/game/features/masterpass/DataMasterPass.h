@@ -47,13 +47,25 @@ public:
 
     // Tiers
 
-    /// The experience that fills the bar on the present tier.
-    int XPNeeded() const { return dataConfig.at(std::min(dataUser.currentLevel, countItem - 1)).xPUnlock; }
+    /// The experience that fills the bar on a tier, the present one unless given. The last tier's bar fills against its
+    /// own need.
+    int XPNeeded() const { return XPNeeded(dataUser.currentLevel); }
+    int XPNeeded(int tier) const { return dataConfig.at(std::clamp(tier, 0, countItem - 1)).xPUnlock; }
+    /// Adds a race's experience and saves it at once, raising a tier at every threshold it passes; on the last tier the
+    /// bar starts again and the tier stays. Returns the tiers reached.
+    int AddExperience(int amount);
     /// One cash for each missing point of experience.
     int NextTierPrice() const { return std::max(0, XPNeeded() - dataUser.currentXP); }
     /// False, with nothing changed, on the last tier or without the cash.
     bool BuyNextTier();
     void SetNextLevelEndGame() { isNextLevelEndGame = true; }
+
+    // The premium track
+
+    /// Opens it for good, in this season and every later one.
+    void OpenPremium();
+    /// The offer of the pass's own screen, which also takes the ads away.
+    void TakePremiumOffer();
 
     // Rewards
 

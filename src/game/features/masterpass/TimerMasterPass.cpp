@@ -9,6 +9,12 @@ void TimerMasterPass::Init(DateTime end, Action action) {
     onTimeOut = std::move(action);
 }
 
+void TimerMasterPass::Stop(std::string text) {
+    endDate.reset();
+    onTimeOut = {};
+    SetText(std::move(text));
+}
+
 void TimerMasterPass::Update() {
     if (!endDate) return;
     const TimeSpan left = *endDate - DateTime::Now();

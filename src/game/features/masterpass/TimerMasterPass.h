@@ -14,6 +14,8 @@ public:
 
     /// `action` runs once, in the first frame in which the date has come.
     void Init(DateTime end, Action action = {});
+    /// Stops counting, and shows `text` in place of the time.
+    void Stop(std::string text);
 
 private:
     void Update() override;

@@ -40,6 +40,8 @@ void QuestMilestone::Describe(Fields& fields) {
 
 void DataUserDailyQuest::Describe(Fields& fields) {
     fields("TotalPoint", totalPoint)("LastDate", lastDate)("DicData", dicData)("ListPointRewarded", listPointRewarded);
+    // Only a day with an open box has one to store.
+    if (!fields.IsWriting() || cardBox.IsOwed()) fields("CardBox", cardBox);
 }
 
 void DataDailyQuestManager::Init() {
@@ -56,7 +58,11 @@ void DataDailyQuestManager::Init() {
     DataUserDailyQuest newDay;
     newDay.lastDate = DateTime::Today();
     dataUser = FindRecord(kKey, newDay).value_or(newDay);
-    if (dataUser.lastDate < newDay.lastDate) dataUser = newDay;
+    if (dataUser.lastDate < newDay.lastDate) {
+        // A new day, but a card box left open yesterday still pays what it shows.
+        newDay.cardBox = dataUser.cardBox;
+        dataUser = newDay;
+    }
     RepairData();
     SaveData();
     notiInfoQuest = NotificationInfo::Load(kBadgeKey);
@@ -64,6 +70,7 @@ void DataDailyQuestManager::Init() {
 
 void DataDailyQuestManager::RepairData() {
     KeepAtLeast(dataUser.totalPoint, 0);
+    dataUser.cardBox.Repair();
     for (const auto& [quest, item] : dicQuestItem) {
         DataQuest& progress = dataUser.dicData[quest];
         progress.typeQuest = quest;
@@ -118,10 +125,41 @@ bool DataDailyQuestManager::IsMilestoneClaimed(int point) const {
 bool DataDailyQuestManager::ClaimMilestone(int point) {
     const QuestMilestone* milestone = FindMilestone(point);
     if (!milestone || dataUser.totalPoint < point || IsMilestoneClaimed(point)) return false;
+    const bool opensBox = IsLastMilestone(point);
+    if (opensBox && dataUser.cardBox.IsOwed()) return false;
     dataUser.listPointRewarded.push_back(point);
+    if (opensBox) dataUser.cardBox.DrawUntil(QuestCardBox::kTurns);
     SaveData();
     for (const RewardItem& reward : milestone->rewardItems) DataUserManager::Instance().SaveDataReward(reward);
     return true;
+}
+
+int DataDailyQuestManager::TurnCard(int position) {
+    QuestCardBox& box = dataUser.cardBox;
+    if (!box.CanTurn() || position < 0 || position >= QuestCardBox::kCards || box.IsTurned(position)) return -1;
+    box.opened.push_back(position);
+    SaveData();
+    return box.FaceAt(position);
+}
+
+bool DataDailyQuestManager::OpenMoreCards() {
+    QuestCardBox& box = dataUser.cardBox;
+    if (!box.CanOpenMore()) return false;
+    box.countOpenMore = 1;
+    box.DrawUntil(2 * QuestCardBox::kTurns);
+    SaveData();
+    return true;
+}
+
+std::vector<QuestCardFace> DataDailyQuestManager::CloseCardBox() {
+    if (!dataUser.cardBox.CanClose()) return {};
+    const std::vector<QuestCardFace> winnings = dataUser.cardBox.Winnings();
+    dataUser.cardBox.Clear();
+    // The emptied box and the cards are committed together, at the end of this frame.
+    SaveData();
+    DataUserManager& user = DataUserManager::Instance();
+    for (const QuestCardFace& face : winnings) user.AddCard(face.card, face.amount);
+    return winnings;
 }
 
 const QuestMilestone* DataDailyQuestManager::FindMilestone(int point) const {

@@ -4,6 +4,7 @@
 #include "game/data/NotificationInfo.h"
 #include "game/data/RewardItem.h"
 #include "game/features/quests/Quest.h"
+#include "game/features/quests/QuestCardBox.h"
 
 namespace ribbon {
 
@@ -41,6 +42,7 @@ struct DataUserDailyQuest {
     DateTime lastDate; ///< the midnight that began the quest day
     std::map<Quest, DataQuest> dicData;
     std::vector<int> listPointRewarded; ///< the milestones claimed
+    QuestCardBox cardBox;               ///< open from the last chest's claim until the box is closed
 
     void Describe(Fields& fields);
 };
@@ -69,8 +71,19 @@ public:
     bool ClaimTier(Quest quest);
 
     bool IsMilestoneClaimed(int point) const;
-    /// Opens a chest that has been reached, once, and pays its rewards. False, with nothing changed, otherwise.
+    /// Opens a chest that has been reached, once, and pays its rewards; the last one also opens the card box. False,
+    /// with nothing changed, otherwise, and for the last chest while a box is still open.
     bool ClaimMilestone(int point);
+    bool IsLastMilestone(int point) const { return !milestones.empty() && point == milestones.back().point; }
+
+    // The card box
+
+    /// Turns the card at that position and answers the face it shows, or -1 when it cannot be turned.
+    int TurnCard(int position);
+    /// After the ad: three more faces to turn. False when three are not yet turned or the ad was used.
+    bool OpenMoreCards();
+    /// Pays what the turned cards show and empties the box. Nothing, and nothing changed, while cards remain to turn.
+    std::vector<QuestCardFace> CloseCardBox();
     /// The chest at those points, or nothing.
     const QuestMilestone* FindMilestone(int point) const;
 

@@ -148,6 +148,8 @@ void GaraUIManager::CheckStateUI() {
     const bool titled = currentGarageType == GarageTypeUI::Upgrade || currentGarageType == GarageTypeUI::SuggestCar;
     slideButtonGarage.SetActive(!titled);
     objTabTitle.SetActive(titled);
+    giftButtons.SetActive(currentGarageType != GarageTypeUI::SuggestCar);
+    giftButtons.Refresh();
 }
 
 void GaraUIManager::DeactivatePanels() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/SingletonAbstract.h"
+#include "game/features/gifts/GiftButtons.h"
 #include "game/home/garage/CarCollectionUI.h"
 #include "game/home/garage/GarageAccessoryUI.h"
 #include "game/home/garage/GarageTypes.h"
@@ -144,6 +145,7 @@ private:
     Group objNotiUpgrade{objUpgrade, "objNotiUpgrade"};
     Button btnReset{*this, "btnReset", [this] { ResetButton(); }};
     Group objTabTitle{*this, "objTabTitle"};
+    GiftButtons giftButtons{*this, "giftButtons"};
 
     Button btnGarage{*this, "btnGarage", [this] { OnClickGarage(); }};
     Button btnCar{slideButtonGarage, "btnCar", [this] { OnClickCar(); }};

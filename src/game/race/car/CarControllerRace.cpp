@@ -62,6 +62,8 @@ void CarController::OnFinishLine(const Node& line) {
     CallHook(race.endGameHud);
     After(kEndStepDelay, [this] { CallWin(); });
     DataDailyQuestManager::Instance().AddValueQuest(Quest::Race, 1);
+    // A kart race is also a race, and the one way that the kart quest counts.
+    if (IsKartMode()) DataDailyQuestManager::Instance().AddValueQuest(Quest::SuperKart, 1);
     const int stage = DataMapManager::Instance().GetLevelCurrentMap();
     FirebaseCtrl::Instance().LogEventLevel(stage, FirebaseCtrl::GetActionInLevel(pos, levelMapControl->isMapBoss),
                                            now - timeStart);

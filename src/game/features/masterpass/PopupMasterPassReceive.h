@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/features/masterpass/MasterPassData.h"
+#include "game/ui/AnimatedScreen.h"
+
+namespace ribbon {
+
+/// One reward in the list of a season that has ended.
+class ItemPopupMasterPassReceive : public Widget {
+public:
+    using Widget::Widget;
+
+    void Init(const MasterPassItem& data, bool isFree);
+    void HideLock() { objLock.SetActive(false); }
+
+private:
+    Image imageIcon{*this, "imageIcon"};
+    Text txtCount{*this, "txtCount"};
+    Group objLock{*this, "objLock"};
+};
+
+/// At the end of a season, before the next one empties the claims: the reached tiers' rewards that were never taken,
+/// free and premium. Closing takes all that can be taken; taking the premium offer here grants the premium ones too.
+/// The next season waits while this is open.
+class PopupMasterPassReceive : public AnimatedScreen {
+public:
+    PopupMasterPassReceive() : AnimatedScreen("PopupMasterPassReceive", "UIPopupMasterPass") {}
+
+    void Show();
+    /// Whether closing would grant anything.
+    bool CanClaim() const;
+
+private:
+    void OnHideDone() override;
+    void BuildList(PassTrack track);
+    /// Grants everything that can be claimed, and shows the counted goods flying to the top bar.
+    void OnClickClaim();
+    /// Grants one track's claimable rewards, each flying from its cell.
+    void ClaimTrack(PassTrack track);
+    void OnClickClose();
+    void OnClickBuy();
+    void OnPremiumTaken();
+
+    Text txtSeason{*this, "txtSeason"};
+    Group objClaimedAll{*this, "objClaimedAll"};
+    Group objClaimedAllPurChase{*this, "objClaimedAllPurChase"};
+    Group contentFree{*this, "contentFree"};
+    List<ItemPopupMasterPassReceive> itemsFree{contentFree, "itemsFree"};
+    Group contentPurchase{*this, "contentPurchase"};
+    List<ItemPopupMasterPassReceive> itemsPurchase{contentPurchase, "itemsPurchase"};
+    Button btnClose{*this, "btnClose", [this] { OnClickClose(); }};
+    Button btnPurchase{*this, "btnPurchase", [this] { OnClickBuy(); }};
+
+    bool isClosing = false;
+    bool isAsking = false; ///< the store is asking the player
+};
+
+} // namespace ribbon
