@@ -18,13 +18,14 @@ public:
     ~AudioSource() override;
 
     std::shared_ptr<const AudioClip> clip;
-    float volume = 1;        ///< 0 to 1
-    float pitch = 1;         ///< how fast the clip is played, and so how high it sounds
-    bool loop = false;       ///< of its own voice
-    bool spatial = false;    ///< heard from its node's place; otherwise the same wherever the listener is
-    float minDistance = 5;   ///< metres within which a spatial source is heard at its full volume
-    float maxDistance = 400; ///< metres beyond which it grows no quieter
-    std::string mixerGroup;  ///< the group of the mixer it sounds through; empty for none
+    float volume = 1;           ///< 0 to 1
+    float pitch = 1;            ///< how fast the clip is played, and so how high it sounds
+    bool loop = false;          ///< of its own voice
+    bool spatial = false;       ///< heard from its node's place; otherwise the same wherever the listener is
+    float minDistance = 5;      ///< metres within which a spatial source is heard at its full volume
+    float maxDistance = 400;    ///< metres beyond which it grows no quieter
+    std::string mixerGroup;     ///< the group of the mixer it sounds through; empty for none
+    bool playsOnEnable = false; ///< plays `clip` whenever it is switched on, its first time included
 
     /// Plays `clip` from its start, cutting off what its own voice played before.
     void Play();
@@ -39,6 +40,9 @@ public:
     float Time() const;
 
 private:
+    void OnEnable() override {
+        if (playsOnEnable) Play();
+    }
     void OnDisable() override { Stop(); }
 };
 

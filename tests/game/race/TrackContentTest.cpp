@@ -215,7 +215,9 @@ TEST_F(TrackContent, DangersThatStandInTheRoadLeaveTheMiddleAndTheGridsLanesOpen
         const float width = track.Layout().Width();
         for (const Node* hazard : track.map->hazards) {
             const std::string kind = hazard->name.substr(0, hazard->name.find('_'));
-            if (kind != "attacker" && kind != "flame" && kind != "rocket" && kind != "garbage") continue;
+            static const std::set<std::string> kStanding{"attacker", "flame",   "rocket",
+                                                         "garbage",  "figures", "shooter"};
+            if (!kStanding.contains(kind)) continue;
             if (hazard->name.ends_with(" loose")) continue;
             const RoadFrame road = RoadFrame::Of(track.Layout().At(track.DistanceOf(hazard->Position())));
             for (const Collider* collider : hazard->FindAll<Collider>()) {

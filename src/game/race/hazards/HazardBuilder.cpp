@@ -2,10 +2,12 @@
 
 #include "art/sound/SoundLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/RaceTags.h"
 #include "game/race/hazards/HazardPlace.h"
+#include "game/race/hazards/SimpleRotation.h"
 #include "game/race/track/TrackArt.h"
 
 namespace ribbon {
@@ -19,8 +21,16 @@ using Maker = void (*)(const HazardPlace&);
 const std::vector<std::pair<std::string_view, Maker>> kKinds{
     {"ball", AddBall},           {"shooter", AddShooter}, {"gun", AddGun},         {"rocket", AddRocket},
     {"attacker", AddAttacker},   {"flame", AddFlame},     {"traffic", AddTraffic}, {"garbage", AddGarbage},
-    {"traveller", AddTraveller}, {"rotator", AddRotator},
+    {"traveller", AddTraveller}, {"rotator", AddRotator}, {"figures", AddFigures},
 };
+
+/// Sets turning every part of a hazard's looks that is named "Beacon": the lamp that shows it is live.
+void TurnBeacons(Node& node) {
+    for (const auto& child : node.Children()) {
+        if (child->name == "Beacon") child->Add<SimpleRotation>();
+        TurnBeacons(*child);
+    }
+}
 
 } // namespace
 
@@ -66,6 +76,20 @@ AudioSource& AddHazardSound(Node& node, const std::string& clip) {
     return source;
 }
 
+AudioSource& AddHazardLoop(Node& node, const std::string& clip) {
+    AudioSource& source = AddHazardSound(node, clip);
+    source.loop = source.playsOnEnable = true;
+    if (source.IsRunning()) source.Play();
+    return source;
+}
+
+ParticleEffect& AddLiveEffect(Node& parent, std::string_view name, Vec3 localPosition) {
+    ParticleEffect& effect = AddEffect(parent, name, localPosition);
+    effect.playsOnEnable = true;
+    if (effect.IsRunning()) effect.Play();
+    return effect;
+}
+
 Collider& AddDeadly(Node& node, Shape shape, Vec3 center, bool isTrigger) {
     node.tag = RaceTag::Wall;
     node.layer = RaceLayer::Obstacle;
@@ -93,8 +117,8 @@ void AddHazards(LevelMapControl& map, const TrackArt& art) {
             std::ranges::find(kKinds, std::string_view(thing.model), &std::pair<std::string_view, Maker>::first);
         if (kind == kKinds.end()) {
             thing.source["hazard"].Fail(
-                "names no kind of hazard: ball, shooter, gun, rocket, attacker, flame, traffic, garbage, traveller or "
-                "rotator");
+                "names no kind of hazard: ball, shooter, gun, rocket, attacker, flame, traffic, garbage, traveller, "
+                "rotator or figures");
         }
         if (!hazards) hazards = &map.GetNode().AddChild("Hazards");
         const SplineSample at = art.layout.At(thing.at);
@@ -104,6 +128,7 @@ void AddHazards(LevelMapControl& map, const TrackArt& art) {
         root.SetLocalScale(Vec3(thing.scale));
         Node& loose = hazards->AddChild(name + " loose");
         kind->second(HazardPlace{map, art.layout, thing, loose, root, art.layout.Width()});
+        TurnBeacons(root);
         map.hazards.push_back(&root);
         map.hazards.push_back(&loose);
     }

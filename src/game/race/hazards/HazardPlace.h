@@ -10,6 +10,7 @@ namespace ribbon {
 class AudioSource;
 class Collider;
 class LevelMapControl;
+class ParticleEffect;
 class RoadLayout;
 struct TrackThing;
 
@@ -37,6 +38,10 @@ struct HazardPlace {
 
 /// A sound of content/Audio, heard from where its node is, which falls silent with the race's other sounds.
 AudioSource& AddHazardSound(Node& node, const std::string& clip);
+/// The same, going round and round whenever its node is shown.
+AudioSource& AddHazardLoop(Node& node, const std::string& clip);
+/// An effect of content/Effects that plays whenever its node is shown, from now on.
+ParticleEffect& AddLiveEffect(Node& parent, std::string_view name, Vec3 localPosition = Vec3(0));
 
 /// A collider that wrecks a car, and that drivers see as something to steer round.
 Collider& AddDeadly(Node& node, Shape shape, Vec3 center = Vec3(0), bool isTrigger = false);
@@ -57,5 +62,6 @@ void AddTraffic(const HazardPlace& place);
 void AddGarbage(const HazardPlace& place);
 void AddTraveller(const HazardPlace& place);
 void AddRotator(const HazardPlace& place);
+void AddFigures(const HazardPlace& place);
 
 } // namespace ribbon

@@ -13,6 +13,8 @@
 #include "game/race/hazards/HazardPlace.h"
 #include "game/race/hazards/RocketFireLoop.h"
 #include "game/race/hazards/ShootInterval.h"
+#include "game/race/props/PropCue.h"
+#include "game/race/props/PropSite.h"
 #include "game/race/track/RoadLayout.h"
 
 namespace ribbon {
@@ -27,7 +29,7 @@ constexpr float kRecoilSeconds = 0.35f;
 } // namespace
 
 void AddShooter(const HazardPlace& place) {
-    place.Allow({"spread", "every", "speed", "life", "firing", "strike", "gun"});
+    place.Allow({"spread", "every", "speed", "life", "firing", "strike", "gun", "when"});
     const float spread = place.Number("spread", 3, 0.5f, 6);
     const float strike = place.Number("strike", kTurretStrike, 15, 150);
     art::AddModel(place.root, *place.Model("model", "Hazards/turret"));
@@ -61,7 +63,14 @@ void AddShooter(const HazardPlace& place) {
     shooter.fireInterval = place.Number("every", 0.1f, 0.05f, 5);
     shooter.parFireLeft = &AddEffect(left, "MuzzleFlash");
     shooter.parFireRight = &AddEffect(right, "MuzzleFlash");
-    shooter.SetShoot(place.Entry().Get("firing", true));
+    // With a `when`, it waits for the first car to cross that place, and then fires for the rest of the race.
+    const bool waits = place.Entry().Has("when");
+    shooter.SetShoot(place.Entry().Get("firing", !waits));
+    if (waits) {
+        Node& cue = place.root.AddChild("Cue");
+        AddTriggerAcrossRoad(cue, place.layout, place.thing.at + place.Number("when", 0, -400, 400));
+        cue.Add<PropCue>([&shooter] { shooter.SetShoot(true); });
+    }
     AudioSource& sound = AddHazardSound(place.root, "Hazards/Shot");
     const auto clip = art::Sound("Hazards/Shot");
     shooter.onVolley = [&sound, clip] { sound.PlayOneShot(clip, 0.5f); };

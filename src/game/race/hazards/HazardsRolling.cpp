@@ -7,6 +7,7 @@
 #include "game/race/LevelMapControl.h"
 #include "game/race/RaceTags.h"
 #include "game/race/hazards/HazardPlace.h"
+#include "game/race/hazards/HazardReturn.h"
 #include "game/race/hazards/ObjMoveSplinefollow.h"
 #include "game/race/hazards/ObstacleBallMoveRigid.h"
 #include "game/race/hazards/ObstacleVeh.h"
@@ -34,6 +35,8 @@ Node& AddBallBody(const HazardPlace& place, const art::Model& model, const char*
     ball.Add<Collider>(ColliderSettings{.shape = SphereShape{radius}});
     Node& look = art::AddModel(ball, model);
     look.SetLocalScale(Vec3(radius));
+    // The dust it throws up as it rolls, from its middle so that its own turning does not swing it about.
+    AddLiveEffect(ball, "DustTrail");
     return ball;
 }
 
@@ -73,9 +76,8 @@ void AddBall(const HazardPlace& place) {
     balls.timeDelay_2 = first.y;
     balls.timeDelayBall2 = later.x;
     balls.timeDelayBall2_2 = later.y;
-    AudioSource& rumble = AddHazardSound(chute, "Hazards/Rumble");
-    rumble.loop = true;
-    rumble.Play();
+    place.loose.Add<HazardReturn>().onSmashed = [&balls](Node& ball) { balls.SendBack(ball); };
+    AddHazardLoop(chute, "Hazards/Rumble");
 }
 
 void AddTraffic(const HazardPlace& place) {
@@ -112,6 +114,7 @@ void AddTraffic(const HazardPlace& place) {
             auto& move = vehicle.Add<ObstacleVehMove>();
             Node** wheels[] = {&move.wheelTrs_1, &move.wheelTrs_2, &move.wheelTrs_3, &move.wheelTrs_4};
             for (int i = 0; i < 4; ++i) *wheels[i] = shown.FindChild(fmt::format("wheel{}", i + 1));
+            AddLiveEffect(vehicle, "ExhaustSmoke", {0.5f, 0.35f, look->bounds.max.z});
             AddHazardSound(vehicle, "Hazards/Horn").Play();
             return move;
         });
@@ -119,7 +122,7 @@ void AddTraffic(const HazardPlace& place) {
 }
 
 void AddTraveller(const HazardPlace& place) {
-    place.Allow({"path", "speed", "delay", "start", "appear", "whenStart", "size"});
+    place.Allow({"path", "speed", "delay", "start", "appear", "whenStart", "size", "effect"});
     std::vector<SplinePoint> points;
     const auto path =
         place.Entry().Get<std::vector<Vec3>>("path", {{-place.width - 6, 1, -10}, {place.width + 6, 1, 10}});
@@ -132,11 +135,14 @@ void AddTraveller(const HazardPlace& place) {
     const Vec3 size = place.Entry().Get("size", Vec3(2, 2.5f, 2));
     AddDeadly(mover, BoxShape{size}, {0, 0, 0}, true);
     art::AddModel(mover, *place.Model("model", "Hazards/orb"));
+    AddLiveEffect(mover, place.Entry().Get<std::string>("effect", "Wisps"), {0, size.y / 2, 0});
+    AddHazardLoop(mover, "Hazards/Wail");
     auto& traveller = place.root.Add<ObjMoveSplinefollow>(follower, mover);
     traveller.timeDelay = place.Number("delay", 1, 0, 60);
     traveller.timeDelayStart = place.Number("start", 0, 0, 60);
     traveller.timeAppear = place.Number("appear", 0.5f, 0.05f, 5);
     place.map.objMoveSplinefollows.push_back(&traveller);
+    place.loose.Add<HazardReturn>().onSmashed = [&traveller](Node&) { traveller.ComeAgain(); };
     if (place.Entry().Get("whenStart", false)) place.map.listObjPlayWhenStart.push_back(&traveller);
 }
 
@@ -154,11 +160,12 @@ void AddRotator(const HazardPlace& place) {
     const Vec3 arm = place.Entry().Get("arm", Vec3(8, 1.2f, 0.8f));
     AddDeadly(turning, BoxShape{arm}, {arm.x / 2, kArmFloor + arm.y / 2, 0});
     art::AddModel(turning, *place.Model("model", "Hazards/rotor"));
+    // Sparks fly from the tip of the arm as it sweeps.
+    AddLiveEffect(turning, "Sparks", {arm.x, kArmFloor + arm.y / 2, 0});
     const float reach = place.Number("reach", arm.x, 1, 30);
+    place.root.Add<HazardReturn>();
     AddZone(place.root, {2 * reach + 2, 3, 2 * reach + 2}, {0, 1.5f, 0});
-    AudioSource& whirr = AddHazardSound(turning, "Hazards/Whirr");
-    whirr.loop = true;
-    whirr.Play();
+    AddHazardLoop(turning, "Hazards/Whirr");
 }
 
 } // namespace ribbon

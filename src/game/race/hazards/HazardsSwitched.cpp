@@ -10,6 +10,7 @@
 #include "game/race/hazards/CallBackParticle.h"
 #include "game/race/hazards/FireAttack.h"
 #include "game/race/hazards/HazardPlace.h"
+#include "game/race/hazards/HazardReturn.h"
 #include "game/race/hazards/ObstacleGarbag.h"
 
 namespace ribbon {
@@ -51,8 +52,10 @@ void AddAttacker(const HazardPlace& place) {
     Node& live = place.root.AddChild("Live");
     AddDeadly(live, BoxShape{size}, {0, size.y / 2, 0}, true);
     art::AddModel(live, *place.Model("model", "Hazards/pulseWall"));
+    // Sparks crackle along it while it is live, unless the entry names another effect or "" for none.
     ParticleEffect* effect = nullptr;
-    if (place.Entry().Has("effect")) effect = &AddEffect(place.root, place.Entry()["effect"].As<std::string>());
+    if (const auto name = place.Entry().Get<std::string>("effect", "Sparks"); !name.empty())
+        effect = &AddEffect(place.root, name, {0, size.y, 0});
     auto& attacker = place.root.Add<AttackerInterval>(effect, &live);
     attacker.timDelay = place.Number("delay", 0, 0, 60);
     attacker.timeInterval = place.Number("pause", 2, 0.2f, 60);
@@ -90,9 +93,11 @@ void AddGarbage(const HazardPlace& place) {
     Vec3 center;
     AddDeadly(lorry, BoxOf(*look, center), center);
     art::AddModel(lorry, *look);
+    AddLiveEffect(lorry, "ExhaustSmoke", {-0.9f, 0.5f, look->bounds.max.z});
     Vec3 unused;
     const BoxShape body = BoxOf(*look, unused);
     AddZone(place.root, body.size + Vec3(1, 0, 4), {0, body.size.y / 2, 0});
+    place.root.Add<HazardReturn>();
 
     const auto bagLook = place.Model("bag", "City/bag");
     const float life = place.Number("life", 6, 0.5f, 60);
@@ -119,15 +124,16 @@ void AddGarbage(const HazardPlace& place) {
     garbage.onBag = [&sound, clip](ObsTrashBag&) { sound.PlayOneShot(clip, 0.8f); };
     // The crew empties a bin every few seconds; the first spill comes soon after the start.
     const float every = place.Number("every", 5, ObstacleGarbag::kBurstSeconds + 0.5f, 60);
+    // A lorry that a shield smashed spills nothing until it is back.
     struct Spill {
-        static void Next(ObstacleGarbag& lorry, float wait, float every) {
-            lorry.After(wait, [&lorry, every] {
-                lorry.CreateBag();
-                Next(lorry, every, every);
+        static void Next(ObstacleGarbag& crew, const Node& lorry, float wait, float every) {
+            crew.After(wait, [&crew, &lorry, every] {
+                if (lorry.IsActive()) crew.CreateBag();
+                Next(crew, lorry, every, every);
             });
         }
     };
-    Spill::Next(garbage, 1, every);
+    Spill::Next(garbage, lorry, 1, every);
 }
 
 } // namespace ribbon

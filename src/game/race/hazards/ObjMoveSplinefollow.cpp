@@ -37,10 +37,18 @@ void ObjMoveSplinefollow::EndMove() {
     Appear(timeAppear + timeDelay);
 }
 
+void ObjMoveSplinefollow::ComeAgain() {
+    grow.Stop();
+    spl.follow = false;
+    objMove.SetLocalScale(Vec3(0));
+    Appear(timeDelay);
+}
+
 void ObjMoveSplinefollow::Appear(float delay) {
     c.Stop();
     const auto appear = [this] {
         grow.Stop();
+        objMove.SetActive(true);
         grow = Animate(ScaleTo(objMove, Vec3(1), timeAppear));
         spl.Restart(0);
         spl.follow = true;

@@ -23,6 +23,9 @@ public:
     void StartFollow();
     /// The end of a travel.
     void EndMove();
+    /// Its object was smashed on the way: it comes again from the start of its path after its delay, as after a
+    /// travel.
+    void ComeAgain();
 
 private:
     void Appear(float delay);

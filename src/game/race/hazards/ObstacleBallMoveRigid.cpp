@@ -18,7 +18,11 @@ void ObstacleBallMoveRigid::Start() {
 }
 
 void ObstacleBallMoveRigid::OnTriggerEnter(Collider& other) {
-    const std::string& name = other.GetNode().name;
+    SendBack(other.GetNode());
+}
+
+void ObstacleBallMoveRigid::SendBack(const Node& ball) {
+    const std::string& name = ball.name;
     if (name == kBallOne) {
         rb.GetNode().SetActive(false);
         ShowBall(rb, timeDelay, timeDelay_2);

@@ -26,6 +26,10 @@ public:
     float timeDelayBall2 = 2;
     float timeDelayBall2_2 = 2.5f;
 
+    /// Hides a ball, known by its node, and lets it go again from the top after a new delay: what the catch zone does,
+    /// and what a ball that a shield smashed on its way gets too.
+    void SendBack(const Node& ball);
+
 private:
     void Start() override;
     void OnTriggerEnter(Collider& other) override;

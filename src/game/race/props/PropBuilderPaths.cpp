@@ -1,6 +1,7 @@
 // The props that travel: along paths that the track file draws beside the road, or back and forth on their own.
 
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleEffect.h"
 #include "engine/spline/SplineFollower.h"
 #include "game/race/props/LoopSplineFollow.h"
 #include "game/race/props/MoveAndRotateTweening.h"
@@ -36,21 +37,24 @@ Spline PathOf(const PropSite& site, const PathSettings& settings) {
     return Spline(std::move(points), 16);
 }
 
-/// Something that runs the path, looking like the entry's model, with the kind's own sound going round.
+/// Something that runs the path, looking like the entry's model, with the kind's own sound going round and its own
+/// effect with it all the way.
 SplineFollower& AddFollower(PropSite& site, const Spline& path, const PathSettings& settings, std::string_view model,
-                            std::string_view sound) {
+                            std::string_view sound, std::string_view effect) {
     Node& runner = site.node.AddChild("Follower");
     SplineFollower& follower = runner.Add<SplineFollower>(path);
     follower.followSpeed = settings.speed;
     follower.direction = settings.direction;
     site.AddLook(runner, model);
     site.AddSound(runner, sound, true);
+    if (ParticleEffect* trail = site.AddEffect(runner, effect)) trail->Play();
     return follower;
 }
 
 void BuildSplineFollow(PropSite& site) {
     const auto settings = site.Read<PathSettings>();
-    SplineFollower& follower = AddFollower(site, PathOf(site, settings), settings, "CityProps/copter", "Props/Rotor");
+    SplineFollower& follower =
+        AddFollower(site, PathOf(site, settings), settings, "CityProps/copter", "Props/Rotor", "NavLights");
     follower.Restart(0);
     if (const Action end = site.OnEnd()) follower.onEndReached.Connect(follower, end);
     Node& trigger = site.node.AddChild("Trigger");
@@ -64,7 +68,7 @@ void BuildStartSplineFollow(PropSite& site) {
     std::vector<SplineFollower*> followers;
     for (int i = 0; i < settings.count; ++i) {
         SplineFollower& follower =
-            AddFollower(site, path, settings, "CityProps/stuntPlane", i == 0 ? "Props/Motor" : "");
+            AddFollower(site, path, settings, "CityProps/stuntPlane", i == 0 ? "Props/Motor" : "", "SmokeTrail");
         // The first leads; the others stand behind it, in a line.
         follower.Restart(path.Travel(0, float(settings.count - 1 - i) * settings.spacing));
         followers.push_back(&follower);
@@ -77,7 +81,8 @@ void BuildStartSplineFollow(PropSite& site) {
 
 void BuildLoopSpline(PropSite& site) {
     const auto settings = site.Read<PathSettings>();
-    SplineFollower& follower = AddFollower(site, PathOf(site, settings), settings, "CityProps/blimp", "Props/Motor");
+    SplineFollower& follower =
+        AddFollower(site, PathOf(site, settings), settings, "CityProps/blimp", "Props/Motor", "NavLights");
     follower.Restart(settings.direction > 0 ? 0 : 1);
     follower.GetNode().Add<LoopSplineFollow>(follower);
 }
@@ -93,6 +98,7 @@ void BuildMoveAndRotate(PropSite& site) {
     Node& mover = site.node.AddChild("Mover");
     Node& look = site.AddLook(mover, "CityProps/forklift");
     site.AddSound(mover, "Props/Winch", true);
+    if (ParticleEffect* smoke = site.AddEffect(mover, "ExhaustSmoke", {0.6f, 1, 1.6f})) smoke->Play();
     mover.Add<MoveAndRotateTweening>(settings, FindPart(look, "Warning"));
 }
 

@@ -93,9 +93,13 @@ Collider& PropSite::AddRoadTrigger(Node& parent, float reach) const {
 }
 
 Collider& PropSite::AddRoadTriggerAt(Node& here, float distance) const {
-    const SplineSample road = art.layout.At(distance);
+    return AddTriggerAcrossRoad(here, art.layout, distance);
+}
+
+Collider& AddTriggerAcrossRoad(Node& here, const RoadLayout& layout, float distance) {
+    const SplineSample road = layout.At(distance);
     const Mat4 toLocal = glm::inverse(here.WorldMatrix());
-    const float across = 2 * (art.layout.Width() + kShoulder);
+    const float across = 2 * (layout.Width() + kShoulder);
     return here.Add<Collider>(ColliderSettings{
         .shape = BoxShape{{across, kTriggerHeight, kTriggerDepth}},
         .center = TransformPoint(toLocal, road.TransformPoint({0, kTriggerHeight / 2, 0})),

@@ -14,6 +14,7 @@ class Collider;
 class LevelMapControl;
 class ParticleEffect;
 class PropLinks;
+class RoadLayout;
 struct TrackArt;
 
 namespace art {
@@ -75,6 +76,9 @@ struct PropSite {
     Node& node; ///< the prop's own, where it stands
     mutable std::vector<std::string_view> allowed;
 };
+
+/// A trigger over the whole road, for cars, `distance` metres along it, on that node.
+Collider& AddTriggerAcrossRoad(Node& here, const RoadLayout& layout, float distance);
 
 /// Builds the prop of each kind. docs/content.md describes their entries.
 void BuildAnimatedProp(PropSite& site);

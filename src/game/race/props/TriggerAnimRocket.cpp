@@ -11,13 +11,13 @@ TriggerAnimRocket::TriggerAnimRocket(Node& node, NodeAnimator& animRocket) : Com
 }
 
 void TriggerAnimRocket::Fire() {
+    if (std::exchange(launched, true)) return;
     animRocket.Play("Active");
+    GetNode().SetActive(false);
 }
 
 void TriggerAnimRocket::OnTriggerEnter(Collider& other) {
-    if (!IsPlayerCar(other)) return;
-    animRocket.Play("Active");
-    GetNode().SetActive(false);
+    if (IsPlayerCar(other)) Fire();
 }
 
 } // namespace ribbon

@@ -8,7 +8,9 @@ namespace ribbon {
 class NodeAnimator;
 
 /// A rocket beside the road that lifts off when the player's car reaches its trigger, once a race. Rivals leave it
-/// standing. `Fire` launches it from elsewhere: the end of another prop's animation, as a track file binds it.
+/// standing. `Fire` launches it from elsewhere: the end of another prop's animation, or a car passing a place, as a
+/// track file binds it. Whichever comes first launches it, and the other then finds it gone: a rocket in flight never
+/// drops back onto its pad.
 class TriggerAnimRocket : public Component, public ContactListener {
 public:
     /// `animRocket` has the states "Idle" and "Active".
@@ -20,6 +22,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     NodeAnimator& animRocket;
+    bool launched = false;
 };
 
 } // namespace ribbon

@@ -8,6 +8,7 @@
 #include "game/race/RaceTags.h"
 #include "game/race/car/CarController.h"
 #include "game/race/car/RoadFrame.h"
+#include "game/race/hazards/HazardReturn.h"
 #include "game/race/skills/AutoHideObject.h"
 #include "game/race/skills/AutoPlayFx.h"
 #include "game/race/skills/Rocket.h"
@@ -187,6 +188,8 @@ void ShieldController::Smash(Collider& obstacle) {
         fxExplosion.Play(RoadFrame{carNode.Position(), carNode.Rotation()}.PointToLocal(met));
     obstacle.GetNode().SetActive(false);
     if (hides) hides->HideObject();
+    // A hazard decides for itself when it is there again.
+    if (auto* back = obstacle.GetNode().FindAbove<HazardReturn>()) back->Smashed(obstacle.GetNode());
 }
 
 void ShieldController::Shake() const {

@@ -163,6 +163,16 @@ TEST_F(TrackProps, EachPropWaitsForTheCarsItShould) {
     }
 }
 
+TEST_F(TrackProps, ARocketLaunchedFromElsewhereIsNotLaunchedAgainWhenThePlayerReachesItsTrigger) {
+    auto& animator = Prop<NodeAnimator>("rocket");
+    Prop<TriggerAnimRocket>("rocket").Fire();
+    RunFor(1);
+    ASSERT_EQ(animator.State(), "Active");
+    const float progress = animator.Progress();
+    DriveOver(AddCar(true), 795, 0.3);
+    EXPECT_GT(animator.Progress(), progress) << "it flies on, and does not drop back onto its pad";
+}
+
 TEST_F(TrackProps, ASetPiecePlaysOnceUntilTheTrackIsReadiedAgain) {
     auto& sign = Prop<ActiveAnimController>("activeAnim");
     auto& animator = Prop<NodeAnimator>("activeAnim");
