@@ -31,6 +31,13 @@ void ResetState() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+/// Keeps what is drawn next to a part of the bound framebuffer.
+void ScissorTo(Area area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+}
+
+/// Leaves the scissor on that area, so that nothing is drawn outside it.
 void Clear(const Camera& camera, const View& view, Area area) {
     // The sky's dome leaves what lies under the horizon to the clear, where that is of one colour.
     const std::optional<Color> skyBelow =
@@ -40,23 +47,22 @@ void Clear(const Camera& camera, const View& view, Area area) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClearDepthf(1);
     glDepthMask(GL_TRUE);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(area.x, area.y, area.width, area.height);
+    ScissorTo(area);
     const bool keepsColor = camera.background == Camera::Background::Sky && !skyBelow;
     glClear(GL_DEPTH_BUFFER_BIT | (keepsColor ? 0 : GL_COLOR_BUFFER_BIT));
-    glDisable(GL_SCISSOR_TEST);
 }
 
 } // namespace
 
 struct Renderer::Frame {
     Frame(const Camera& camera, Area area, MeshCache& meshes, ParticlePainter& particles)
-        : view(camera, area.width, area.height), list(view, meshes) {
+        : view(camera, area.width, area.height), list(view, meshes), filled{0, 0, area.width, area.height} {
         particles.Gather(list.effects, view);
     }
 
     View view;
     DrawList list;
+    Area filled; ///< the part of the area that is drawn, from its bottom left corner
 };
 
 struct Renderer::Parts {
@@ -97,22 +103,31 @@ Renderer::Renderer() : antialiasing(!Driver::IsSoftware()), parts(std::make_uniq
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const Camera& camera, Area area) {
+    Draw(camera, area, area);
+}
+
+void Renderer::Draw(const Camera& camera, Area area, Area seen) {
     if (area.width <= 0 || area.height <= 0) return;
-    const Frame seen = Gather(camera, area);
-    FrameSignature signature(camera, seen.view, seen.list, parts->particles.Gathered(), parts->textures, antialiasing);
+    Frame frame = Gather(camera, area);
+    frame.filled = {seen.x - area.x, seen.y - area.y, seen.width, seen.height};
+    // A picture kept of a part would not do for the whole, and a view that is partly covered is seldom still.
+    const bool whole = seen.x == area.x && seen.y == area.y && seen.width == area.width && seen.height == area.height;
+    FrameSignature signature(camera, frame.view, frame.list, parts->particles.Gathered(), parts->textures,
+                             antialiasing);
     ResetState();
-    statistics.copied = keepStills && parts->stills.Recall(&camera, std::move(signature), area);
+    statistics.copied = keepStills && whole && parts->stills.Recall(&camera, std::move(signature), area);
     if (statistics.copied) {
         // What a view in motion drew by the way is not wanted while it stands still.
         parts->ForgetScratch(area);
     } else {
-        DrawSeen(camera, seen, area);
-        if (keepStills) parts->stills.Keep(area);
+        DrawSeen(camera, frame, area);
+        if (keepStills && whole) parts->stills.Keep(area);
     }
     statistics.stillsHeld = parts->stills.Size();
 }
 
 void Renderer::DrawSeen(const Camera& camera, const Frame& seen, Area area) {
+    const Area filled{area.x + seen.filled.x, area.y + seen.filled.y, seen.filled.width, seen.filled.height};
     if (!antialiasing) {
         DrawStage(camera, seen, area, false);
         if (camera.blurStrength <= 0) return;
@@ -120,7 +135,9 @@ void Renderer::DrawSeen(const Camera& camera, const Frame& seen, Area area) {
         const RenderTarget& copy = parts->Scratch(area, 1);
         copy.CopyFromBound(area.x, area.y);
         glViewport(area.x, area.y, area.width, area.height);
+        ScissorTo(filled);
         parts->post.DrawEdges(copy, camera);
+        glDisable(GL_SCISSOR_TEST);
         glBindVertexArray(0);
         return;
     }
@@ -135,7 +152,9 @@ void Renderer::DrawSeen(const Camera& camera, const Frame& seen, Area area) {
         smooth.ResolveInto(frame);
     }
     glViewport(area.x, area.y, area.width, area.height);
+    ScissorTo(filled);
     parts->post.Draw(frame, camera);
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
 
@@ -182,12 +201,13 @@ void Renderer::DrawStage(const Camera& camera, const Frame& frame, Area area, bo
 
     ResetState();
     glViewport(area.x, area.y, area.width, area.height);
-    Clear(camera, view, area);
+    Clear(camera, view, {area.x + frame.filled.x, area.y + frame.filled.y, frame.filled.width, frame.filled.height});
     glEnable(GL_DEPTH_TEST);
     parts->surfaces.Draw(list.opaque, view, fineFiltering);
     if (camera.background == Camera::Background::Sky) parts->sky.Draw(view);
     parts->surfaces.Draw(list.blended, view, fineFiltering);
     const int particleTriangles = parts->particles.Draw(view);
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);

@@ -32,6 +32,9 @@ public:
     /// Fills an area of the bound framebuffer, which needs a depth buffer and no samples of its own. A view that
     /// shows the same as in its last two frames is copied from a picture kept of them, and its depth is left as it was.
     void Draw(const Camera& camera, Area area);
+    /// The same when only a part of the area will be seen, the rest being covered by what is drawn over it: only that
+    /// part is filled, and the picture is not kept.
+    void Draw(const Camera& camera, Area area, Area seen);
     void Draw(const Camera& camera, RenderTarget& target);
 
     /// A still of the best quality, with straight alpha and the top row first.

@@ -233,6 +233,45 @@ TEST_F(RendererTest, AViewThatStandsStillIsCopiedUntilAnythingInItChanges) {
     }
 }
 
+// What lies under a screen's solid band is never seen, so only the rest is filled; and a picture of the rest would not
+// do for a frame that shows the whole.
+TEST_F(RendererTest, FillsOnlyThePartThatWillBeSeenAndKeepsNoPictureOfIt) {
+    camera.background = Camera::Background::Solid;
+    camera.backgroundColor = kBlue;
+    AddSquare({0, 0, 10}, 30, {.color = kRed});
+    render::RenderTarget target(kSize, kSize);
+    const auto drawn = [&](std::optional<render::Area> seen) {
+        const render::FramebufferScope scope;
+        target.Bind();
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (seen) {
+            renderer.Draw(camera, {0, 0, kSize, kSize}, *seen);
+        } else {
+            renderer.Draw(camera, {0, 0, kSize, kSize});
+        }
+        return target.Read().pixels;
+    };
+    const ptrdiff_t row = kSize * 4;
+    for (const bool antialiasing : {false, true}) {
+        SCOPED_TRACE(antialiasing ? "smoothed" : "plain");
+        renderer.antialiasing = antialiasing;
+        const std::vector<uint8_t> whole = drawn(std::nullopt);
+        // The top 40 rows, which the renderer counts from the bottom.
+        for (int frame = 0; frame < 3; ++frame) {
+            const std::vector<uint8_t> part = drawn(render::Area{0, 24, kSize, 40});
+            EXPECT_TRUE(std::equal(part.begin(), part.begin() + 40 * row, whole.begin()));
+            for (ptrdiff_t at = 40 * row; at < ptrdiff_t(part.size()); at += 4) {
+                ASSERT_EQ(part[at + 1], 255) << "row " << at / row << " was filled";
+            }
+            EXPECT_FALSE(renderer.LastStatistics().copied);
+        }
+        // Drawn whole again, all of it is drawn, for no picture was kept of the part.
+        EXPECT_EQ(drawn(std::nullopt), whole);
+        EXPECT_FALSE(renderer.LastStatistics().copied);
+    }
+}
+
 // A body at rest, drawn between its last two steps, stirs by millionths of a metre from frame to frame; no pixel shows
 // that, so the view still counts as standing still. A stir that does add up is drawn again.
 TEST_F(RendererTest, AViewWhoseThingsOnlyStirIsStillCopied) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QQmlComponent>
 #include <filesystem>
 
 #include "engine/data/Resources.h"
@@ -14,6 +15,7 @@
 #include "playtest/Session.h"
 #include "shell/items/OutlinedText.h"
 #include "shell/items/WidgetItem.h"
+#include "shell/items/WorldCover.h"
 #include "support/Harness.h"
 
 namespace ribbon {
@@ -245,6 +247,40 @@ TEST_F(BridgeTest, WhatDoesNotMatchIsWarnedOf) {
     EXPECT_THAT(warnings, Contains(HasSubstr("no widget txtTypo")));
     EXPECT_THAT(warnings, Contains(HasSubstr("no picture no_such_icon")));
     EXPECT_THAT(warnings, Contains(HasSubstr("Page/group/btnGo has no item")));
+}
+
+TEST_F(BridgeTest, TheWorldIsDrawnOnlyWhereNoSolidBandCoversItWhole) {
+    // Bands of the page, in units of a 1080 x 1920 layout drawn at half size; what is left of the world, in pixels.
+    struct Case {
+        const char* covers;
+        int top, bottom;
+    };
+    const Case cases[] = {
+        {"", 0, 960},
+        {"WorldCover { y: 1400; width: 1080; height: 520; color: 'navy' }", 0, 700},
+        {"WorldCover { width: 1080; height: 301; color: 'navy' }", 150, 960},
+        {"WorldCover { width: 1080; height: 300; color: 'navy' } "
+         "WorldCover { y: 1000; width: 1080; height: 920; color: 'navy' }",
+         150, 500},
+        // Not whole: narrower, beneath a fade, see-through, hidden, or short of the edge.
+        {"WorldCover { x: 20; y: 1400; width: 1060; height: 520; color: 'navy' }", 0, 960},
+        {"Item { opacity: 0.5; WorldCover { y: 1400; width: 1080; height: 520; color: 'navy' } }", 0, 960},
+        {"WorldCover { y: 1400; width: 1080; height: 520; color: '#80000080' }", 0, 960},
+        {"WorldCover { y: 1400; width: 1080; height: 520; color: 'navy'; visible: false }", 0, 960},
+        {"WorldCover { y: 1400; width: 1080; height: 500; color: 'navy' }", 0, 960},
+    };
+    Page& page = Open();
+    QQuickItem& view = *ItemOf(page.txtTitle).parentItem();
+    const QRect area(QPoint(0, 0), session->Window().Size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.covers);
+        QQmlComponent component(&session->Window().GetPresenter().Views());
+        component.setData(fmt::format("import QtQuick\nimport Ribbon\nItem {{ {} }}", c.covers).c_str(), {});
+        const std::unique_ptr<QObject> made(component.create());
+        ASSERT_TRUE(made) << component.errorString().toStdString();
+        static_cast<QQuickItem*>(made.get())->setParentItem(&view);
+        EXPECT_EQ(shell::WorldCover::SeenPart(*view.window(), area), QRect(0, c.top, 540, c.bottom - c.top));
+    }
 }
 
 TEST_F(BridgeTest, AMalformedViewNamesItsFileAndLine) {

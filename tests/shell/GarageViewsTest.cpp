@@ -3,14 +3,18 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/Canvas.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/home/garage/GaraUIManager.h"
 #include "game/home/garage/GarageRoom.h"
 #include "game/ui/UIManager.h"
 #include "playtest/Headless.h"
+#include "playtest/Inspection.h"
 #include "playtest/Interpreter.h"
 #include "playtest/Session.h"
+#include "shell/items/WidgetItem.h"
+#include "shell/items/WorldCover.h"
 
 namespace ribbon {
 namespace {
@@ -102,6 +106,31 @@ TEST_F(GarageViews, EveryOpeningShowsTheCarAtItsShowroomAngle) {
         Do("tap GaraUIManager/topGaraUI/btnBack");
         Do("until hidden GaraUIManager");
     }
+}
+
+// Its view and its car cards are made while the loading screen covers all, so that the first opening does not have to;
+// until then nothing of it shows, and the showroom's world is drawn whole only where the panel below leaves it.
+TEST_F(GarageViews, ItIsMadeUnderTheLoadingScreenAndShownOnlyWhenOpened) {
+    UIManager& hub = UIManager::Instance();
+    ASSERT_FALSE(hub.IsShowing<GaraUIManager>());
+    ASSERT_FALSE(Garage().Cars().IsBuilt()) << "the cards are filled in again at the first opening";
+    const Widget& firstCard = *Ui().Find("GaraUIManager/canvasGara/carCollection/parCommon[0]");
+    EXPECT_FALSE(shell::WidgetItem::Showing(firstCard).empty());
+    EXPECT_FALSE(playtest::IsShown(firstCard));
+
+    const QQuickWindow& window = *session->Window().GetPresenter().Stage().window();
+    const QRect area(QPoint(0, 0), session->Window().Size());
+    EXPECT_EQ(shell::WorldCover::SeenPart(window, area), area);
+    hub.OpenGara();
+    Do("until GaraUIManager/topGaraUI/btnBack");
+    EXPECT_TRUE(playtest::IsShown(firstCard));
+    const QRect seen = shell::WorldCover::SeenPart(window, area);
+    EXPECT_EQ(seen.top(), 0);
+    EXPECT_LT(seen.height(), area.height() * 2 / 3);
+    EXPECT_GT(seen.height(), area.height() / 2);
+    Do("tap GaraUIManager/topGaraUI/btnBack");
+    Do("until hidden GaraUIManager");
+    EXPECT_EQ(shell::WorldCover::SeenPart(window, area), area);
 }
 
 TEST_F(GarageViews, TheRaceDisplaysBeneathAreHiddenWhileItIsOpenAndComeBackAfter) {

@@ -43,15 +43,65 @@ private:
     }
 };
 
+/// A run of this program that does what its options say in its own process.
+void MarkAlone(QProcess& child) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("RIBBON_BENCH_ALONE", "1");
+    child.setProcessEnvironment(environment);
+}
+
+/// Runs one benchmark in a process of its own, with the library's other options.
+bool RunAlone(const QString& program, const QStringList& options, const std::string& filter) {
+    QProcess child;
+    MarkAlone(child);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(program, options + QStringList{QString::fromStdString("--benchmark_filter=" + filter)});
+    return child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
 /// So that no benchmark inherits another's memory or caches.
 int RunEachAlone(const QString& program, const std::string& filter) {
     int status = EXIT_SUCCESS;
     for (const auto& [name, budget] : TimeBudgets()) {
         if (name.find(filter) == std::string::npos) continue;
-        const QString only = QString::fromStdString("--benchmark_filter=^" + name + "(/|$)");
-        if (QProcess::execute(program, {only}) != 0) status = EXIT_FAILURE;
+        if (!RunAlone(program, {}, "^" + name + "(/|$)")) status = EXIT_FAILURE;
     }
     return status;
+}
+
+/// The full names of the benchmarks that the library's options select, as it lists them.
+std::vector<std::string> Selected(const QString& program, const QStringList& options) {
+    QProcess listing;
+    MarkAlone(listing);
+    listing.start(program, options + QStringList{"--benchmark_list_tests=true"});
+    listing.waitForFinished(-1);
+    std::vector<std::string> names;
+    for (const QString& line : QString::fromUtf8(listing.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        names.push_back(line.trimmed().toStdString());
+    }
+    return names;
+}
+
+/// Of the library's own options: where they select several benchmarks, each runs in a process of its own as well, for
+/// the most memory that a scene holds would otherwise take in what the ones before it left behind. False when they
+/// are to run here.
+bool RanEachAlone(int argc, char** argv, int& status) {
+    QStringList all;
+    QStringList options; // but the filter
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option.starts_with("--benchmark_list_tests")) return false;
+        all << argv[i];
+        if (!option.starts_with("--benchmark_filter=")) options << argv[i];
+    }
+    if (std::getenv("RIBBON_BENCH_ALONE")) return false;
+    const std::vector<std::string> names = Selected(argv[0], all);
+    if (names.size() <= 1) return false;
+    status = EXIT_SUCCESS;
+    for (const std::string& name : names) {
+        if (!RunAlone(argv[0], options, "^" + name + "$")) status = EXIT_FAILURE;
+    }
+    return true;
 }
 
 } // namespace
@@ -92,6 +142,7 @@ void ForgetPeakMemory() {
 /// `bench [WORD]` runs the benchmarks whose names hold the word. The library's own options run them in this process.
 int main(int argc, char** argv) {
     if (argc == 1 || argv[1][0] != '-') return ribbon::bench::RunEachAlone(argv[0], argc > 1 ? argv[1] : "");
+    if (int status = 0; ribbon::bench::RanEachAlone(argc, argv, status)) return status;
     setenv("SPDLOG_LEVEL", "off", 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

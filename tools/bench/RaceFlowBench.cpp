@@ -1,6 +1,6 @@
-// The race with its views: a frame of the grid behind the start area, of a running race under its HUD, of the pause
-// over it, and of the results. Each makes sure that it measures what it names: six cars, the blur of speed in the
-// race, the screen over it.
+// The race with its views: a frame of the grid behind the start area, of a running race under its HUD (on the heaviest
+// track of every world too), of the pause over it, and of the results. Each makes sure that it measures what it
+// names: six cars, the blur of speed in the race, the screen over it.
 
 #include <fmt/format.h>
 
@@ -24,6 +24,27 @@ std::string SixCars() {
     return shown == kCars ? "" : fmt::format("{} cars are racing, not {}", shown, kCars);
 }
 
+std::string BlurredSixCars() {
+    const Camera* camera = Camera::Main();
+    return camera && camera->blurStrength > 0 ? SixCars() : "the race is not blurred";
+}
+
+/// 8 s into a race, as `RaceFrame`, on the stage of a map whose track costs that world the most to draw among those
+/// raced by six cars (as `DrawTracks` finds them; a boss's stage has two).
+void DrawRaceOn(benchmark::State& state, int map, const char* world, int stage) {
+    const std::string chosen = fmt::format(
+        R"(set DataMapSave {{"OpenedMapId": {0}, "CurrentMapType": {0}, "Data": {{"{1}": {{"CurrentMapIndex": {2}, )"
+        R"("OpenedMapIndex": {2}}}}}}})",
+        map, world, stage);
+    // Past the first map, the car is shown in the garage first.
+    DrawFrames(state,
+               "set FirstOpen 1\n" + chosen +
+                   "\ntap-if-shown LocalAd/btnClose 3\ntap-when-ready HomeUI/btnPlay\n"
+                   "tap-if-shown GaraUIManager/upgradeUI/objUpgradeDetail/btnPlay 3\nuntil UIMainGameplay/btnStart\n"
+                   "tap UIMainGameplay/btnStart\ndrive-for 8",
+               BlurredSixCars);
+}
+
 std::string Shows(const std::string& name) {
     for (const Screen* screen : Ui().Screens()) {
         if (screen->Name() == name && screen->IsActive()) return SixCars();
@@ -38,10 +59,28 @@ RIBBON_BENCH(GridFrame, kFrameBudget, 60) {
 }
 
 RIBBON_BENCH(RaceFrame, kFrameBudget, 60) {
-    DrawFrames(state, std::string(kStart) + "tap UIMainGameplay/btnStart\ndrive-for 8", [] {
-        const Camera* camera = Camera::Main();
-        return camera && camera->blurStrength > 0 ? SixCars() : "the race is not blurred";
-    });
+    DrawFrames(state, std::string(kStart) + "tap UIMainGameplay/btnStart\ndrive-for 8", BlurredSixCars);
+}
+
+// The heaviest track of each world. The first City track is that of `RaceFrame`.
+RIBBON_BENCH(RaceFrameGreen, kFrameBudget, 60) {
+    DrawRaceOn(state, 1, "Green_Track", 0);
+}
+
+RIBBON_BENCH(RaceFrameEgypt, kFrameBudget, 60) {
+    DrawRaceOn(state, 2, "Egypt_Track", 1);
+}
+
+RIBBON_BENCH(RaceFrameHalloween, kFrameBudget, 60) {
+    DrawRaceOn(state, 3, "Halloween_Track", 4);
+}
+
+RIBBON_BENCH(RaceFrameSnow, kFrameBudget, 60) {
+    DrawRaceOn(state, 4, "Snow_Track", 4);
+}
+
+RIBBON_BENCH(RaceFrameNeon, kFrameBudget, 60) {
+    DrawRaceOn(state, 5, "Neon_Track", 4);
 }
 
 RIBBON_BENCH(PauseFrame, kFrameBudget, 60) {

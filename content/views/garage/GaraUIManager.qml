@@ -58,8 +58,8 @@ View {
             GradientStop { position: 1; color: Theme.night }
         }
     }
-    // Below the tabs nothing of the showroom shows, so it is drawn over once, in one colour.
-    Rectangle { y: root.tabsTop + 180; width: parent.width; height: root.height - y; color: Theme.night }
+    // Below the tabs nothing of the showroom shows: it is covered in one colour, and not drawn there at all.
+    WorldCover { y: root.tabsTop + 180; width: parent.width; height: root.height - y; color: Theme.night }
 
     SafeArea {
         id: safe

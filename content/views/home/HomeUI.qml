@@ -2,7 +2,8 @@ import QtQuick
 import Ribbon
 import Kit
 
-// Home: the race waits behind; above it the stage, below it the map's track and the big Play.
+// Home: the race waits behind; above it the stage, below it the map's track and the big Play, and down each edge a
+// column of side buttons.
 View {
     id: root
 
@@ -43,6 +44,7 @@ View {
             height: 220
 
             Title {
+                id: stageLabel
                 name: "txtNameMap"
                 anchors.horizontalCenter: parent.horizontalCenter
                 tone: "main"
@@ -58,6 +60,7 @@ View {
         }
 
         Reveal {
+            id: track
             animator: anim
             order: 0.15
             fromY: 500
@@ -69,14 +72,17 @@ View {
             MapTrack { name: "uIMapTrack"; anchors.fill: parent }
         }
 
+        // The bottom bar: the maps, the race, the garage.
         Reveal {
             id: play
             animator: anim
             order: 0.3
             fromY: 400
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
-            width: 560
-            height: 200
+            // Between the maps and the garage, and narrower once the shop stands beside the garage.
+            x: (maps.x + maps.width + bar.x - width) / 2
+            anchors { bottom: parent.bottom; bottomMargin: 40 }
+            width: Math.min(560, bar.x - maps.x - maps.width - 48)
+            height: 190
 
             Button {
                 name: "btnPlay"
@@ -97,12 +103,13 @@ View {
         }
 
         Reveal {
+            id: maps
             animator: anim
             order: 0.4
             fromX: -400
             anchors { left: parent.left; leftMargin: 40; verticalCenter: play.verticalCenter }
-            width: 190
-            height: 190
+            width: 180
+            height: 180
 
             IconButton {
                 name: "btnSelectMap"
@@ -120,10 +127,12 @@ View {
         }
 
         Widget {
+            id: bar
             name: "objBottom"
             anchors { right: parent.right; rightMargin: 40; verticalCenter: play.verticalCenter }
-            width: 190
-            height: 190
+            // Kept while hidden, so that the race stays in the middle on the first stages.
+            width: 180
+            height: 180
 
             Reveal {
                 animator: anim
@@ -131,135 +140,212 @@ View {
                 fromX: 400
                 anchors.fill: parent
 
-                IconButton {
-                    name: "btnGarage"
-                    anchors.fill: parent
-                    icon: "garage"
-                    label: "GARAGE"
-                    tone: "violet"
-
-                    Badge { name: "objNotiGara" }
-                }
-            }
-        }
-
-        // The gifts that races have earned, each while one waits
-        Widget {
-            name: "giftButtons"
-            anchors { left: parent.left; leftMargin: 30; top: parent.top; topMargin: 270 }
-            width: 180
-            height: 384
-            opacity: anim.shown
-
-            Column {
-                id: gifts
-                spacing: 24
-
-                Repeater {
-                    model: [["btnRewardProgress", "objNotiRewardProgress", "gift", "GIFT", "premium"],
-                            ["btnLevelReward", "objNotiLevelReward", "chest_gold", "BOXES", "violet"]]
+                // The garage, and the shop beside it when it comes.
+                Row {
+                    id: bottomRow
+                    spacing: 20
 
                     IconButton {
-                        id: gift
-                        required property var modelData
-                        required property int index
-                        name: modelData[0]
+                        name: "btnGarage"
                         width: 180
                         height: 180
-                        icon: modelData[2]
-                        label: modelData[3]
-                        tone: modelData[4]
-                        transform: Translate { x: -320 * (1 - Theme.outBack(Theme.span(anim.shown, 0.3 + gift.index * 0.15, 1))) }
-
-                        Badge { id: badge; name: gift.modelData[1]; label: String(badge.props.count ?? "!") }
-                    }
-                }
-            }
-        }
-
-        // The season pass.
-        Widget {
-            name: "icMasterPass"
-            // Beside the gifts while one is shown, else in their place.
-            anchors { left: parent.left; leftMargin: gifts.width > 0 ? 234 : 30; top: parent.top; topMargin: 270 }
-            width: 180
-            height: 180
-
-            Reveal {
-                animator: anim
-                order: 0.35
-                fromX: -400
-                anchors.fill: parent
-
-                IconButton {
-                    name: "btnPopupMasterPass"
-                    anchors.fill: parent
-                    icon: "pass"
-                    label: "PASS"
-                    tone: "premium"
-
-                    Badge { name: "notiMasterPass" }
-                }
-            }
-        }
-
-        // The daily quests, across from the gifts and above the test drive.
-        Widget {
-            name: "icDailyQuest"
-            anchors { right: parent.right; rightMargin: 38; top: parent.top; topMargin: 262 }
-            width: 160
-            height: 160
-
-            Reveal {
-                animator: anim
-                order: 0.5
-                fromX: 400
-                anchors.fill: parent
-
-                // A wiggle now and then while something waits there.
-                Item {
-                    id: wiggle
-                    anchors.fill: parent
-
-                    property real t: 0
-                    rotation: questBadge.visible ? 9 * Math.sin(Math.PI * 6 * Theme.span(t, 0, 0.25)) * (1 - Theme.span(t, 0, 0.25)) : 0
-
-                    NumberAnimation on t { from: 0; to: 1; duration: 2400; loops: Animation.Infinite; running: questBadge.visible && wiggle.visible }
-
-                    IconButton {
-                        name: "btnDailyQuest"
-                        anchors.fill: parent
-                        icon: "quest"
-                        label: "QUESTS"
+                        icon: "garage"
+                        label: "GARAGE"
                         tone: "violet"
 
-                        Badge { id: questBadge; name: "objNotiQuest" }
+                        Badge { name: "objNotiGara" }
                     }
                 }
             }
         }
+    }
 
-        TapArea {
-            name: "tryCarCountDown"
-            // Beneath the quests, and clear of the track.
-            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 452 }
-            width: 216
-            height: 216
+    // A column of side buttons down each edge, under the top bar and above the track, each closing up over a hidden
+    // button. Where a window is wide enough they run down beside the track instead; where one holds more than the room
+    // above the track, it goes on in a second column further in, beneath the stage label.
+    SafeArea {
+        id: sides
+        belowTopBar: true
 
-            Pulse {
-                anchors.fill: parent
-                amount: 0.06
+        // Whether the columns fit beside the track, which lies in the middle 1080 units.
+        readonly property bool besideTrack: width >= track.width + 2 * (150 + 2 * edge) + 40
+        readonly property real edge: 24
+        readonly property real gap: 26
+        readonly property real head: 26
+        // Down to the track's name on the left; on the right, down to the picture of the next race, which stands over
+        // the track's top row and may lie at its right end.
+        readonly property real leftRoom: (besideTrack ? play.y - 40 : track.y - 150) - head
+        readonly property real rightRoom: (besideTrack ? play.y - 40 : track.y - 230) - head
+        // Four to the left column fit above the track at the squatter shapes, and three to the right one.
+        readonly property real side: besideTrack ? 150 : Math.max(112, Math.min(150, (leftRoom - 3 * gap) / 4, (rightRoom - 2 * gap) / 3))
 
-                Cell { anchors.fill: parent; tone: "ad"; footer: 64 }
-                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 } source: "car"; size: 112 }
-                Tag { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -24 } text: "TRY A CAR"; tone: "premium" }
-                Chip {
-                    name: "txtTime"
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-                    icon: "timer"
-                    size: 36
+        // Its buttons further in than the first ones begin beneath the stage label.
+        readonly property real innerTop: header.y + stageLabel.y + stageLabel.height + gap - head
+
+        // The settings, then what the races have earned and the day's things: the gifts, the quests.
+        SideColumn {
+            x: sides.edge
+            y: sides.head
+            width: 3 * sides.side + 2 * sides.gap
+            height: sides.leftRoom
+            columnWidth: sides.side
+            innerTop: sides.innerTop
+            spacing: sides.gap
+
+            IconButton {
+                name: "btnSetting"
+                width: sides.side
+                height: sides.side
+                icon: "gear"
+                tone: "dark"
+                opacity: Theme.span(anim.shown, 0.3, 0.6)
+                transform: Translate { x: -320 * (1 - Theme.outBack(Theme.span(anim.shown, 0.3, 1))) }
+            }
+
+            // The gifts that races have earned, each while one waits
+            Widget {
+                name: "giftButtons"
+                width: sides.side
+                height: gifts.height
+                opacity: anim.shown
+
+                Column {
+                    id: gifts
+                    spacing: sides.gap
+
+                    Repeater {
+                        model: [["btnRewardProgress", "objNotiRewardProgress", "gift", "GIFT", "premium"],
+                                ["btnLevelReward", "objNotiLevelReward", "chest_gold", "BOXES", "violet"]]
+
+                        IconButton {
+                            id: gift
+                            required property var modelData
+                            required property int index
+                            name: modelData[0]
+                            width: sides.side
+                            height: sides.side
+                            icon: modelData[2]
+                            label: modelData[3]
+                            tone: modelData[4]
+                            transform: Translate { x: -320 * (1 - Theme.outBack(Theme.span(anim.shown, 0.35 + gift.index * 0.1, 1))) }
+
+                            Badge { id: badge; name: gift.modelData[1]; label: String(badge.props.count ?? "!") }
+                        }
+                    }
                 }
             }
+
+            Widget {
+                name: "icDailyQuest"
+                width: sides.side
+                height: sides.side
+
+                Reveal {
+                    animator: anim
+                    order: 0.55
+                    fromX: -400
+                    anchors.fill: parent
+
+                    // A wiggle now and then while something waits there.
+                    Item {
+                        id: wiggle
+                        anchors.fill: parent
+
+                        property real t: 0
+                        rotation: questBadge.visible ? 9 * Math.sin(Math.PI * 6 * Theme.span(t, 0, 0.25)) * (1 - Theme.span(t, 0, 0.25)) : 0
+
+                        NumberAnimation on t { from: 0; to: 1; duration: 2400; loops: Animation.Infinite; running: questBadge.visible && wiggle.visible }
+
+                        IconButton {
+                            name: "btnDailyQuest"
+                            anchors.fill: parent
+                            icon: "quest"
+                            label: "QUESTS"
+                            tone: "violet"
+
+                            Badge { id: questBadge; name: "objNotiQuest" }
+                        }
+                    }
+                }
+            }
+
+            // The missions come here.
+        }
+
+        // The season and the day's event, then the offers: the pass, the lucky machine, the test drive.
+        SideColumn {
+            x: sides.width - sides.edge - width
+            y: sides.head
+            width: 3 * sides.side + 2 * sides.gap
+            height: sides.rightRoom
+            columnWidth: sides.side
+            innerTop: sides.innerTop
+            spacing: sides.gap
+            fromRight: true
+
+            Widget {
+                name: "icMasterPass"
+                width: sides.side
+                height: sides.side
+
+                Reveal {
+                    animator: anim
+                    order: 0.35
+                    fromX: 400
+                    anchors.fill: parent
+
+                    IconButton {
+                        name: "btnPopupMasterPass"
+                        anchors.fill: parent
+                        icon: "pass"
+                        label: "PASS"
+                        tone: "premium"
+
+                        Badge { name: "notiMasterPass" }
+                    }
+                }
+            }
+
+            // The lucky machine's button comes here, one side square like the rest: btnLuckyMachine, with its
+            // countdown luckyMachineCountDown inside it in place of a caption.
+
+            TapArea {
+                name: "tryCarCountDown"
+                width: sides.side
+                height: sides.side
+
+                Reveal {
+                    animator: anim
+                    order: 0.5
+                    fromX: 400
+                    anchors.fill: parent
+
+                    Pulse {
+                        anchors.fill: parent
+                        amount: 0.06
+
+                        Plate { anchors.fill: parent; tone: "ad" }
+                        Icon {
+                            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -parent.height * 0.13 }
+                            source: "car"
+                            size: parent.height * 0.7
+                        }
+                        Tag {
+                            anchors { right: parent.right; rightMargin: -22; top: parent.top; topMargin: -20 }
+                            text: "TRY"
+                            tone: "premium"
+                            size: 30
+                        }
+                        Label {
+                            name: "txtTime"
+                            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
+                            size: 30
+                        }
+                    }
+                }
+            }
+
+            // The special deal and the removal of ads come here.
         }
     }
 }

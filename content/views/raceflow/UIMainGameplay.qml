@@ -71,7 +71,12 @@ View {
             width: 300
             height: 200
 
-            Plate { anchors.fill: parent; tone: "dark"; lip: 10 }
+            // Leaning, it reaches beyond its place, and its picture must hold it.
+            Still {
+                anchors { fill: parent; leftMargin: -40; rightMargin: -40 }
+
+                Plate { anchors { fill: parent; leftMargin: 40; rightMargin: 40 } tone: "dark"; lip: 10 }
+            }
             Label {
                 name: "txtPosTitle"
                 anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 18 }
@@ -93,7 +98,12 @@ View {
             width: 276
             height: 76
 
-            Plate { anchors.fill: parent; tone: "plain"; lip: 6 }
+            // Leaning, it reaches beyond its place, and its picture must hold it.
+            Still {
+                anchors { fill: parent; leftMargin: -40; rightMargin: -40 }
+
+                Plate { anchors { fill: parent; leftMargin: 40; rightMargin: 40 } tone: "plain"; lip: 6 }
+            }
             Label { name: "txtInfoLap"; anchors.centerIn: parent; size: 40 }
         }
 
@@ -254,21 +264,31 @@ View {
                 steers: true
                 pressedScale: 0.92
 
-                Glow { anchors.centerIn: parent; tint: "cyan"; size: 420; opacity: 0.55 }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    border { width: Theme.outline + 2; color: Theme.ink }
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: Theme.tones.ad.top }
-                        GradientStop { position: 1; color: Theme.tones.ad.bottom }
-                    }
+                // Its glow reaches beyond it, and its picture must hold that: a size that keeps the picture on whole
+                // pixels, or it would be blurred.
+                Still {
+                    anchors.centerIn: parent
+                    width: 422
+                    height: 422
 
+                    Glow { anchors.centerIn: parent; tint: "cyan"; size: 420; opacity: 0.55 }
                     Rectangle {
-                        anchors { fill: parent; margins: 14 }
+                        anchors.centerIn: parent
+                        width: 270
+                        height: 270
                         radius: width / 2
-                        color: "transparent"
-                        border { width: 5; color: "#8CFFFFFF" }
+                        border { width: Theme.outline + 2; color: Theme.ink }
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: Theme.tones.ad.top }
+                            GradientStop { position: 1; color: Theme.tones.ad.bottom }
+                        }
+
+                        Rectangle {
+                            anchors { fill: parent; margins: 14 }
+                            radius: width / 2
+                            color: "transparent"
+                            border { width: 5; color: "#8CFFFFFF" }
+                        }
                     }
                 }
                 Pulse {
@@ -333,10 +353,12 @@ View {
                 Repeater {
                     model: [["arrow_up", "HOLD", "TO DRIVE"], ["arrow_left", "SWIPE", "TO STEER"], ["nitro", "TAP", "FOR NITRO"]]
 
-                    Item {
+                    Still {
                         required property var modelData
                         width: 300
                         height: 300
+                        // Once the race has begun, no picture is kept of what is no longer shown.
+                        moving: !visible
 
                         Panel { anchors.fill: parent; radius: 44 }
                         Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 28 } size: 120; source: modelData[0] }
@@ -352,7 +374,18 @@ View {
                 amount: 0.06
                 period: 1000
 
-                Title { anchors.fill: parent; text: "TAP TO START"; tone: "main"; size: 84 }
+                // Its flags and shadow reach beyond it, and its picture must hold them.
+                Still {
+                    anchors { fill: parent; leftMargin: -220; rightMargin: -220; topMargin: -40; bottomMargin: -60 }
+                    moving: !visible
+
+                    Title {
+                        anchors { fill: parent; leftMargin: 220; rightMargin: 220; topMargin: 40; bottomMargin: 60 }
+                        text: "TAP TO START"
+                        tone: "main"
+                        size: 84
+                    }
+                }
             }
         }
     }

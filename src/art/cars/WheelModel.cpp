@@ -12,9 +12,11 @@ constexpr float kTreadDepth = 0.011f; ///< metres
 constexpr int kTreadBlocks = 36;      ///< in each of the two rows
 constexpr float kTreadSkew = 5;       ///< degrees that a block leans across the tyre
 constexpr float kDiscShare = 0.7f;    ///< of the rim's radius
-/// Pixels across a wheel's bounds under which a block of its tread would span less than three: there its blocks,
-/// three quarters of its triangles, are left out, and its rings are coarser.
-constexpr float kCoarseBelow = 50;
+/// Pixels across a wheel's bounds under which a block of its tread would span less than five: there its blocks,
+/// three quarters of its triangles, are left out, and its rings are coarser. Dark, turning and half in its arch, a
+/// tread of such small blocks does not show on a car in the race, while its triangles of a few pixels each cost more
+/// to draw than all the rest of the wheel.
+constexpr float kCoarseBelow = 80;
 constexpr int kCoarseSegments = 20;
 
 /// Spokes spaced evenly round the hub.

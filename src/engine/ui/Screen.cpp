@@ -26,6 +26,12 @@ void Screen::KeepAcrossLoads() {
     scene = &kept;
 }
 
+void Screen::MakeViewAhead() {
+    viewAhead = true;
+    // Views are made for the screens that the canvas knows of; it is shown again when it is shown.
+    Ui().Raise(*this);
+}
+
 void Screen::OnShown() {
     Ui().Raise(*this);
 }

@@ -35,6 +35,10 @@ public:
     void Destroy();
     /// Lets the screen outlive its scene.
     void KeepAcrossLoads();
+    /// Has its view made while it is still hidden, such as under a loading screen, so that its first showing costs no
+    /// more than a later one. Otherwise a view is made when its screen is first shown.
+    void MakeViewAhead();
+    bool WantsViewAhead() const { return viewAhead; }
 
 private:
     friend class Scene;
@@ -45,6 +49,7 @@ private:
     Scene* scene = nullptr;
     int layer;
     Cover cover;
+    bool viewAhead = false;
 };
 
 } // namespace ribbon

@@ -14,11 +14,12 @@ Asset ReadAsset(std::string_view kind, int mapId) {
     return Content().Read(fmt::format("Data/Map/{}/{}", kind, mapId)).As<Asset>();
 }
 
-/// A stage's picture: its road from behind a car on the grid. Tracks/City/1 is the subject track/City/1/start.
+/// A stage's picture: its road on the way to its landmark, which no other stage of its map shares, where the grid
+/// looks alike on every stage. Tracks/City/1 is the subject track/City/1/landmark.
 std::string StagePicture(std::string_view track) {
     constexpr std::string_view kFolder = "Tracks/";
     if (track.starts_with(kFolder)) track.remove_prefix(kFolder.size());
-    return fmt::format("picture:track/{}/start", track);
+    return fmt::format("picture:track/{}/landmark", track);
 }
 
 /// Whether a track file says it is a boss stage. Asked every frame of a race, so read once.

@@ -14,11 +14,13 @@
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
 #include "game/home/UiComingSoon.h"
+#include "game/home/garage/GaraUIManager.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/boss/UiBossInfo.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseCtrl.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UISetting.h"
 
 namespace ribbon {
 namespace {
@@ -73,6 +75,8 @@ void HomeUI::LateAwake() {
 void HomeUI::Start() {
     AdsManager::Instance().ShowBanner();
     isFirstOpen = false;
+    // Home starts under the loading screen, which leaves time for the garage's making.
+    UIManager::Instance().Get<GaraUIManager>().MakeAhead();
 }
 
 void HomeUI::Appear() {
@@ -92,6 +96,7 @@ void HomeUI::SetLayout() {
     txtNameMap.SetText(fmt::format("Level {}", stage));
     txtNameMap.SetActive(stage > kLastBareStage);
     objBottom.SetActive(stage > kLastBareStage);
+    btnSetting.SetActive(stage > kLastBareStage);
     icMasterPass.SetActive(stage > kLastBareStage && IsMasterPassOpen());
     // The quests show from the level that opens them.
     icDailyQuest.SetActive(stage > kLastBareStage && DataLevelManager::Instance().level >=
@@ -279,6 +284,7 @@ void HomeUI::ActiveCanvaseGroup() {
 void HomeUI::AppearModeGame() {
     if (!IsActive()) SetActive(true);
     objBottom.SetActive(false);
+    btnSetting.SetActive(false);
     icDailyQuest.SetActive(false);
     tryCarCountDown.SetActive(false);
     icMasterPass.SetActive(false);
@@ -334,6 +340,12 @@ void HomeUI::OnClickSelectMap() {
 
 void HomeUI::OnClickDailyQuest() {
     Hub().OpenQuest();
+}
+
+void HomeUI::Setting() {
+    AudioManager::Instance().Click();
+    Hub().Get<UISetting>().Appear();
+    AdsManager::Instance().ShowForceAds(AddButton::mainmenu_Setting_on);
 }
 
 void HomeUI::OnClickTryCar() {

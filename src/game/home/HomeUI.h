@@ -8,8 +8,9 @@
 
 namespace ribbon {
 
-/// The menu between races, over the race that stands prepared behind it: the current map's stages, the Play button and
-/// the ways to the garage and the map selection.
+/// The menu between races, over the race that stands prepared behind it: the current map's stages, the Play button,
+/// the ways to the garage and the map selection, the settings, and a column down each side for the day's things and
+/// the offers.
 ///
 /// Every arrival runs the arrival chain, which opens at most the first popup that is due and asks again when that
 /// popup closes, so that the popups of the day come one after another. An arrival also plays, once, whatever a race
@@ -94,6 +95,7 @@ private:
     void OnClickSelectMap();
     void OnClickTryCar();
     void OnClickDailyQuest();
+    void Setting();
 
     Text txtNameMap{*this, "txtNameMap"};
     Text txtLevelInfoMap{*this, "txtLevelInfoMap"};
@@ -101,6 +103,7 @@ private:
     UIMapTrack uIMapTrack{*this, "uIMapTrack"};
     Button btnPlay{*this, "btnPlay", [this] { OnClickPlay(); }};
     Button btnSelectMap{*this, "btnSelectMap", [this] { OnClickSelectMap(); }};
+    Button btnSetting{*this, "btnSetting", [this] { Setting(); }};
     Group objActiveSelectMap{btnSelectMap, "objActiveSelectMap"};
     Group objBottom{*this, "objBottom"};
     Button btnGarage{objBottom, "btnGarage", [this] { OnClickGarage(); }};

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "shell/items/WidgetItem.h"
+#include "shell/items/WorldCover.h"
 #include "shell/views/HitTest.h"
 #include "shell/views/ScreenView.h"
 
@@ -74,14 +75,18 @@ void Presenter::SyncViews() {
 
     const std::vector<Screen*> screens = Ui().Screens();
     bool covered = false;
+    // A view is made ahead only in a frame that makes no other, and one at most.
+    bool mayMakeAhead =
+        std::ranges::none_of(screens, [&](const Screen* screen) { return screen->IsActive() && !ViewOf(*screen); });
     for (int depth = static_cast<int>(screens.size()) - 1; depth >= 0; --depth) {
         Screen& screen = *screens[depth];
         ScreenView* view = ViewOf(screen);
-        if (!view && !screen.IsActive()) continue;
+        if (!view && !screen.IsActive() && !(mayMakeAhead && screen.WantsViewAhead())) continue;
         if (!view) {
             QQmlComponent& component = engine.Load(QString::fromStdString(screen.Name()));
             view = views.emplace_back(std::make_unique<ScreenView>(screen, component, stage)).get();
             madeView = true;
+            mayMakeAhead = false;
         }
         view->setZ(depth);
         view->setSize(stage.size());
@@ -98,7 +103,8 @@ void Presenter::DrawWorld() {
     if (!running || !Camera::Main() || Ui().HidesWorld()) return;
     const std::clock_t began = std::clock();
     window.beginExternalCommands();
-    engine.World().DrawUnderViews(*Camera::Main(), engine.GetDisplay().AreaInPixels());
+    const QRect area = engine.GetDisplay().AreaInPixels();
+    engine.World().DrawUnderViews(*Camera::Main(), area, WorldCover::SeenPart(window, area));
     window.endExternalCommands();
     worldMilliseconds += MillisecondsSince(began);
 }

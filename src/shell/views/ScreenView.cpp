@@ -59,7 +59,8 @@ void ScreenView::geometryChange(const QRectF& now, const QRectF& before) {
 void ScreenView::Sync(bool covered) {
     setVisible(screen->IsActive() && !covered);
     shown = shown || isVisible();
-    if (!screen->IsActive()) return;
+    // One made ahead keeps up with its hidden screen until it is first shown, so that its items are all made by then.
+    if (!screen->IsActive() && shown) return;
     setAcceptedMouseButtons(screen->GetCover() == Cover::None ? Qt::NoButton : Qt::LeftButton);
 
     root->Mirror();

@@ -8,6 +8,7 @@
 #include "shell/items/OutlinedText.h"
 #include "shell/items/Picture.h"
 #include "shell/items/WidgetItem.h"
+#include "shell/items/WorldCover.h"
 #include "shell/items/WorldView.h"
 
 namespace ribbon::shell {
@@ -33,6 +34,7 @@ void RegisterTypes() {
     qmlRegisterType<OutlinedText>("Ribbon", 1, 0, "OutlinedText");
     qmlRegisterType<Picture>("Ribbon", 1, 0, "Picture");
     qmlRegisterType<WorldView>("Ribbon", 1, 0, "WorldView");
+    qmlRegisterType<WorldCover>("Ribbon", 1, 0, "WorldCover");
     qmlRegisterSingletonType<Display>("Ribbon", 1, 0, "Display", [](QQmlEngine* engine, QJSEngine*) {
         Display* display = &static_cast<ViewEngine*>(engine)->GetDisplay();
         QQmlEngine::setObjectOwnership(display, QQmlEngine::CppOwnership);

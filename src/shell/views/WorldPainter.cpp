@@ -32,9 +32,14 @@ bool WorldPainter::LastWasCopied() const {
     return renderer && renderer->LastStatistics().copied;
 }
 
-void WorldPainter::DrawUnderViews(const Camera& camera, QRect pixels) {
-    GetRenderer().Draw(camera, {pixels.x(), pixels.y(), pixels.width(), pixels.height()});
-    RestoreQtState();
+void WorldPainter::DrawUnderViews(const Camera& camera, QRect pixels, QRect seen) {
+    if (!seen.isEmpty()) {
+        const render::Area area{pixels.x(), pixels.y(), pixels.width(), pixels.height()};
+        // The renderer counts rows from the bottom.
+        const render::Area part{seen.x(), area.y + pixels.bottom() - seen.bottom(), seen.width(), seen.height()};
+        GetRenderer().Draw(camera, area, part);
+        RestoreQtState();
+    }
     // Qt sorts its opaque items with the depth buffer too.
     QOpenGLContext::currentContext()->functions()->glClear(GL_DEPTH_BUFFER_BIT);
 }

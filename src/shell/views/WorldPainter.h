@@ -20,8 +20,9 @@ public:
     WorldPainter();
     ~WorldPainter();
 
-    /// Into an area of the framebuffer that Qt has bound, before Qt draws the views.
-    void DrawUnderViews(const Camera& camera, QRect pixels);
+    /// Into an area of the framebuffer that Qt has bound, before Qt draws the views, filling only the part of it that
+    /// they leave in sight. Both count rows from the top.
+    void DrawUnderViews(const Camera& camera, QRect pixels, QRect seen);
     void Draw(const Camera& camera, render::RenderTarget& target);
     /// Null when the picture studio has no such subject, or before there is a context.
     QImage TakePicture(const std::string& subject, QSize pixels);

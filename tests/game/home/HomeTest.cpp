@@ -11,13 +11,17 @@
 #include "game/home/garage/GaraUIManager.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
+#include "game/services/AdsManager.h"
+#include "game/services/RemoteConfigController.h"
 #include "game/ui/UINotEnoughCash.h"
+#include "game/ui/UISetting.h"
 
 namespace ribbon {
 namespace {
 
 constexpr const char* kPlay = "HomeUI/btnPlay";
 constexpr const char* kGarage = "HomeUI/objBottom/btnGarage";
+constexpr const char* kSetting = "HomeUI/btnSetting";
 
 std::string StagePath(int index) {
     return "HomeUI/uIMapTrack/listStateMap[" + std::to_string(index) + "]";
@@ -32,13 +36,14 @@ using HomeScreen = HomeFixture;
 TEST_F(HomeScreen, TheFirstTwoStagesOfferOnlyTheRaceAndTheMaps) {
     struct Case {
         int opened;       ///< index of the newest opened stage
-        bool hasGarage;   ///< and the bottom bar with it
+        bool hasGarage;   ///< and the bottom bar and the settings with it
         std::string name; ///< the stage label, empty when hidden
     };
     for (const Case& c : {Case{0, false, ""}, Case{1, false, ""}, Case{2, true, "Level 3"}, Case{4, true, "Level 5"}}) {
         SeedOpenedStage(c.opened);
         Restart();
         EXPECT_EQ(IsShown("HomeUI/objBottom"), c.hasGarage) << c.opened;
+        EXPECT_EQ(IsShown(kSetting), c.hasGarage) << c.opened;
         EXPECT_EQ(IsShown("HomeUI/txtNameMap") ? TextOf("HomeUI/txtNameMap") : "", c.name) << c.opened;
         EXPECT_TRUE(IsShown("HomeUI/btnSelectMap")) << c.opened;
         EXPECT_EQ(TextOf("HomeUI/txtLevelInfoMap"), "MAP 1-" + std::to_string(c.opened + 1));
@@ -170,8 +175,32 @@ TEST_F(HomeScreen, TheMapHighlightAndAModeLayoutLastOnlyUntilTheNextArrival) {
 
     Home().AppearModeGame();
     EXPECT_FALSE(IsShown("HomeUI/objBottom"));
+    EXPECT_FALSE(IsShown(kSetting));
     Hub().OpenManiMenu();
     EXPECT_TRUE(IsShown("HomeUI/objBottom"));
+    EXPECT_TRUE(IsShown(kSetting));
+}
+
+TEST_F(HomeScreen, TheSettingsButtonOpensTheSettingsWithAChanceOfAnInterstitialOfItsOwnPlacement) {
+    for (const char* placement : {"mainmenu_Setting_on", "mainmenu_Setting_off"}) {
+        SeedOpenedStage(3);
+        Restart();
+        RemoteConfigController::Instance().values.ads_config =
+            fmt::format(R"({{"StructAds": {{"{}": {{"IsShow": true, "TimeShow": 0, "LevelUnlock": 0}}}}}})", placement);
+        AdsManager::Instance().Init();
+        Tap(kSetting);
+        EXPECT_TRUE(Hub().IsShowing<UISetting>()) << placement;
+        EXPECT_TRUE(Home().IsOpen()) << "the settings lie over home";
+        // The placement of the opening is home's; the closing has one of its own.
+        const bool isOpening = std::string_view(placement) == "mainmenu_Setting_on";
+        EXPECT_EQ(RunUntil([] { return IsShown("LocalAd/btnClose"); }, 2), isOpening) << placement;
+        if (isOpening) Tap("LocalAd/btnClose");
+        ASSERT_TRUE(RunUntil([] { return !IsShown("LocalAd"); }, 2));
+        Tap("UISetting/btnClose");
+        EXPECT_EQ(RunUntil([] { return IsShown("LocalAd/btnClose"); }, 2), !isOpening) << placement;
+        if (!isOpening) Tap("LocalAd/btnClose");
+        ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UISetting>(); }, 2)) << placement;
+    }
 }
 
 TEST_F(HomeScreen, TheGarageBadgeShowsWhatCanBeAffordedAndGoesWhenTheGarageOpens) {

@@ -7,6 +7,7 @@
 #include "game/race/props/ItemCoinMachine.h"
 #include "game/race/track/TrackArt.h"
 #include "game/race/track/TrackBuilder.h"
+#include "game/race/track/TrackStudio.h"
 #include "support/Harness.h"
 
 namespace ribbon {
@@ -236,6 +237,50 @@ TEST_F(TrackBuilder, TheWheelsMeetATwistedLoopAsTheRoadLiesAcrossItsWholeWidth) 
     EXPECT_GT(loopRows, 70);
     EXPECT_LT(steepest, 2) << "degrees that a face of the loop leans off the road";
     EXPECT_LT(furthest, 0.05f) << "metres that a face of the loop stands off the road";
+}
+
+/// A track that dresses its tunnel and its finish its own way, and names a landmark beside the road. The models
+/// named have moving parts, so that each is found among the art's movers where it was placed.
+constexpr std::string_view kDressed = R"({
+  "theme": "City", "grid": 40, "finish": -260, "arch": "City/barrierPost",
+  "pieces": [
+    {"straight": 400, "with": [{"tunnel": [100, 300], "portal": "City/barrierPostKerbLeft", "above": ["City/refuseLorry"]}]},
+    {"straight": 700, "with": [{"model": "City/towerRound", "at": 200, "offset": 30, "landmark": true}]}
+  ]})";
+
+class TrackDressing : public EngineTest {
+protected:
+    static std::shared_ptr<TrackArt> Art(std::string_view text) {
+        TrackFile file = TrackFile::FromJson(Json::Parse(text, "a test track", Json::Rules::Strict));
+        file.path = "Tracks/Test/Dressed";
+        return std::make_shared<TrackArt>(std::move(file));
+    }
+
+    /// Metres along the straight road of each mover made of the model.
+    static std::vector<float> PlacesOf(const TrackArt& art, const std::string& name) {
+        std::vector<float> places;
+        const auto model = art::LoadModel(name);
+        for (const PlacedModel& placed : art.movers) {
+            if (placed.model == model) places.push_back(placed.position.z); // the road runs straight along z
+        }
+        return places;
+    }
+};
+
+TEST_F(TrackDressing, ATrackNamesItsOwnFinishArchAndTunnelDressing) {
+    const auto art = Art(kDressed);
+    EXPECT_THAT(PlacesOf(*art, "City/barrierPost"), testing::ElementsAre(testing::FloatNear(840, 1)));
+    EXPECT_THAT(PlacesOf(*art, "City/barrierPostKerbLeft"), testing::ElementsAre(testing::FloatNear(100, 1)));
+    const std::vector<float> roof = PlacesOf(*art, "City/refuseLorry");
+    EXPECT_FALSE(roof.empty());
+    for (const float at : roof) EXPECT_TRUE(at > 100 && at < 300) << at << " m is off the tunnel's roof";
+}
+
+TEST_F(TrackDressing, TheLandmarkViewLooksAtTheNamedLandmarkFromFarEnoughBack) {
+    EXPECT_NEAR(TrackViewDistance("landmark", *Art(kDressed)), 600 - 30 * 4.5f, 0.01f) << "not the tunnel at 100 m";
+    std::string unnamed(kDressed);
+    unnamed.replace(unnamed.find(R"(, "landmark": true)"), 18, "");
+    EXPECT_NEAR(TrackViewDistance("landmark", *Art(unnamed)), 50, 0.01f) << "the first tunnel, 50 m before it";
 }
 
 } // namespace

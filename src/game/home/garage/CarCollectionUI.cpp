@@ -18,14 +18,20 @@ void CarCollectionUI::Open(bool isAnim, int index) {
     Init(index);
 }
 
+void CarCollectionUI::Prefill() {
+    if (dicItem.empty()) {
+        for (const auto& [id, car] : Cars().Items()) {
+            List<ItemUICarGara>& group = car.Rarity() == 1 ? parCommon : car.Rarity() == 2 ? parRare : parEpic;
+            dicItem[id] = &group.Add();
+        }
+    }
+    for (const auto& [id, cell] : dicItem) cell->Init(id);
+}
+
 void CarCollectionUI::Init() {
     if (IsBuilt()) return RepairAll();
-    for (const auto& [id, car] : Cars().Items()) {
-        List<ItemUICarGara>& group = car.Rarity() == 1 ? parCommon : car.Rarity() == 2 ? parRare : parEpic;
-        ItemUICarGara& cell = group.Add();
-        cell.Init(id);
-        dicItem[id] = &cell;
-    }
+    Prefill();
+    filled = true;
 }
 
 void CarCollectionUI::Init(int index) {

@@ -50,6 +50,11 @@ GarageRoom& GaraUIManager::Room() {
 
 // Opening
 
+void GaraUIManager::MakeAhead() {
+    carCollection.Prefill();
+    MakeViewAhead();
+}
+
 void GaraUIManager::BeginAppear(GarageTypeUI garageType, int idCarBadge) {
     currentGarageType = garageType;
     room->SetShown(true);

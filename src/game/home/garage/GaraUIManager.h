@@ -39,6 +39,10 @@ public:
     /// Opens the car tab on a car just bought through the suggestion, and makes it, that skin and that wheel the
     /// stored selection.
     void Appear(int idCar, int idSkin, int idWheel);
+    /// While the loading screen covers all: has the view made, with the cards of the car list, which the first
+    /// opening would otherwise make in the frame in which it comes in. Nothing is shown and nothing of the player's
+    /// changes; that opening fills the cards in again, as of then.
+    void MakeAhead();
     /// To the home screen when `isShowHome`; without it, to a race.
     void Close(bool isShowHome);
     /// Gives way to the daily quests, which follow.

@@ -99,13 +99,20 @@ TrackThing TrackThing::FromJson(const Json& json, float start, float end) {
     const Json value = json[named->first];
     switch (thing.kind) {
         case ThingKind::model:
-            json.AllowOnly({"model", "at", "offset", "turn", "height", "scale", "both", "lap"});
+            json.AllowOnly({"model", "at", "offset", "turn", "height", "scale", "both", "lap", "landmark"});
             thing.model = value.As<std::string>();
             thing.at = json.Has("at") ? Along(json["at"], start, end) : start;
+            thing.landmark = json.Get("landmark", false);
             break;
         case ThingKind::bridge:
         case ThingKind::tunnel: {
-            json.AllowOnly({named->first});
+            if (thing.kind == ThingKind::tunnel) {
+                json.AllowOnly({named->first, "portal", "above"});
+                if (json.Has("portal")) thing.portal = json["portal"].As<std::string>();
+                if (json.Has("above")) thing.above = json["above"].As<std::vector<std::string>>();
+            } else {
+                json.AllowOnly({named->first});
+            }
             const auto span = value.As<std::vector<Json>>();
             if (span.size() != 2) value.Fail("must be [from, to], in metres from the start of the piece");
             thing.at = Along(span[0], start, end);
@@ -149,7 +156,7 @@ TrackFile TrackFile::Read(const std::string& path) {
 }
 
 TrackFile TrackFile::FromJson(const Json& json) {
-    json.AllowOnly({"theme", "sky", "laps", "width", "boss", "tryCar", "grid", "finish", "pieces"});
+    json.AllowOnly({"theme", "sky", "laps", "width", "boss", "tryCar", "grid", "finish", "arch", "pieces"});
     TrackFile track;
     track.theme = json["theme"].As<std::string>();
     track.sky = json.Get<std::string>("sky", "day");
@@ -159,6 +166,7 @@ TrackFile TrackFile::FromJson(const Json& json) {
     track.tryCar = json.Get("tryCar", false);
     track.grid = json.Get("grid", track.grid);
     track.finish = json.Get("finish", track.finish);
+    track.arch = json.Get<std::string>("arch", "");
     for (const Json& piece : json["pieces"].Items()) track.pieces.push_back(TrackPiece::FromJson(piece));
     if (track.pieces.empty()) json["pieces"].Fail("must not be empty");
     return track;

@@ -41,9 +41,12 @@ struct TrackThing {
     float turn = 0;   ///< degrees about the upright, from facing along the road
     float height = 0; ///< metres above where it would stand
     float scale = 1;
-    bool both = false; ///< another one stands mirrored on the other side
-    int lap = 0;       ///< 1: only on the first lap; 2: from the second on; 0: always
-    std::string model; ///< in content/Models; of a hazard, its kind
+    bool both = false;                             ///< another one stands mirrored on the other side
+    int lap = 0;                                   ///< 1: only on the first lap; 2: from the second on; 0: always
+    std::string model;                             ///< in content/Models; of a hazard, its kind
+    bool landmark = false;                         ///< what the track's landmark view looks at
+    std::optional<std::string> portal;             ///< of a tunnel: the model over its mouth, if not the theme's
+    std::optional<std::vector<std::string>> above; ///< of a tunnel: the models on its roof, if not the theme's
     SpawnObjectType respawn = SpawnObjectType::every_where;
     Json source; ///< for messages that name the place; a prop reads the rest of its entry from it
 
@@ -62,6 +65,7 @@ struct TrackFile {
     bool tryCar = false; ///< a trial's track, whose line ends the trial and no race
     float grid = 20;     ///< metres along the road of the front row
     float finish = -300; ///< metres along the road of the line; below zero, back from the end
+    std::string arch;    ///< the model over the finish line, if not the theme's
     std::vector<TrackPiece> pieces;
 
     static TrackFile Read(const std::string& path);

@@ -86,16 +86,19 @@ void AddTunnel(TrackDraft& draft, const TrackThing& tunnel) {
         }
     }
     plain.At(Mat4(1));
-    if (!look.tunnelPortal.empty()) {
+    // A track may dress one tunnel its own way, so that two tunnels of a world are not the same picture.
+    const std::string& portalName = tunnel.portal ? *tunnel.portal : look.tunnelPortal;
+    if (!portalName.empty()) {
         PlacedModel portal = draft.OnLand(tunnel.at, 0, 0, (layout.Width() + kShoulder) / (kPortalRoad + kShoulder));
         portal.position.y = layout.At(tunnel.at).position.y;
-        draft.Place(draft.Model(look.tunnelPortal), portal, tunnel.at);
+        draft.Place(draft.Model(portalName), portal, tunnel.at);
     }
 
     // The towers stand on the roof; their weight is what the tunnel is for.
-    if (look.tunnelAbove.empty()) return;
+    const std::vector<std::string>& above = tunnel.above ? *tunnel.above : look.tunnelAbove;
+    if (above.empty()) return;
     for (float at = tunnel.at + kTowersEvery / 2; at < tunnel.to - 10; at += kTowersEvery) {
-        const auto model = draft.Model(draft.random.Pick(look.tunnelAbove), draft.random.Range(0, 8));
+        const auto model = draft.Model(draft.random.Pick(above), draft.random.Range(0, 8));
         PlacedModel placed = draft.OnLand(at, 0, 0);
         placed.position.y = layout.At(at).position.y + kTunnelHeight + 1;
         draft.Place(model, placed, at);

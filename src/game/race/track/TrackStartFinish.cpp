@@ -110,7 +110,8 @@ void AddStartAndFinish(TrackDraft& draft) {
     AddFinishPaint(draft, paint);
     MeshBuilder& grid = draft.Batch(draft.art.grid, Detail::Fine).For(ThemeMaterial("", true));
     AddGridPaint(draft, grid);
-    Straddle(draft, draft.art.theme.landmarks.finish, draft.art.finish);
+    const std::string& arch = draft.art.file.arch.empty() ? draft.art.theme.landmarks.finish : draft.art.file.arch;
+    Straddle(draft, arch, draft.art.finish);
     Straddle(draft, draft.art.theme.landmarks.start, draft.art.grid + kGantryAhead);
     AddFinishCrowd(draft);
 }

@@ -18,6 +18,10 @@ constexpr Vec3 kEye{0, 3.8f, -7.5f}; ///< metres from the place seen, in the roa
 constexpr float kLookAhead = 14;
 constexpr float kFieldOfView = 66;
 constexpr float kPlayerColumn = 2.6f; ///< metres right of the middle: the player's place on the grid
+constexpr float kLandmarkBack = 60;   ///< metres before a landmark that the road passes through
+/// Metres back for each metre that a landmark stands beside the road, which keeps it some 13 degrees off the
+/// portrait view's middle, well within its 20 degrees.
+constexpr float kLandmarkSlope = 4.5f;
 
 /// The cars of a grid, each a different one. A boss's grid holds two: the player's and the boss's beside it.
 void FillGrid(Node& set, const LevelMapControl& map) {
@@ -35,11 +39,17 @@ void FillGrid(Node& set, const LevelMapControl& map) {
     }
 }
 
-float DistanceOf(std::string_view view, const TrackArt& art) {
+} // namespace
+
+float TrackViewDistance(std::string_view view, const TrackArt& art) {
     // Over the player's place, or on a boss's grid between the player and the boss.
     if (view == "start") return art.file.boss ? art.grid - 4 : art.grid - 12;
     if (view == "finish") return art.finish - 60;
     if (view == "landmark") {
+        // A model that the file names as its landmark, from far enough back that one beside the road is in view.
+        for (const TrackThing& thing : art.things) {
+            if (thing.landmark) return thing.at - std::max(kLandmarkBack, std::abs(thing.offset) * kLandmarkSlope);
+        }
         for (const TrackThing& thing : art.things) {
             const bool landmark =
                 thing.kind == ThingKind::bridge || thing.kind == ThingKind::tunnel || thing.kind == ThingKind::flyover;
@@ -72,7 +82,9 @@ float DistanceOf(std::string_view view, const TrackArt& art) {
     return *metres;
 }
 
-Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, float /*aspect*/) {
+namespace {
+
+Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, float aspect) {
     if (arguments.size() != 3) throw std::runtime_error("a track's picture is named track/<world>/<name>/<view>");
     const std::string path = fmt::format("Tracks/{}/{}", arguments[0], arguments[1]);
     Stage& stage = set.Add<Stage>();
@@ -94,13 +106,18 @@ Camera& TrackPicture(Node& set, std::span<const std::string_view> arguments, flo
         if (Node* skyline = map.GetNode().FindChild("Skyline")) skyline->SetActive(false);
         for (MeshRenderer* renderer : map.GetNode().FindAll<MeshRenderer>()) renderer->drawDistance = kInfinity;
     } else {
-        const float distance = DistanceOf(arguments[2], art);
+        const float distance = TrackViewDistance(arguments[2], art);
         const SplineSample at = art.layout.At(distance);
         const SplineSample ahead = art.layout.At(distance + kLookAhead);
         const bool start = arguments[2] == "start";
         const Vec3 beside(start && !map.isMapBoss ? kPlayerColumn : 0, 0, 0);
         const Vec3 place = at.TransformPoint(kEye + beside);
-        eye.SetPose(place, LookRotation(ahead.TransformPoint(beside + Vec3(0, 1, 0)) - place, at.up));
+        // A wide picture, such as a stage's card, sees as far across as the portrait view sees up and down, and
+        // looks level, so that what stands ahead fills it in place of the road at its feet.
+        const bool wide = aspect > 1;
+        if (wide) camera.fieldOfView = glm::degrees(2 * std::atan(std::tan(glm::radians(kFieldOfView / 2)) / aspect));
+        const float aim = wide ? kEye.y : 1;
+        eye.SetPose(place, LookRotation(ahead.TransformPoint(beside + Vec3(0, aim, 0)) - place, at.up));
         if (start) FillGrid(set, map);
     }
     if (Node* skyline = map.GetNode().FindChild("Skyline"))

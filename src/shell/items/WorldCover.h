@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+
+namespace ribbon::shell {
+
+/// A band of solid colour that hides the world behind a view, such as the panel under the garage's showroom. Filling
+/// pixels that are then painted over is most of what a frame costs in software rendering, so the world is drawn only
+/// where no such band lies over it.
+class WorldCover : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)
+
+public:
+    explicit WorldCover(QQuickItem* parent = nullptr);
+    ~WorldCover() override;
+
+    /// The part of an area of a window, in its pixels with the top row first, that no cover in it hides whole. Only a
+    /// cover that is shown, opaque, and as wide as the area takes a band off its top or its bottom; the rest stays.
+    static QRect SeenPart(const QQuickWindow& window, QRect area);
+
+signals:
+    void colorChanged();
+
+private:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) override;
+
+    /// In the window's pixels, when it hides all that lies beneath it.
+    std::optional<QRectF> Hidden() const;
+
+    QColor color = Qt::black;
+};
+
+} // namespace ribbon::shell
