@@ -146,7 +146,8 @@ void DriveBot::FindThings(const LevelMapControl& map) {
         // What hazards shoot, drop and send across the road comes and goes: it is looked for afresh each time.
         const bool ofHazard = std::ranges::any_of(map.hazards, [&](const Node* root) { return IsWithin(node, *root); });
         if (node.layer == RaceLayer::Obstacle && !ofHazard) obstacles.push_back(collider);
-        if (node.tag == RaceTag::SpeedPad) pads.push_back(collider);
+        // A player goes for the pads and the lucky coin alike.
+        if (node.tag == RaceTag::SpeedPad || node.tag == RaceTag::CoinMachine) pads.push_back(collider);
     }
 }
 

@@ -306,8 +306,87 @@ View {
                 }
             }
 
-            // The lucky machine's button comes here, one side square like the rest: btnLuckyMachine, with its
-            // countdown luckyMachineCountDown inside it in place of a caption.
+            // The lucky event while it runs: the machine, the time it has left, and the coins held toward a spin.
+            TapArea {
+                name: "btnLuckyMachine"
+                width: sides.side
+                height: sides.side
+
+                Reveal {
+                    animator: anim
+                    order: 0.45
+                    fromX: 400
+                    anchors.fill: parent
+
+                    Pulse {
+                        anchors.fill: parent
+                        amount: 0.06
+
+                        Glow { anchors.centerIn: parent; size: parent.width * 2.2; tint: "gold"; opacity: 0.5 }
+                        Plate { anchors.fill: parent; tone: "violet" }
+                        Icon {
+                            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -parent.height * 0.2 }
+                            source: "slot_machine"
+                            size: parent.height * 0.52
+                        }
+                        Tag {
+                            anchors { right: parent.right; rightMargin: -22; top: parent.top; topMargin: -20 }
+                            text: "LUCKY"
+                            tone: "main"
+                            size: 30
+                        }
+
+                        Widget {
+                            name: "luckyMachineCountDown"
+                            anchors.fill: parent
+
+                            Widget {
+                                id: coinRow
+                                name: "listIconCoin"
+                                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: parent.height * 0.24 }
+                                readonly property real coin: parent.height * 0.22
+                                width: 3 * coin + 8
+                                height: coin
+
+                                Row {
+                                    spacing: 4
+                                    Repeater {
+                                        model: 3
+                                        Item {
+                                            id: coinSlot
+                                            required property int index
+                                            width: coinRow.coin
+                                            height: coinRow.coin
+                                            Icon { anchors.centerIn: parent; source: "fx/coin_slot"; size: coinRow.coin }
+                                            Animator {
+                                                id: coinAnim
+                                                cell: coinSlot.index
+                                                name: ""
+                                                anchors.fill: parent
+
+                                                readonly property real beat: coinAnim.phase === "Next" ? Math.sin(coinAnim.progress * Math.PI * 2) : 0
+                                                Icon {
+                                                    anchors.centerIn: parent
+                                                    source: "lucky_coin"
+                                                    size: coinRow.coin
+                                                    opacity: coinAnim.props.held === true ? 1 : 0.35 + 0.25 * coinAnim.beat
+                                                    scale: 1 + 0.1 * coinAnim.beat
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                            Label {
+                                name: "txtTime"
+                                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
+                                size: 30
+                            }
+                        }
+                    }
+                }
+            }
+
 
             TapArea {
                 name: "tryCarCountDown"

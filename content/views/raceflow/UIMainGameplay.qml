@@ -63,6 +63,57 @@ View {
     SafeArea {
         id: safe
 
+        // The lucky coins, when one has been taken: it flies in from the road to its slot beside those held.
+        Widget {
+            id: coins
+            name: "uICoinMachine"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 270 }
+            width: 420
+            height: 150
+
+            readonly property bool showing: /^Show_/.test(coinAnim.phase)
+            readonly property int target: showing ? Number(coinAnim.phase.slice(5)) - 1 : 0
+            readonly property real inward: coinAnim.phase === "Hide" ? 1 - coinAnim.progress : showing ? Theme.clamp01(coinAnim.progress * 3) : 1
+
+            Animator { id: coinAnim; name: "animator" }
+
+            Item {
+                anchors.fill: parent
+                opacity: coins.inward
+                scale: Theme.mix(0.6, 1, Theme.outBack(coins.inward))
+
+                Plate { anchors.fill: parent; tone: "violet"; lip: 10 }
+                Widget {
+                    name: "imgItems"
+                    anchors.fill: parent
+
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 18
+                        Repeater {
+                            model: 3
+                            Icon { required property int index; cell: index; size: 110 }
+                        }
+                    }
+                }
+            }
+            // The coin in flight, from the middle of the road to its slot
+            Widget {
+                id: flying
+                name: "objCoin"
+                readonly property real t: coins.showing ? Theme.clamp01(coinAnim.progress / 0.8) : 1
+                x: Theme.mix(coins.width / 2, coins.width / 2 + (coins.target - 1) * 128, Theme.outCubic(flying.t)) - width / 2
+                y: Theme.mix(560, coins.height / 2, Theme.outCubic(flying.t)) - height / 2 - 160 * Math.sin(Math.PI * flying.t)
+                width: 110
+                height: 110
+                scale: Theme.mix(2.2, 1, flying.t)
+                rotation: 720 * (1 - flying.t)
+
+                Glow { anchors.centerIn: parent; size: 260; tint: "gold"; opacity: 0.8 * (1 - flying.t * 0.5) }
+                Icon { anchors.centerIn: parent; source: "lucky_coin"; size: 110 }
+            }
+        }
+
         // The place in the field, top left.
         Widget {
             name: "objPos"

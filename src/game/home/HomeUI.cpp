@@ -9,8 +9,12 @@
 #include "game/data/DataMapManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/dailyreward/DataDailyRWManager.h"
+#include "game/features/dailyreward/UIDailyReward.h"
 #include "game/features/energy/EnergyManager.h"
+#include "game/features/luckymachine/UIPopupLuckyMachine.h"
+#include "game/features/masterpass/UIMasterPass.h"
 #include "game/features/quests/DataDailyQuestManager.h"
+#include "game/features/specialdeals/DataSpecialDealManager.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
 #include "game/home/UiComingSoon.h"
@@ -45,6 +49,8 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     uIMapTrackOld.SetActive(false);
     objActiveSelectMap.SetActive(false);
     objNotiGara.SetActive(false);
+    // Until the lucky event runs.
+    luckyMachineCountDown.SetActive(false);
     notiMasterPass.SetActive(false);
     objNotiQuest.SetActive(false);
 }
@@ -178,7 +184,9 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     // - the rating prompt and the special deal, which come with those features;
     // - the rewards of a season that has ended;
     ShowPopUpRewardMasterPass();
-    // - the lucky machine and the starter pack, which come with those features;
+    // - the lucky event, once a day after a few races, whose countdown resumes at every arrival while it runs;
+    CheckUILuckyMachine();
+    // - the starter pack, which comes with its feature;
     // - the badges.
     CheckNoti();
 }
@@ -198,6 +206,37 @@ bool HomeUI::CanRewardDaily() const {
     // The first answer of a first launch is yes whatever the day holds; the second tells the day.
     DataDailyRWManager::Instance().CanRewardDaily();
     return DataDailyRWManager::Instance().CanRewardDaily();
+}
+
+void HomeUI::CheckUILuckyMachine() {
+    const DataLuckyMachine& lucky = DataLuckyMachine::Instance();
+    if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockLuckyMachine) return;
+    UIManager& hub = Hub();
+    if (!lucky.configEvent.isShow || hub.IsShowing<UIDailyReward>() || hub.IsShowing<UIMasterPass>()) return;
+    if (hub.isShowReceiveMasterPass || DataSpecialDealManager::Instance().isShowDeal) return;
+    if (lucky.CanShow()) ShowLuckyMachine();
+}
+
+void HomeUI::ShowLuckyMachine() {
+    DataLuckyMachine& lucky = DataLuckyMachine::Instance();
+    const int level = DataLevelManager::Instance().level;
+    if (lucky.HasRunToday()) {
+        luckyMachineCountDown.StartCountDown(false);
+    } else {
+        luckyMachineCountDown.StartCountDown(true);
+        // The very first arrival of a player who has just reached the event leaves its popup for the next one.
+        if (isFirstOpen && level == DataUserManager::Instance().levelUnlock.levelUnlockLuckyMachine) return;
+        AudioManager::Instance().Click();
+        Hub().Get<UIPopupLuckyMachine>().Show();
+    }
+    FirebaseCtrl::Instance().LogEventLuckyMachineStatus(level, ActionLuckyMachine::show);
+    lucky.timeConfig.lastDate = DateTime::Now();
+    lucky.SaveTimeConfig();
+}
+
+void HomeUI::OnClickLuckyMachine() {
+    AudioManager::Instance().Click();
+    Hub().Get<UIPopupLuckyMachine>().Show();
 }
 
 void HomeUI::CheckNoti() {
@@ -289,6 +328,7 @@ void HomeUI::AppearModeGame() {
     tryCarCountDown.SetActive(false);
     icMasterPass.SetActive(false);
     giftButtons.SetActive(false);
+    btnLuckyMachine.SetActive(false);
 }
 
 void HomeUI::CheckTryCar() {

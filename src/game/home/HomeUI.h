@@ -2,6 +2,7 @@
 
 #include "game/core/SingletonAbstract.h"
 #include "game/features/gifts/GiftButtons.h"
+#include "game/features/luckymachine/LuckyMachineCountDown.h"
 #include "game/home/TryCarCountDown.h"
 #include "game/home/UIMapTrack.h"
 #include "game/ui/AnimatedScreen.h"
@@ -77,6 +78,8 @@ private:
     /// The end of a track update: the track shows the true state, the mask goes, the chain runs.
     void FinishTrackUpdate();
     void CheckUIDailyReward();
+    void CheckUILuckyMachine();
+    void ShowLuckyMachine();
     bool CanRewardDaily() const;
     void CheckNoti();
     void CheckTryCar();
@@ -94,6 +97,7 @@ private:
     void OnClickGarage();
     void OnClickSelectMap();
     void OnClickTryCar();
+    void OnClickLuckyMachine();
     void OnClickDailyQuest();
     void Setting();
 
@@ -116,6 +120,8 @@ private:
     Button btnPopupMasterPass{icMasterPass, "btnPopupMasterPass", [this] { OnClickMasterPass(); }};
     Group notiMasterPass{btnPopupMasterPass, "notiMasterPass"};
     GiftButtons giftButtons{*this, "giftButtons"};
+    Button btnLuckyMachine{*this, "btnLuckyMachine", [this] { OnClickLuckyMachine(); }};
+    LuckyMachineCountDown luckyMachineCountDown{btnLuckyMachine, "luckyMachineCountDown", btnLuckyMachine};
 
     bool canShowDeal = true;
     bool isFirstOpen = true; ///< the first arrival since the app was launched

@@ -188,11 +188,7 @@ void UIEndGame::NextUI() {
     const bool luckyDue = lucky.numberCoinLuckyMachine == DataLuckyMachine::kCoinsToPlay && lucky.configEvent.isShow &&
                           lucky.isActiveEvent;
     UIManager& hub = Hub();
-    if (luckyDue && hub.raceLinks.showLuckyMachine) {
-        hub.raceLinks.showLuckyMachine();
-        DisApeear();
-        return;
-    }
+    if (luckyDue) return hub.ShowLuckyMachine();
     hub.AppearHomeFromEndGame();
 }
 

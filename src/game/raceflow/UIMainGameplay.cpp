@@ -7,6 +7,7 @@
 #include "game/data/DataMapManager.h"
 #include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
+#include "game/features/luckymachine/DataLuckyMachine.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
@@ -48,6 +49,8 @@ UIMainGameplay::UIMainGameplay()
     // Releases the mask that the start may have raised.
     anim.AddState("appear", kAppearSeconds).OnEnd([] { Hub().HideMaskBlock(); });
     anim.AddState("AppearTryCar", kTryCarSeconds);
+    if (DataLuckyMachine* lucky = DataLuckyMachine::Find())
+        lucky->coinShown.Connect(*this, [this] { ShowCoinMachine(); });
     animShield.AddState("ShowShield", kShieldSeconds);
     animShield.AddState("HideShield", kShieldSeconds);
 }
@@ -56,6 +59,7 @@ void UIMainGameplay::Init() {
     PlayIn();
     adsIMS.Init();
     objCountDown.SetActive(false);
+    uICoinMachine.SetActive(false);
     for (Group* group : {&objPos, &objSpeed, &objBarMap, &objTime, &objFade}) group->SetActive(true);
     btnStart.SetActive(true);
     objPause.SetActive(PlayerLevel() > 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/features/luckymachine/UICoinMachine.h"
 #include "game/raceflow/SliderCustom.h"
 #include "game/services/ImmersiveMainGame.h"
 #include "game/ui/AnimatedScreen.h"
@@ -38,6 +39,8 @@ public:
     void ShowCountDown(Action onDone);
     /// The pause button.
     void Pause();
+    /// A lucky coin has been taken.
+    void ShowCoinMachine() { uICoinMachine.Show(); }
     void ShowImmersiveAds();
     void HideImmersiveAds();
 
@@ -92,6 +95,7 @@ private:
     Text txtCountDown{objCountDown, "txtCountDown"};
 
     ImmersiveMainGame adsIMS{*this, "adsIMS"};
+    UICoinMachine uICoinMachine{*this, "uICoinMachine"};
 
     float time = 0;
     int _numberLapMap = 1;

@@ -7,6 +7,7 @@
 #include "game/data/DataMapManager.h"
 #include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
+#include "game/features/luckymachine/UILuckyMachine.h"
 #include "game/home/garage/GaraUIManager.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIEndGame.h"
@@ -115,6 +116,11 @@ void UIManager::AppearHomeFromEndBoss(bool isWin) {
     HideBossResults();
     if (raceLinks.showHomeFromBoss) return raceLinks.showHomeFromBoss(isWin);
     HomeAppears();
+}
+
+void UIManager::ShowLuckyMachine() {
+    Get<UILuckyMachine>().Show();
+    Get<UIEndGame>().DisApeear();
 }
 
 void UIManager::ShowHome() {

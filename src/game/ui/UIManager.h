@@ -67,6 +67,8 @@ public:
     void AppearHomeFromEndBoss();
     void AppearHomeFromEndBoss(bool isWin);
     void ShowHome();
+    /// The slot machine, for three lucky coins, in place of the results.
+    void ShowLuckyMachine();
     /// Prepares the next race and leads on to home, the car suggestion or the garage.
     void ShowUIWhenEndGame();
     /// Counts a race toward the next rating prompt.
@@ -124,7 +126,6 @@ public:
     // Daily rewards: RewardRoutes.cpp
 
     void OpenDaily();
-    void ShowLuckyMachine();
 
     // The daily quests: QuestRoutes.cpp
 

@@ -114,7 +114,9 @@ TEST_F(DailyRules, ALuckyTableThatCannotBeWonLeavesTheAuthoredOne) {
         lucky.SetConfigLuckyMachine(table, "null");
         EXPECT_EQ(ToJson(lucky.dataConfigLuckyMachine), before) << table;
     }
-    lucky.SetConfigLuckyMachine(R"([{"Type":13,"Amount":2,"Rate":1}])", R"({"TimeExist":60,"ConfigCoin":[]})");
+    lucky.SetConfigLuckyMachine(R"([{"Type":13,"Amount":2,"Rate":1},{"Type":0,"Index":1},{"Type":0,"Index":2},
+        {"Type":0,"Index":3},{"Type":0,"Index":4},{"Type":0,"Index":5}])",
+                                R"({"TimeExist":60,"ConfigCoin":[]})");
     EXPECT_EQ(lucky.dataConfigLuckyMachine.at(0).type, Goods::exp_car);
     EXPECT_EQ(lucky.configEvent.timeExist, 60);
 }

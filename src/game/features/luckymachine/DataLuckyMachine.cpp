@@ -1,9 +1,13 @@
 #include "game/features/luckymachine/DataLuckyMachine.h"
 
+#include <set>
+
 #include "engine/data/Resources.h"
 #include "engine/data/StoredRecord.h"
+#include "game/core/ItemRandom.h"
 #include "game/data/Counting.h"
 #include "game/data/DataLevelManager.h"
+#include "game/data/DataUserManager.h"
 
 namespace ribbon {
 namespace {
@@ -31,7 +35,7 @@ void DataLuckyMachine::Init() {
 
     const Json table = Content().Read("Data/LuckyMachine/Rewards");
     dataConfigLuckyMachine = table.As<std::vector<RewardLuckyMachine>>();
-    if (std::ranges::none_of(dataConfigLuckyMachine, CanBeWon)) table.Fail("must hold something to win");
+    if (!IsPlayable(dataConfigLuckyMachine)) table.Fail("must hold something to win and a symbol for every cell");
 }
 
 void DataLuckyMachine::SetConfigLuckyMachine(std::string_view dataReward, std::string_view dataEvent) {
@@ -41,7 +45,7 @@ void DataLuckyMachine::SetConfigLuckyMachine(std::string_view dataReward, std::s
         if (symbol.type == Goods::energy) symbol.type = Goods::exp_car;
         KeepAtLeast(symbol.rate, 0);
     }
-    if (std::ranges::any_of(table, CanBeWon)) dataConfigLuckyMachine = std::move(table);
+    if (IsPlayable(table)) dataConfigLuckyMachine = std::move(table);
 
     if (ConfigEventLuckyMachine event; ReadJson(dataEvent, event)) configEvent = event;
     configEvent.timeExist = std::clamp(configEvent.timeExist, 0.f, kLongestEvent);
@@ -63,6 +67,62 @@ void DataLuckyMachine::SetTimeCountDownLuckyMachine() {
 void DataLuckyMachine::RestTime() {
     timeConfig = {};
     SaveTimeConfig();
+}
+
+bool DataLuckyMachine::IsPlayable(const std::vector<RewardLuckyMachine>& table) {
+    std::set<int> indices;
+    for (const RewardLuckyMachine& symbol : table) indices.insert(symbol.index);
+    return std::ranges::any_of(table, CanBeWon) && int(indices.size()) >= kCellsPerReel;
+}
+
+const RewardLuckyMachine& DataLuckyMachine::PickReward() const {
+    const RewardLuckyMachine* picked = PickWeighted(dataConfigLuckyMachine);
+    return picked ? *picked : dataConfigLuckyMachine.front();
+}
+
+DataLuckyMachine::Result DataLuckyMachine::ChooseResult() {
+    Result result;
+    const auto pickWinning = [this] {
+        // The table is playable, so a winning symbol has a weight and this ends.
+        for (;;) {
+            if (const RewardLuckyMachine& symbol = PickReward(); symbol.type != Goods::none) return symbol;
+        }
+    };
+    if (countSpinLuckyMachine >= kSpinsBeforeTriple) {
+        countSpinLuckyMachine = 0;
+        result.fill(pickWinning());
+    } else {
+        ++countSpinLuckyMachine;
+        int blanks = 0;
+        for (RewardLuckyMachine& reel : result) {
+            reel = PickReward();
+            if (reel.type == Goods::none && ++blanks == kReels) reel = pickWinning();
+        }
+    }
+    SaveLuckyMachine();
+    return result;
+}
+
+int DataLuckyMachine::Factor(const Result& result) {
+    const bool oneKind = std::ranges::all_of(result, [&](const auto& reel) { return reel.type == result[0].type; });
+    return oneKind ? 2 : 1;
+}
+
+void DataLuckyMachine::Pay(const Result& result) {
+    const int factor = Factor(result);
+    for (const RewardLuckyMachine& reel : result) {
+        if (reel.type != Goods::none) DataUserManager::Instance().SaveDataReward(reel.type, reel.amount * factor);
+    }
+}
+
+std::vector<RewardLuckyMachine> DataLuckyMachine::ReelAround(const RewardLuckyMachine& stop) const {
+    std::vector<RewardLuckyMachine> others;
+    for (const RewardLuckyMachine& symbol : dataConfigLuckyMachine) {
+        if (symbol.index != stop.index) others.push_back(symbol);
+    }
+    Rng().Shuffle(others);
+    others.insert(others.begin(), stop);
+    return others;
 }
 
 void DataLuckyMachine::AddCount() {

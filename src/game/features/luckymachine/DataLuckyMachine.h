@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/core/Signal.h"
 #include "game/core/SingletonAbstract.h"
 #include "game/data/RewardItem.h"
 
@@ -36,6 +39,10 @@ public:
     static constexpr int kCoinsToPlay = 3;
     /// So many drawn results are followed by a sure triple.
     static constexpr int kSpinsBeforeTriple = 5;
+    /// Cells on each reel, every one a symbol of its own; the first is where the reel stops.
+    static constexpr int kCellsPerReel = 6;
+    static constexpr int kReels = 3;
+    using Result = std::array<RewardLuckyMachine, kReels>;
 
     using SingletonAbstract::SingletonAbstract;
 
@@ -53,6 +60,20 @@ public:
     void SetTimeCountDownLuckyMachine();
     void RestTime();
 
+    /// One symbol of the table by its weight; the first when no weight is positive.
+    const RewardLuckyMachine& PickReward() const;
+    /// The next result of the reels, never three blanks. Every sixth is a sure triple of one symbol that pays, counted
+    /// across openings; the count is saved.
+    Result ChooseResult();
+    /// Three symbols of one kind pay twice.
+    static int Factor(const Result& result);
+    /// Gives what the reels show and saves the wallet.
+    static void Pay(const Result& result);
+    /// The symbols that fill a reel around `stop`: `stop` first, then every other symbol in a random order.
+    std::vector<RewardLuckyMachine> ReelAround(const RewardLuckyMachine& stop) const;
+    /// A table with something to win and a symbol for every cell of a reel.
+    static bool IsPlayable(const std::vector<RewardLuckyMachine>& table);
+
     /// Counts a finished race.
     void AddCount();
     /// A coin has been picked up. Saves.
@@ -60,6 +81,9 @@ public:
 
     void SaveLuckyMachine() const;
     void SaveTimeConfig() const;
+
+    /// A taken coin has finished its leap: the race HUD shows the count.
+    Signal<> coinShown;
 
     bool isActiveEvent = false;    ///< kept by the home screen's countdown
     int countGamePlay = 0;         ///< of this run

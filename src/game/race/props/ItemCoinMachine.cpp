@@ -3,6 +3,7 @@
 #include "engine/animation/NodeAnimator.h"
 #include "engine/physics/Collider.h"
 #include "game/core/AudioManager.h"
+#include "game/features/luckymachine/DataLuckyMachine.h"
 
 namespace ribbon {
 namespace {
@@ -30,6 +31,7 @@ void ItemCoinMachine::GetCoin() {
 }
 
 void ItemCoinMachine::OnDone() {
+    if (const DataLuckyMachine* lucky = DataLuckyMachine::Find()) lucky->coinShown();
     GetNode().SetActive(false);
 }
 

@@ -1,0 +1,113 @@
+// Home's arrival chain with several popups due at once: each arrival opens the first that is due in the chain's
+// order, its closing brings the next, and the last leaves home alone on screen, taking taps.
+
+#include <functional>
+
+#include "game/features/dailyreward/UIDailyReward.h"
+#include "game/features/luckymachine/DataLuckyMachine.h"
+#include "game/features/luckymachine/UIPopupLuckyMachine.h"
+#include "game/features/masterpass/DataMasterPass.h"
+#include "game/features/masterpass/PopupMasterPassReceive.h"
+#include "game/features/masterpass/UIMasterPass.h"
+#include "game/home/HomeFixture.h"
+
+namespace ribbon {
+namespace {
+
+/// The stored form of a season that ran through December 2029 and ended on tier 3 with its first reward taken.
+constexpr const char* kEndedSeason = R"({"StartDate": 640263744000000000, "EndDate": 640289664000000000,
+    "IsCycleActive": false, "CurrentLevel": 3, "ListItemFreeRewarded": [1]})";
+
+/// One popup of the chain: how to tell that it is showing, and the button that closes it.
+struct Popup {
+    const char* name;
+    std::function<bool()> isShowing;
+    const char* close;
+};
+
+const Popup kDaily{"login reward", [] { return Hub().IsShowing<UIDailyReward>(); }, "UIDailyReward/btnClaim"};
+const Popup kPass{"pass after a tier", [] { return Hub().IsShowing<UIMasterPass>(); }, "UIMasterPass/btnBack"};
+const Popup kSeasonRewards{"ended season's rewards", [] { return Hub().IsShowing<PopupMasterPassReceive>(); },
+                           "PopupMasterPassReceive/btnClose"};
+const Popup kLucky{"lucky event", [] { return Hub().IsShowing<UIPopupLuckyMachine>(); }, "UIPopupLuckyMachine/btnRace"};
+
+class ArrivalChain : public HomeFixture {
+protected:
+    void SetUp() override {}
+
+    /// Launches afresh on a new day at the level of every feature of the chain, with no ads between screens.
+    void LaunchWith(const PreferenceStore::Values& values) {
+        stored.clear();
+        stored["FirstOpen"] = int64_t{1};
+        stored["no_ads"] = int64_t{1};
+        stored["Level"] = int64_t{12};
+        stored["DataMapSave"] = R"({"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})";
+        for (const auto& [key, value] : values) stored[key] = value;
+        SetNow(DateTime(2030, 1, 15, 12));
+        Launch();
+    }
+
+    /// Expects exactly `expected` of `all` to open next, and closes it.
+    void ExpectNextAndClose(const Popup& expected, const std::vector<const Popup*>& all) {
+        ASSERT_TRUE(RunUntil(expected.isShowing)) << expected.name << " did not open";
+        for (const Popup* other : all) {
+            if (other != &expected) {
+                EXPECT_FALSE(other->isShowing()) << other->name << " is open with " << expected.name;
+            }
+        }
+        WaitForTaps(expected.close);
+        DoubleTap(expected.close);
+        ASSERT_TRUE(RunUntil([&] { return !expected.isShowing(); })) << expected.name << " did not close";
+    }
+
+    /// Home alone on screen, taking taps, and nothing of the chain left open.
+    void ExpectHomeAlone(const std::vector<const Popup*>& all) {
+        ASSERT_TRUE(RunUntil([] { return Home().IsOpen() && !Hub().IsMasked(); }));
+        RunFor(2);
+        for (const Popup* popup : all) EXPECT_FALSE(popup->isShowing()) << popup->name << " is still open";
+        EXPECT_TRUE(Home().IsOpen());
+        EXPECT_FALSE(Hub().IsMasked());
+        WaitForTaps("HomeUI/btnPlay");
+    }
+};
+
+// Each arrival, and each closing that runs the chain again, opens the first popup due and no other. A closing that
+// brings home back while the popup still plays its exit leaves the later steps to the next arrival; either way the
+// last closing leaves home alone and taking taps.
+TEST_F(ArrivalChain, EachArrivalOpensTheFirstPopupDueAndEachClosingLeavesHomeAlone) {
+    struct Case {
+        const char* name;
+        PreferenceStore::Values seeds;
+        bool isTierReached; ///< the last race reached a tier of the pass
+        std::vector<const Popup*> order;
+    };
+    const Case cases[] = {
+        {"a tier reached", {}, true, {&kDaily, &kPass, &kLucky}},
+        {"a season ended", {{"DataMasterPass", kEndedSeason}}, false, {&kDaily, &kSeasonRewards, &kLucky}},
+    };
+    const std::vector<const Popup*> all{&kDaily, &kPass, &kSeasonRewards, &kLucky};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LaunchWith(c.seeds);
+        ASSERT_TRUE(RunUntil(kDaily.isShowing));
+        // Two races of this run have made the lucky event due.
+        DataLuckyMachine::Instance().countGamePlay = 2;
+        DataMasterPass::Instance().isNextLevelEndGame = c.isTierReached;
+        for (const Popup* popup : c.order) {
+            RunFor(1);
+            if (!popup->isShowing()) {
+                // Nothing came after the last closing: home is alone, and the next arrival brings what waits.
+                ExpectHomeAlone(all);
+                Home().Appear();
+            }
+            ExpectNextAndClose(*popup, all);
+        }
+        ExpectHomeAlone(all);
+        Home().Appear();
+        ExpectHomeAlone(all);
+        Quit();
+    }
+}
+
+} // namespace
+} // namespace ribbon
