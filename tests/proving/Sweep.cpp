@@ -19,8 +19,6 @@ constexpr int kCars = 6;
 constexpr double kFrame = 1.0 / 60;
 constexpr float kSamePlace = 30; ///< metres
 constexpr float kBelowRoad = 1;  ///< metres
-constexpr float kSlowest = 150;  ///< km/h, the lowest top speed of a car
-constexpr float kFastest = 360;  ///< km/h, the highest
 
 std::string CauseOf(const CarController& car) {
     const GlobalGameParameters& tuning = GlobalGameParameters::Instance();
@@ -44,7 +42,7 @@ bool IsUnderRoad(const CarController& car, float halfWidth) {
     return local.y < -kBelowRoad && std::abs(local.x) < halfWidth + 2;
 }
 
-ProvingRace::ProvingRace(const Sketch& sketch, uint64_t seed)
+ProvingRace::ProvingRace(const Sketch& sketch, uint64_t seed, SpeedRange speeds)
     : report{.track = sketch.name, .seed = seed, .cars = kCars},
       root(Scenes().Kept().Root().AddChild("Proving")),
       halfWidth(sketch.halfWidth),
@@ -62,9 +60,10 @@ ProvingRace::ProvingRace(const Sketch& sketch, uint64_t seed)
         car.SetPosition(*map.startPos[i]);
         car.Init(nullptr, i, false);
         // Each car in its own sixth of the range, so that every race has both ends of it.
-        car.maxSpeedKm = kSlowest + (kFastest - kSlowest) * (float(i) + float(random.Unit())) / kCars;
+        car.maxSpeedKm = speeds.slowest + (speeds.fastest - speeds.slowest) * (float(i) + float(random.Unit())) / kCars;
         report.topSpeeds.push_back(car.maxSpeedKm);
         car.GetNode().Add<RaceBot>(car, random.Next());
+        logs.push_back(&car.GetNode().Add<StepLog>(car));
         cars.push_back(&car);
     }
     Engine::Current().Tick(kFrame);
@@ -94,10 +93,10 @@ void ProvingRace::Look(int i) {
     report.fastest = std::max(report.fastest, car.speedKmPerHour);
     if (!watch.under && !car.isDie && IsUnderRoad(car, halfWidth)) {
         watch.under = true;
-        report.underRoad.push_back({i, car.distanceFromStart, car.CurLap, "under the road"});
+        report.underRoad.push_back({i, car.distanceFromStart, car.CurLap, "under the road", logs[i]->Recent()});
     }
     if (car.isDie && !watch.dead) {
-        const Death death{i, car.distanceFromStart, car.CurLap, CauseOf(car)};
+        const Death death{i, car.distanceFromStart, car.CurLap, CauseOf(car), logs[i]->Recent()};
         const auto near = std::ranges::count_if(report.deaths, [&](const Death& earlier) {
             return earlier.car == i && earlier.lap == death.lap &&
                    std::abs(earlier.distance - death.distance) < kSamePlace;
@@ -109,25 +108,32 @@ void ProvingRace::Look(int i) {
     watch.dead = car.isDie;
 }
 
-RunReport RunRace(const Sketch& sketch, uint64_t seed, double longest) {
-    ProvingRace race(sketch, seed);
+RunReport RunRace(const Sketch& sketch, uint64_t seed, double longest, SpeedRange speeds) {
+    ProvingRace race(sketch, seed, speeds);
     while (!race.IsOver() && race.Report().seconds < longest) race.Tick(kFrame);
     return race.Report();
 }
 
-std::string Describe(const RunReport& report) {
+std::string Describe(const RunReport& report, bool steps) {
     std::string deaths;
+    std::string lastSteps;
     for (const auto* list : {&report.deaths, &report.underRoad}) {
         for (const Death& death : *list) {
-            deaths +=
+            const std::string what =
                 fmt::format(" [car {} lap {} at {:.0f} m: {}]", death.car, death.lap, death.distance, death.cause);
+            deaths += what;
+            if (steps) {
+                lastSteps += fmt::format("  {}, of a top speed of {:.0f} km/h, after:\n{}", what,
+                                         report.topSpeeds[death.car], Describe(death.steps));
+            }
         }
     }
-    return fmt::format(
+    const std::string line = fmt::format(
         "{} seed {}: {}/{} finished in {:.1f} s, fastest {:.0f} km/h, {} deaths{}, {} under the road, "
         "{} repeated",
         report.track, report.seed, report.finished, report.cars, report.seconds, report.fastest, report.deaths.size(),
         deaths, int(report.underRoad.size()), report.repeatedDeaths);
+    return lastSteps.empty() ? line : line + "\n" + lastSteps;
 }
 
 } // namespace ribbon::proving

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "proving/ProvingGround.h"
+#include "proving/StepLog.h"
 
 namespace ribbon {
 class CarController;
@@ -13,12 +14,19 @@ class Node;
 
 namespace ribbon::proving {
 
+/// The top speeds of the six cars, each drawn from its own sixth of the range, in km/h.
+struct SpeedRange {
+    float slowest = 150;
+    float fastest = 360;
+};
+
 /// One wreck of one car.
 struct Death {
     int car = 0;
     float distance = 0; ///< metres from the start, on its lap
     int lap = 1;
-    std::string cause; ///< "fell", "overturned", "stuck" or "crashed"
+    std::string cause;             ///< "fell", "overturned", "stuck" or "crashed"
+    std::vector<StepRecord> steps; ///< the car's last steps before it
 };
 
 /// What became of six cars racing one track, driven by `RaceBot`s, to top speeds from 150 to 360 km/h and beyond them
@@ -40,7 +48,7 @@ struct RunReport {
 /// Six cars racing a new instance of a track in the running engine, watched as they go. The track goes with it.
 class ProvingRace {
 public:
-    ProvingRace(const Sketch& sketch, uint64_t seed);
+    ProvingRace(const Sketch& sketch, uint64_t seed, SpeedRange speeds = {});
     ~ProvingRace();
     ProvingRace(const ProvingRace&) = delete;
 
@@ -62,6 +70,7 @@ private:
     float halfWidth;
     double start = 0;
     std::vector<CarController*> cars;
+    std::vector<StepLog*> logs;
     std::vector<Watch> watches;
 };
 
@@ -70,8 +79,9 @@ private:
 bool IsUnderRoad(const CarController& car, float halfWidth);
 
 /// Races six cars on the track, at 60 frames a second, until they have all finished or `longest` seconds have gone.
-RunReport RunRace(const Sketch& sketch, uint64_t seed, double longest = 240);
+RunReport RunRace(const Sketch& sketch, uint64_t seed, double longest = 240, SpeedRange speeds = {});
 
-std::string Describe(const RunReport& report);
+/// One line for the race; with `steps`, each wreck's last steps below it.
+std::string Describe(const RunReport& report, bool steps = false);
 
 } // namespace ribbon::proving

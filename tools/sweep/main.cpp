@@ -18,10 +18,15 @@ int main(int argc, char** argv) {
     std::string only;
     std::vector<std::string> files;
     bool quiet = false;
+    proving::SpeedRange speeds;
+    bool steps = false;
     cli.add_option("--seeds", seeds, "seeds for each track, from 1")->check(CLI::PositiveNumber);
     cli.add_option("--track", only, "only the track of this name");
     cli.add_option("--file", files, "race these track files, such as Tracks/City/1, instead of the proving tracks");
     cli.add_flag("--quiet", quiet, "only the sums of each track");
+    cli.add_flag("--steps", steps, "under each wreck, the car's last steps: its height over the road, wheels, speed");
+    cli.add_option("--slowest", speeds.slowest, "km/h: the lowest top speed of the six cars");
+    cli.add_option("--fastest", speeds.fastest, "km/h: the highest");
     CLI11_PARSE(cli, argc, argv);
     setenv("SPDLOG_LEVEL", "warn", 0);
 
@@ -40,7 +45,7 @@ int main(int argc, char** argv) {
         const std::clock_t began = std::clock();
         for (int seed = 1; seed <= seeds; ++seed) {
             const Engine engine({.seed = uint64_t(seed)});
-            const proving::RunReport report = proving::RunRace(sketch, uint64_t(seed));
+            const proving::RunReport report = proving::RunRace(sketch, uint64_t(seed), 240, speeds);
             ++runs;
             cars += report.cars;
             finished += report.finished;
@@ -48,7 +53,7 @@ int main(int argc, char** argv) {
             repeated += report.repeatedDeaths;
             simulated += report.seconds;
             for (const proving::Death& death : report.deaths) ++causes[death.cause];
-            if (!quiet) fmt::print("{}\n", proving::Describe(report));
+            if (!quiet) fmt::print("{}\n", proving::Describe(report, steps));
         }
         const double cpu = double(std::clock() - began) / CLOCKS_PER_SEC;
         std::string wrecks;

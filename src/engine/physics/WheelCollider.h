@@ -34,6 +34,8 @@ public:
     bool IsGrounded() const { return ground && ground->gap <= settings.travel; }
     /// Metres by which the hub hangs below the node.
     float Droop() const { return ground ? std::clamp(ground->gap, 0.f, settings.travel) : settings.travel; }
+    /// Metres of travel left as the ray found the ground, below 0 when bottomed out; none when it found nothing.
+    std::optional<float> Gap() const { return ground ? std::optional(ground->gap) : std::nullopt; }
     /// How the wheel is steered and has rolled, in the node's frame.
     Quat LocalRotation() const { return AngleAxis(steerAngle, kUp) * AngleAxis(roll, kRight); }
 

@@ -198,6 +198,47 @@ TEST_F(TrackBuilder, TheArtOfATrackNoLongerRacedIsLetGo) {
     EXPECT_TRUE(art.expired());
 }
 
+// A loop that comes out beside its entry twists its road, most over the top. The surface that the wheels meet must lie
+// as the road does wherever they are across it. Where the road twists, its surface leans more the further it is from
+// the middle, and faces as wide as the road that stood in for it leaned apart by 12 degrees: the wheels of the
+// fastest cars rode a saw of faces over the top of such a loop until they sank through it.
+TEST_F(TrackBuilder, TheWheelsMeetATwistedLoopAsTheRoadLiesAcrossItsWholeWidth) {
+    TrackFile file = TrackFile::FromJson(Json::Parse(R"({
+      "theme": "City", "width": 7, "grid": 40, "finish": -50,
+      "pieces": [{"straight": 100}, {"loop": 25, "shift": "right", "across": 24}, {"straight": 100}]})",
+                                                     "a test loop", Json::Rules::Strict));
+    file.path = "Tracks/Test/Loop";
+    art = std::make_shared<TrackArt>(std::move(file));
+    Build();
+    RunFor(0.1);
+
+    const std::vector<RoadRow>& rows = art->layout.Rows();
+    float steepest = 0; // degrees between a face and the road
+    float furthest = 0; // metres between a face and the road
+    int loopRows = 0;
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        if (!rows[i].inLoop) continue;
+        ++loopRows;
+        const RoadRow& from = rows[i];
+        const RoadRow& to = rows[i + 1];
+        for (float across = -8; across <= 8; across += 0.5f) {
+            // Halfway between two rows, the road's surface runs straight from the one to the other at each place
+            // across, and straight across between the two rows' ways across.
+            const Vec3 behind = from.position + from.Right() * across;
+            const Vec3 ahead = to.position + to.Right() * across;
+            const Vec3 up = Normalized(glm::cross(ahead - behind, from.Right() + to.Right()));
+            const Vec3 on = (behind + ahead) / 2.f;
+            const auto hit = Physics().Raycast(on + up, -up, 2, MaskOf(RaceLayer::Road));
+            ASSERT_TRUE(hit) << "no road at " << from.distance << " m, " << across << " m across";
+            steepest = std::max(steepest, Angle(hit->normal, up));
+            furthest = std::max(furthest, std::abs(hit->distance - 1));
+        }
+    }
+    EXPECT_GT(loopRows, 70);
+    EXPECT_LT(steepest, 2) << "degrees that a face of the loop leans off the road";
+    EXPECT_LT(furthest, 0.05f) << "metres that a face of the loop stands off the road";
+}
+
 /// A track that dresses its tunnel and its finish its own way, and names a landmark beside the road. The models
 /// named have moving parts, so that each is found among the art's movers where it was placed.
 constexpr std::string_view kDressed = R"({

@@ -387,5 +387,21 @@ TEST(TrackRaces, EveryCarFinishesEveryTrackWithoutFallingThroughOrDyingAgainAndA
     }
 }
 
+// The fastest cars, at top speeds up to 440 km/h and beyond them with nitro and pads, through the proving ground's
+// loop, which comes out beside its entry. On these seeds they sank through the top of it while the wheels met its
+// twisted road as faces that leaned apart.
+TEST(TrackRaces, TheFastestCarsHoldATwistedLoop) {
+    for (const uint64_t seed : {17, 29, 30}) {
+        const Engine engine({.seed = seed});
+        const proving::RunReport report =
+            proving::RunRace(proving::FromFile("Tracks/Test/Proving"), seed, 240, {.slowest = 150, .fastest = 440});
+        const std::string told = proving::Describe(report, true);
+        EXPECT_EQ(report.finished, report.cars) << told;
+        EXPECT_TRUE(report.underRoad.empty()) << told;
+        EXPECT_TRUE(report.deaths.empty()) << told;
+        EXPECT_GT(report.fastest, 440) << told;
+    }
+}
+
 } // namespace
 } // namespace ribbon

@@ -82,6 +82,16 @@ TEST(TrackLayout, ALoopComesOutBesideWhereItWentIn) {
     EXPECT_NEAR(top.position.y, 50, 0.5f);
     EXPECT_LT(top.up.y, -0.99f) << "at its top the road faces the ground";
     EXPECT_NEAR(layout.PieceEnd(1) - layout.PieceStart(1), 2 * kPi * 25, 3) << "a loop is about as long as its circle";
+    // Seen along its way aside, every row of it lies on the circle and faces its middle.
+    const Vec3 middle = entry.position + kUp * 25.f;
+    const Vec3 aside = glm::cross(kUp, entry.heading);
+    for (const RoadRow& row : layout.Rows()) {
+        if (!row.inLoop) continue;
+        Vec3 out = row.position - middle;
+        out -= aside * glm::dot(out, aside);
+        ASSERT_NEAR(glm::length(out), 25, 0.01f) << "at " << row.distance << " m";
+        ASSERT_GT(glm::dot(row.up, -Normalized(out)), 0.98f) << "at " << row.distance << " m";
+    }
 }
 
 TEST(TrackLayout, ACircuitMustComeBackToItsStart) {

@@ -1,5 +1,7 @@
 #include "game/race/track/RoadLayout.h"
 
+#include "engine/spline/SplineTools.h"
+
 namespace ribbon {
 namespace {
 
@@ -94,18 +96,24 @@ void RoadLayout::Lay(const TrackFile& track) {
             const Vec3 ahead = HeadingOf(yaw);
             const Vec3 aside = RightOf(yaw);
             const int steps = int(std::ceil(2 * kPi * piece.radius / kRowSpacing));
+            // The loop is a ring stood on its edge across the road's way, beginning at its foot, and pulled aside as
+            // it goes round so that it comes out beside where it went in. The ring lies level about the origin from
+            // +x round toward +z, with its normals toward its centre: +x turns into down and +z into ahead.
+            Spline ring;
+            SplineTools::CreateCustomStartCircle(ring, {.numberOfPoints = steps, .radius = piece.radius}, Vec3(0));
+            const auto stand = [&](Vec3 level) { return -kUp * level.x + ahead * level.z; };
+            const Vec3 centre = place + kUp * piece.radius;
             for (int k = 1; k <= steps; ++k) {
+                const SplinePoint& point = ring.Points()[k % steps];
                 const float x = float(k) / float(steps);
-                const float t = 2 * kPi * x;
-                const float shifted = x - std::sin(t) / (2 * kPi);
-                const Vec3 position = place + ahead * (piece.radius * std::sin(t)) +
-                                      kUp * (piece.radius * (1 - std::cos(t))) + aside * (across * shifted);
-                const Vec3 tangent = ahead * (piece.radius * std::cos(t)) + kUp * (piece.radius * std::sin(t)) +
-                                     aside * (across * (1 - std::cos(t)) / (2 * kPi));
-                const Vec3 centre = place + kUp * piece.radius + aside * (across * shifted);
+                const Vec3 inward = stand(point.normal);
+                const float rise = 1 - glm::dot(inward, kUp); // 1 - the cosine of the angle gone round
+                const Vec3 pulled = aside * (across * (x - std::sin(2 * kPi * x) / (2 * kPi)));
+                const Vec3 position = centre + stand(point.position) + pulled;
+                const Vec3 tangent = glm::cross(aside, inward) * piece.radius + aside * (across * rise / (2 * kPi));
                 const Vec3 forward = Normalized(tangent);
                 addRow(i, position, forward, 0);
-                rows.back().up = Normalized(centre - position - forward * glm::dot(centre - position, forward), kUp);
+                rows.back().up = Normalized(inward - forward * glm::dot(inward, forward), kUp);
                 rows.back().inLoop = k < steps;
             }
             place = rows.back().position;

@@ -360,17 +360,37 @@ void AddRoadMeshes(TrackDraft& draft, int run) {
     AddPiers(always, art, draft.plan, first, last);
 }
 
-std::shared_ptr<const Mesh> RoadColliderMesh(const RoadLayout& layout, const RoadSegment& segment) {
-    auto mesh = std::make_shared<Mesh>();
+std::vector<std::shared_ptr<const Mesh>> RoadColliderMeshes(const RoadLayout& layout, const RoadSegment& segment) {
+    // Where the road twists, as a loop that comes out beside its entry does, a cross-section is no longer in the plane
+    // of the next one, and a cell between them is two triangles that lean apart. Across the whole road such a cell
+    // leaned 6 degrees off the road's normal, and the wheels of a fast car rode a saw of faces over the top of the loop
+    // until they sank through it; cells a quarter as wide lean a quarter as much. Elsewhere the road hardly twists, and
+    // one cell across keeps the meshes small.
+    const std::vector<RoadRow>& rows = layout.Rows();
     const float edge = layout.Width() + kShoulder;
-    for (int i = segment.first; i < segment.end; ++i) {
-        const RoadRow& row = layout.Rows()[i];
-        for (const float u : {-edge, edge}) mesh->vertices.push_back({.position = Across(row, u, 0), .normal = row.up});
-        if (i == segment.first) continue;
-        const auto at = uint32_t(mesh->vertices.size() - 4);
-        mesh->indices.insert(mesh->indices.end(), {at, at + 2, at + 1, at + 1, at + 2, at + 3});
+    const auto twisted = [&](int i) { return rows[i].inLoop || rows[i + 1].inLoop; };
+    std::vector<std::shared_ptr<const Mesh>> meshes;
+    for (int first = segment.first; first + 1 < segment.end;) {
+        int last = first + 1;
+        while (last + 1 < segment.end && twisted(last) == twisted(first)) ++last;
+        const auto cells = uint32_t(twisted(first) ? kTwistedColliderCells : 1);
+        auto mesh = std::make_shared<Mesh>();
+        for (int i = first; i <= last; ++i) {
+            for (uint32_t c = 0; c <= cells; ++c) {
+                const float u = edge * (2 * float(c) / float(cells) - 1);
+                mesh->vertices.push_back({.position = Across(rows[i], u, 0), .normal = rows[i].up});
+            }
+            if (i == first) continue;
+            const auto behind = uint32_t(mesh->vertices.size()) - 2 * (cells + 1);
+            for (uint32_t a = behind; a < behind + cells; ++a) {
+                const uint32_t b = a + cells + 1;
+                mesh->indices.insert(mesh->indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+            }
+        }
+        meshes.push_back(std::move(mesh));
+        first = last;
     }
-    return mesh;
+    return meshes;
 }
 
 std::vector<RailBox> RailsOf(const RoadLayout& layout) {

@@ -23,8 +23,12 @@ float DaylightAt(const TrackArt& art, float distance);
 /// the ground.
 void AddRoadMeshes(TrackDraft& draft, int run);
 
-/// The driving surface of one segment, out to the barriers, for the wheels.
-std::shared_ptr<const Mesh> RoadColliderMesh(const RoadLayout& layout, const RoadSegment& segment);
+/// Cells across the driving surface that the wheels meet, from barrier to barrier, where the road twists in a loop.
+inline constexpr int kTwistedColliderCells = 4;
+
+/// The driving surface of one segment, out to the barriers, for the wheels: a mesh for each run of rows that twists
+/// or does not, the twisted ones finer across.
+std::vector<std::shared_ptr<const Mesh>> RoadColliderMeshes(const RoadLayout& layout, const RoadSegment& segment);
 
 /// The rails along both sides, one box for every two rows.
 std::vector<RailBox> RailsOf(const RoadLayout& layout);

@@ -38,7 +38,9 @@ TrackArt::TrackArt(TrackFile trackFile)
     Bounds bounds;
     for (const RoadRow& row : layout.Rows()) bounds.Include(row.position);
     middle = {bounds.Center().x, 0, bounds.Center().z};
-    for (const RoadSegment& segment : layout.Segments()) roadColliders.push_back(RoadColliderMesh(layout, segment));
+    for (const RoadSegment& segment : layout.Segments()) {
+        for (auto& mesh : RoadColliderMeshes(layout, segment)) roadColliders.push_back(std::move(mesh));
+    }
     rails = RailsOf(layout);
 
     TrackDraft draft(*this);

@@ -49,7 +49,7 @@ struct TrackArt {
     std::vector<ArtChunk> chunks;                           ///< along the road
     ArtChunk land;                                          ///< the ground and the water, seen from everywhere
     ArtChunk skyline;                                       ///< drawn round the camera, wherever it is
-    std::vector<std::shared_ptr<const Mesh>> roadColliders; ///< one for each stretch of road, in world space
+    std::vector<std::shared_ptr<const Mesh>> roadColliders; ///< of each stretch of road, in world space
     std::vector<RailBox> rails;
     std::vector<PlacedModel> movers; ///< models with moving parts, and those that come and go with the laps
     std::vector<TrackThing> things;  ///< what the file places along the road
