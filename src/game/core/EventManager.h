@@ -17,6 +17,7 @@ inline constexpr std::string_view ChangeCountTargetDestroy = "ChangeCountTargetD
 inline constexpr std::string_view OnGaraToUpdateDone = "OnGaraToUpdateDone";
 inline constexpr std::string_view OnGaraUpdatedDone = "OnGaraUpdatedDone";
 inline constexpr std::string_view ShowLevelUpCar = "ShowLevelUpCar";
+inline constexpr std::string_view AdsRemoved = "AdsRemoved"; ///< the no-ads flag has just been set
 } // namespace EventName
 
 using EventData = std::variant<std::monostate, int, std::string>;

@@ -4,6 +4,7 @@
 #include "engine/data/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/App.h"
+#include "game/core/EventManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/features/quests/DataDailyQuestManager.h"
 #include "game/services/FirebaseCtrl.h"
@@ -59,6 +60,13 @@ void AdsManager::ShowBanner() {
 
 void AdsManager::HiddenBanner() {
     AdsControl::Instance().HiddenBanner();
+}
+
+void AdsManager::RemoveAds(bool flush) {
+    Prefs().SetInt("no_ads", 1);
+    if (flush) Prefs().Flush();
+    HiddenBanner();
+    EventManager::Instance().Notify(EventName::AdsRemoved);
 }
 
 void AdsManager::ShowReward(const Object& owner, Action action) {

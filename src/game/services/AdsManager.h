@@ -54,6 +54,9 @@ public:
 
     /// Whether the player has had the ads removed.
     static bool IsAdFree();
+    /// What every offer that removes ads does: sets the stored flag (flushed when asked), hides the banner and tells
+    /// the screens, so that the remove-ads button goes and the layouts close the banner's gap.
+    void RemoveAds(bool flush);
 
 private:
     void OnApplicationPause(bool paused) override;

@@ -6,6 +6,7 @@
 #include "game/data/Counting.h"
 #include "game/data/DataUserManager.h"
 #include "game/data/Rewards.h"
+#include "game/services/AdsManager.h"
 
 namespace ribbon {
 namespace {
@@ -108,8 +109,7 @@ void DataMasterPass::OpenPremium() {
 
 void DataMasterPass::TakePremiumOffer() {
     OpenPremium();
-    Prefs().SetInt("no_ads", 1);
-    Prefs().Flush();
+    AdsManager::Instance().RemoveAds(true);
 }
 
 bool DataMasterPass::IsClaimed(int tier, PassTrack track) const {

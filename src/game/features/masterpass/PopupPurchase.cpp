@@ -4,7 +4,6 @@
 #include "game/data/CarDataBaseManager.h"
 #include "game/features/masterpass/DataMasterPass.h"
 #include "game/features/masterpass/UIMasterPass.h"
-#include "game/services/AdsManager.h"
 #include "game/services/Offers.h"
 #include "game/ui/UIManager.h"
 
@@ -37,7 +36,6 @@ void PopupPurchase::OnTaken() {
     isAsking = false;
     DataMasterPass::Instance().TakePremiumOffer();
     Hub().Get<UIMasterPass>().OnPurchaseDone();
-    AdsManager::Instance().HiddenBanner();
     Hub().ShowMaskBlock();
     AfterUnscaled(kBeforeClose, [this] {
         Hub().HideMaskBlock();

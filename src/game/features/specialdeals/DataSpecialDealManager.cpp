@@ -6,12 +6,12 @@
 #include "game/data/Counting.h"
 #include "game/data/DataUserManager.h"
 #include "game/data/Rewards.h"
+#include "game/services/AdsManager.h"
 
 namespace ribbon {
 namespace {
 
 constexpr const char* kKey = "data_special_deal";
-constexpr const char* kNoAdsKey = "no_ads";
 constexpr SpecialDealName kDeals[] = {SpecialDealName::deal1, SpecialDealName::deal2};
 constexpr SpecialDealName kNoDeal = SpecialDealName::deal4;
 
@@ -77,7 +77,7 @@ void DataSpecialDealManager::CallPurchase(SpecialDealName deal) {
 bool DataSpecialDealManager::TakeDeal(SpecialDealName deal) {
     if (deal == kNoDeal || IsPurchased(deal)) return false;
     GrantRewards(SpecialDeal::Of(deal).Rewards());
-    Prefs().SetInt(kNoAdsKey, 1);
+    AdsManager::Instance().RemoveAds(false);
     CallPurchase(deal);
     return true;
 }
