@@ -188,6 +188,13 @@ MeshBuilder& MeshBuilder::MirrorX() {
     return At(Vec3(0), Vec3(0), {-1, 1, 1}).Append(Mesh(mesh)).At(before);
 }
 
+Mesh MeshBuilder::Take() {
+    // A growing vector holds up to twice what it needs, and a track's batches are kept for as long as it is raced.
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
+    return std::exchange(mesh, {});
+}
+
 uint32_t MeshBuilder::AddVertex(Vec3 position, Vec3 normal, Vec2 uv) {
     mesh.vertices.push_back(
         {TransformPoint(placement, position), Direction(normalPlacement * normal), uv, color, glow});

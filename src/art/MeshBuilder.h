@@ -81,8 +81,8 @@ public:
     /// What has been built, for changes to single vertices.
     Mesh& Edit() { return mesh; }
     bool IsEmpty() const { return mesh.indices.empty(); }
-    /// Hands the mesh over and starts an empty one.
-    Mesh Take() { return std::exchange(mesh, {}); }
+    /// Hands the mesh over, holding no more memory than its triangles need, and starts an empty one.
+    Mesh Take();
     std::shared_ptr<const Mesh> Share() { return std::make_shared<const Mesh>(Take()); }
 
 private:
