@@ -195,6 +195,13 @@ Mesh MeshBuilder::Take() {
     return std::exchange(mesh, {});
 }
 
+std::shared_ptr<const Mesh> MeshBuilder::Share(bool drawnOnly) {
+    // Made as a variable, so that the renderer may let the triangles of one that is only drawn go.
+    auto shared = std::make_shared<Mesh>(Take());
+    shared->drawnOnly = drawnOnly;
+    return shared;
+}
+
 uint32_t MeshBuilder::AddVertex(Vec3 position, Vec3 normal, Vec2 uv) {
     mesh.vertices.push_back(
         {TransformPoint(placement, position), Direction(normalPlacement * normal), uv, color, glow});

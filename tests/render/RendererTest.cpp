@@ -125,6 +125,51 @@ TEST_F(RendererTest, DrawsMeshesOfMoreCornersThanSixteenBitsCanNumber) {
     EXPECT_THAT(Pixel(32, 32), Shows(kRed));
 }
 
+// A mesh that is only drawn holds its triangles in main memory until the card has them, and has them back, as they
+// were, should the renderer go while it is still wanted: the next renderer draws it again.
+TEST_F(RendererTest, AMeshThatIsOnlyDrawnLeavesMainMemoryOnceDrawnAndIsGivenBackWhenTheRendererGoes) {
+    for (const size_t unused : {size_t{0}, size_t{70000}}) { // corners numbered in 16 bits, and in 32
+        SCOPED_TRACE(unused);
+        MeshRenderer& square = AddSquare({0, 0, 10}, 4, {.color = kRed});
+        Mesh built;
+        built.vertices.assign(unused, Vertex{.normal = {0.6f, -0.8f, 0}, .color = {0.2f, 0.4f, 0.6f, 0.8f}});
+        for (Vertex corner : square.surfaces[0].mesh->vertices) {
+            corner.uv = Vec2(corner.position) * 0.37f;
+            corner.glow = 0.3f;
+            built.vertices.push_back(corner);
+        }
+        for (const uint32_t corner : square.surfaces[0].mesh->indices) built.indices.push_back(corner + unused);
+        built.drawnOnly = true;
+        const auto drawnOnly = std::make_shared<Mesh>(built);
+        square.surfaces[0].mesh = drawnOnly;
+        {
+            render::Renderer first;
+            picture = first.TakePicture(camera, kSize, kSize);
+            EXPECT_THAT(Pixel(32, 32), Shows(kRed));
+            EXPECT_TRUE(drawnOnly->vertices.empty() && drawnOnly->indices.empty()) << "still in main memory";
+            EXPECT_EQ(drawnOnly->vertices.capacity(), 0);
+            picture = first.TakePicture(camera, kSize, kSize);
+            EXPECT_THAT(Pixel(32, 32), Shows(kRed)) << "drawn from the card's copy alone";
+        }
+        ASSERT_EQ(drawnOnly->vertices.size(), built.vertices.size()) << "not given back";
+        EXPECT_EQ(drawnOnly->indices, built.indices);
+        for (size_t i = 0; i < built.vertices.size(); ++i) {
+            const Vertex& back = drawnOnly->vertices[i];
+            const Vertex& was = built.vertices[i];
+            EXPECT_EQ(back.position, was.position);
+            EXPECT_EQ(back.uv, was.uv);
+            EXPECT_LT(glm::distance(back.normal, was.normal), 1e-4f);
+            EXPECT_NEAR(back.glow, was.glow, 1e-4f);
+            EXPECT_LT(glm::distance(back.color.Rgba(), was.color.Rgba()), 0.01f);
+        }
+        Take();
+        EXPECT_THAT(Pixel(32, 32), Shows(kRed)) << "by the next renderer";
+        EXPECT_TRUE(drawnOnly->vertices.empty());
+        square.GetNode().Destroy();
+        Step();
+    }
+}
+
 TEST_F(RendererTest, FreesMeshesAndTexturesWithTheirOwners) {
     Node& square =
         AddSquare({0, 0, 10}, 1, {.texture = std::make_shared<Texture>(Texture{1, 1, {9, 9, 9, 255}})}).GetNode();
