@@ -1,9 +1,8 @@
 #include "render/MeshCache.h"
 
-#include <malloc.h>
-
 #include <utility>
 
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
 
 namespace ribbon::render {
@@ -27,10 +26,8 @@ MeshCache::~MeshCache() {
 
 void MeshCache::ReleaseOrphans() {
     copies.ReleaseOrphans();
-#ifdef __GLIBC__
-    // The allocator keeps what was freed for what comes next, which after a track's first frame is little.
-    if (std::exchange(letGo, false)) malloc_trim(0);
-#endif
+    // A track's scenery is most of what it holds, and it goes all at once in the track's first frame.
+    if (std::exchange(letGo, false)) ReturnFreedMemory();
 }
 
 const GpuMesh& MeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {

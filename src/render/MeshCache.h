@@ -23,7 +23,7 @@ public:
 
 private:
     GpuCache<Mesh, GpuMesh> copies;
-    bool letGo = false; ///< of some mesh's triangles since the last frame
+    bool letGo = false; ///< some mesh's triangles, since the last frame
 };
 
 } // namespace ribbon::render
