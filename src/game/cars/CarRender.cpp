@@ -44,8 +44,8 @@ void CarRender::Clear() {
     for (Ref<Node>& wheel : objWheel) giveBack(wheel);
     if (objBody) {
         objBody->GetNode().SetActive(false);
-        // A skin is some 800 KiB, and a body waits in the pool until it is worn again, in whatever skin that brings.
-        objBody->SetPaint(nullptr);
+        // It waits in the pool until it is worn again, in whatever skin that brings.
+        objBody->TakeOffSkin();
     }
     objBody = {};
     shown = {};
