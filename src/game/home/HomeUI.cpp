@@ -8,6 +8,7 @@
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataMapManager.h"
+#include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/features/dailyreward/UIDailyReward.h"
@@ -378,6 +379,11 @@ void HomeUI::CheckTryCar() {
 
 void HomeUI::OnClickPlay() {
     AudioManager::Instance().Click();
+    // A special run waits behind home as the missions hub prepared it, and starts from here as it stands.
+    if (DataModeGameController::Instance().modeGame != ModeGame::Normal) {
+        DisApeear();
+        return Hub().OpenUiGamePlay(false);
+    }
     if (StageNumber() > DataUserManager::Instance().configTesting.levelShowGarageUpdate) {
         EnergyManager::Instance().HasEnoughEnergy([this] {
             DisApeear();
