@@ -16,7 +16,8 @@
 namespace ribbon {
 namespace {
 
-constexpr float kCrateReach = 3.4f; ///< metres across that a crate is taken over, wider than it looks
+constexpr float kCrateReach = 2.6f; ///< metres across that a crate is taken over, wider than it looks
+constexpr float kCrateDepth = 3.4f; ///< metres along the road: a tank at top speed cannot step over it
 
 struct TargetSettings {
     WeaponType weapon = WeaponType::Bullet;
@@ -81,7 +82,7 @@ void BuildAmmo(PropSite& site) {
         crate.tag = RaceTag::WeaponCollect;
         crate.layer = RaceLayer::Pickup;
         Collider& trigger = crate.Add<Collider>(ColliderSettings{
-            .shape = BoxShape{{kCrateReach, 3, kCrateReach}},
+            .shape = BoxShape{{kCrateReach, 3, kCrateDepth}},
             .center = {0, 1.5f, 0},
             .isTrigger = true,
             .meets = MaskOf(RaceLayer::Car),
