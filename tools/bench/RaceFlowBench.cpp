@@ -1,6 +1,6 @@
 // The race with its views: a frame of the grid behind the start area, of a running race under its HUD (on the heaviest
 // track of every world too), of the pause over it, and of the results. Each makes sure that it measures what it
-// names: six cars, the blur of speed in the race, the screen over it.
+// names: six cars, the blur of speed in the race, the screen over it. A tank run is measured too.
 
 #include <fmt/format.h>
 
@@ -45,9 +45,12 @@ void DrawRaceOn(benchmark::State& state, int map, const char* world, int stage) 
                BlurredSixCars);
 }
 
-std::string Shows(const std::string& name) {
+/// Whether the screen is shown over a race of so many cars.
+std::string Shows(const std::string& name, size_t cars = kCars) {
     for (const Screen* screen : Ui().Screens()) {
-        if (screen->Name() == name && screen->IsActive()) return SixCars();
+        if (screen->Name() != name || !screen->IsActive()) continue;
+        const size_t shown = playtest::ShownCars().size();
+        return shown == cars ? "" : fmt::format("{} cars are racing, not {}", shown, cars);
     }
     return name + " is not shown";
 }
@@ -81,6 +84,20 @@ RIBBON_BENCH(RaceFrameSnow, kFrameBudget, 60) {
 
 RIBBON_BENCH(RaceFrameNeon, kFrameBudget, 60) {
     DrawRaceOn(state, 5, "Neon_Track", 4);
+}
+
+// 8 s into a tank run: the tank alone, its turret firing at the targets beside the road, and its display over the HUD.
+RIBBON_BENCH(RaceFrameTank, kFrameBudget, 60) {
+    DrawFrames(state,
+               "set Level 12\n" + std::string(kStart) +
+                   "start-mode tank\ntap-when-ready HomeUI/btnPlay\ntap-when-ready UIMainGameplay/btnStart\n"
+                   "drive-for 8",
+               [] {
+                   const Camera* camera = Camera::Main();
+                   if (!camera || camera->blurStrength <= 0) return std::string("the run is not blurred");
+                   const size_t shown = playtest::ShownCars().size();
+                   return shown == 1 ? Shows("UIDestroyTank", 1) : fmt::format("{} cars are shown, not the tank", shown);
+               });
 }
 
 RIBBON_BENCH(PauseFrame, kFrameBudget, 60) {
