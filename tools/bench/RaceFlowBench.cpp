@@ -7,6 +7,7 @@
 #include "bench/Bench.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/raceflow/GameManager.h"
 #include "playtest/RaceLog.h"
 
 namespace ribbon::bench {
@@ -89,12 +90,13 @@ RIBBON_BENCH(RaceFrameNeon, kFrameBudget, 60) {
 // 8 s into a tank run: the tank alone, its turret firing at the targets beside the road, and its display over the HUD.
 RIBBON_BENCH(RaceFrameTank, kFrameBudget, 60) {
     DrawFrames(state,
-               "set Level 12\n" + std::string(kStart) +
-                   "start-mode tank\ntap-when-ready HomeUI/btnPlay\ntap-when-ready UIMainGameplay/btnStart\n"
-                   "drive-for 8",
+               "set Level 12\nset FirstOpen 1\nuntil SPLManager\nuntil hidden SPLManager\n"
+               "tap-if-shown LocalAd/btnClose 3\nuntil HomeUI/btnPlay\n"
+               "start-mode tank\ntap-when-ready HomeUI/btnPlay\ntap-when-ready UIMainGameplay/btnStart\ndrive-for 8",
                [] {
-                   const Camera* camera = Camera::Main();
-                   if (!camera || camera->blurStrength <= 0) return std::string("the run is not blurred");
+                   // At the tank's top speed the view is not yet blurred.
+                   const GameManager* race = GameManager::Find();
+                   if (!race || !race->IsGameplay()) return std::string("the run is not under way");
                    const size_t shown = playtest::ShownCars().size();
                    return shown == 1 ? Shows("UIDestroyTank", 1) : fmt::format("{} cars are shown, not the tank", shown);
                });

@@ -16,27 +16,27 @@ View {
             fromX: -420
             x: Theme.margin
             y: 34
-            width: 360
-            height: 300
+            width: 320
+            height: 290
 
             Still {
                 anchors { fill: parent; leftMargin: -40; rightMargin: -40 }
 
                 Plate { anchors { fill: parent; leftMargin: 40; rightMargin: 40; bottomMargin: 110 } tone: "dark"; lip: 10 }
-                Plate { anchors { left: parent.left; leftMargin: 56; top: parent.top; topMargin: 200; bottom: parent.bottom } width: 250; tone: "violet"; lip: 8 }
+                Plate { anchors { left: parent.left; leftMargin: 60; top: parent.top; topMargin: 190; bottom: parent.bottom } width: 230; tone: "violet"; lip: 8 }
             }
             Icon {
                 id: targetIcon
-                x: 14
-                y: 20
-                size: 150
+                x: 10
+                y: 22
+                size: 128
                 source: "target"
             }
             Label {
                 id: kills
                 name: "txtTargetDestroy"
-                anchors { left: targetIcon.right; leftMargin: 6; verticalCenter: targetIcon.verticalCenter }
-                size: 96
+                anchors { left: targetIcon.right; leftMargin: 4; verticalCenter: targetIcon.verticalCenter }
+                size: 80
                 golden: true
                 transformOrigin: Item.Left
                 onTextChanged: bump.restart()
@@ -48,8 +48,8 @@ View {
                 }
             }
             Row {
-                x: 40
-                y: 206
+                x: 44
+                y: 196
                 spacing: 10
 
                 Icon { anchors.verticalCenter: parent.verticalCenter; size: 84; source: "bullet" }

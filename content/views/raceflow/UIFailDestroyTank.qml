@@ -11,6 +11,7 @@ View {
         panelHeight: 980
         title: "MISSION FAILED"
         tone: "danger"
+        closeName: ""
 
         Glow { anchors.centerIn: target; tint: "magenta"; size: 620; opacity: 0.7 }
         Icon {
@@ -32,7 +33,7 @@ View {
         Label {
             anchors { horizontalCenter: parent.horizontalCenter; top: left.bottom; topMargin: 24 }
             width: 780
-            text: "Wreck 30 targets before the finish to complete the tank mission. Grab every ammo crate you can!"
+            text: "Wreck 30 targets before the finish line to complete the mission."
             body: true
             wrap: true
             size: 42
