@@ -136,6 +136,21 @@ TEST_F(TankRun, ATargetThatLeavesTheZoneTakesOnlyItselfOutOfTheQueue) {
     EXPECT_EQ(waiting.countBulletReceiveLogic, waiting.numberBulletNeed);
 }
 
+TEST_F(TankRun, ATargetTakenFromTheQueueSendsTheHeadToTheBackAsItFalls) {
+    Modes().AddCountBullet(100);
+    TargetDestroy& x = Target(0);
+    TargetDestroy& current = Target(1);
+    TargetDestroy& a = Target(2);
+    TargetDestroy& b = Target(3);
+    TargetDestroy& c = Target(4);
+    for (TargetDestroy* target : {&x, &current, &a, &b, &c}) Enter(*target);
+    ASSERT_TRUE(Wrecked(x));
+    ASSERT_EQ(Turret().CurrentTarget(), &current);
+    ASSERT_TRUE(Wrecked(current));
+    EXPECT_EQ(Turret().CurrentTarget(), &b);
+    EXPECT_EQ(Turret().QueueTarget(), (std::vector<const TargetDestroy*>{&c, &a}));
+}
+
 TEST_F(TankRun, WhenTheTargetLeavesTheNextWaitingOneIsFiredAt) {
     Modes().AddCountBullet(4);
     TargetDestroy& current = Target(0);
