@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* kShotTag = "Bullet";
 /// The zone, in the car's frame: far ahead, and wide enough to take in the targets on both sides of the road.
-const Vec3 kZoneSize{56, 16, 72};
-const Vec3 kZoneCenter{0, 4, 30};
+const Vec3 kZoneSize{56, 16, 54};
+const Vec3 kZoneCenter{0, 4, 21};
 constexpr float kBulletSpeed = 100; ///< metres a second
 constexpr float kRocketSpeed = 70;
 
