@@ -379,8 +379,12 @@ void HomeUI::CheckTryCar() {
 
 void HomeUI::OnClickPlay() {
     AudioManager::Instance().Click();
-    // A special run waits behind home as the missions hub prepared it, and starts from here as it stands.
-    if (DataModeGameController::Instance().modeGame != ModeGame::Normal) {
+    // A special run waits behind home as the missions hub prepared it, and starts from here as it stands; should a
+    // normal race have taken its place meanwhile, the run is prepared again.
+    const ModeGame mode = DataModeGameController::Instance().modeGame;
+    if (mode != ModeGame::Normal) {
+        GameManager& race = GameManager::Instance();
+        if (mode == ModeGame::DestroyTank && !race.IsTankRun()) race.InitMapDestroyTank();
         DisApeear();
         return Hub().OpenUiGamePlay(false);
     }

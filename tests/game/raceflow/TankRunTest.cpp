@@ -72,6 +72,21 @@ TEST_F(TankRun, ThePlayerDrivesTheTankAloneWithNothingInHand) {
     EXPECT_EQ(Modes().countTargetDestroy, 0);
 }
 
+TEST_F(TankRun, PlayOnHomeStartsTheRunOfTheModeEvenIfANormalRaceTookItsPlace) {
+    Race().ReInitMap();
+    Hud().DisAppear(false);
+    Hub().HomeAppears();
+    ASSERT_TRUE(RunUntil([] {
+        Widget* play = Ui().Find("HomeUI/btnPlay");
+        return play && Ui().Accepts(*play);
+    }));
+    Tap("HomeUI/btnPlay");
+    ASSERT_TRUE(RunUntil([] { return IsShown("UIMainGameplay/btnStart"); }));
+    EXPECT_TRUE(Race().IsTankRun());
+    EXPECT_EQ(Track().GetNode().name, "Tracks/Tank/1");
+    EXPECT_EQ(Dress()[0], 22);
+}
+
 TEST_F(TankRun, ABurstFiresWhatTheAmmunitionAllowsAndAPickupFinishesTheTarget) {
     Start();
     TargetDestroy& target = Target(0);
