@@ -89,7 +89,7 @@ void UIManager::ShowUiEndDestroyTank() {
 }
 
 void UIManager::ShowTankResult() {
-    // The mode's chests, when there are any, open here in place of going straight home.
+    // The day's run is done, and it leads home as a race's results do.
     LeaveTankRun();
 }
 

@@ -84,10 +84,6 @@ private:
     std::vector<Tween> bursts;
 };
 
-} // namespace ribbon
-
-namespace ribbon {
-
 /// The turret, switched off, on the car at `carNode` that `render` dresses; its shots fly under `world`.
 DestroyTankCtrl& AddTankTurret(Node& carNode, CarRender& render, Node& world);
 
