@@ -16,27 +16,27 @@ View {
             fromX: -420
             x: Theme.margin
             y: 34
-            width: 320
-            height: 290
+            width: 300
+            height: 280
 
             Still {
                 anchors { fill: parent; leftMargin: -40; rightMargin: -40 }
 
-                Plate { anchors { fill: parent; leftMargin: 40; rightMargin: 40; bottomMargin: 110 } tone: "dark"; lip: 10 }
-                Plate { anchors { left: parent.left; leftMargin: 60; top: parent.top; topMargin: 190; bottom: parent.bottom } width: 230; tone: "violet"; lip: 8 }
+                Plate { anchors { fill: parent; leftMargin: 40; rightMargin: 40; bottomMargin: 120 } tone: "dark"; lip: 10 }
+                Plate { anchors { left: parent.left; leftMargin: 60; top: parent.top; topMargin: 176; bottom: parent.bottom } width: 220; tone: "violet"; lip: 8 }
             }
             Icon {
                 id: targetIcon
-                x: 10
-                y: 22
-                size: 128
+                x: 8
+                y: 24
+                size: 104
                 source: "target"
             }
             Label {
                 id: kills
                 name: "txtTargetDestroy"
-                anchors { left: targetIcon.right; leftMargin: 4; verticalCenter: targetIcon.verticalCenter }
-                size: 80
+                anchors { left: targetIcon.right; leftMargin: 2; verticalCenter: targetIcon.verticalCenter }
+                size: 68
                 golden: true
                 transformOrigin: Item.Left
                 onTextChanged: bump.restart()
@@ -49,15 +49,15 @@ View {
             }
             Row {
                 x: 44
-                y: 196
+                y: 180
                 spacing: 10
 
-                Icon { anchors.verticalCenter: parent.verticalCenter; size: 84; source: "bullet" }
+                Icon { anchors.verticalCenter: parent.verticalCenter; size: 80; source: "bullet" }
                 Label {
                     id: shells
                     name: "txtBullet"
                     anchors.verticalCenter: parent.verticalCenter
-                    size: 66
+                    size: 62
                     color: text === "0" ? Theme.red : Theme.white
                     onTextChanged: flash.restart()
 
