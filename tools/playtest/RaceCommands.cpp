@@ -7,6 +7,8 @@
 // After the tool's own headers, which need Qt's keywords, and before the game's, which they would break.
 #include "playtest/NoQtKeywords.h"
 
+#include "game/data/DataModeGameController.h"
+#include "game/race/LevelMapControl.h"
 #include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
@@ -43,8 +45,8 @@ Answer Drive(Session& session, Arguments& arguments) {
             const GameManager* race = GameManager::Find();
             if (!race) throw Failure("no race after {} s", limit);
             const CarController& car = race->Player();
-            throw Failure("the player's car has not finished after {} s: lap {}, {:.0f} m, {} deaths", limit, car.CurLap,
-                          car.distanceFromStart, session.Race().Deaths(car));
+            throw Failure("the player's car has not finished after {} s: lap {}, {:.0f} m, {} deaths", limit,
+                          car.CurLap, car.distanceFromStart, session.Race().Deaths(car));
         }
         bot.Play();
     }
@@ -62,10 +64,24 @@ Answer DriveFor(Session& session, Arguments& arguments) {
     return Standing(session);
 }
 
+/// What the missions hub's kart start does: the kart mode, and a kart race behind the race HUD's start area.
+Answer Kart(Session& session, Arguments& /*arguments*/) {
+    session.Launch();
+    GameManager* race = GameManager::Find();
+    if (!race) throw Failure("there is no race manager");
+    DataModeGameController::Instance().SetModeGame(ModeGame::SuperKart);
+    race->InitMapSuperKart();
+    UIManager& hub = Hub();
+    if (hub.links.isHomeShowing()) hub.links.homeDisappear();
+    hub.OpenUiGamePlay(false);
+    session.Step();
+    return {{"track", race->CurLevelmap()->GetNode().name}};
+}
+
 } // namespace
 
 std::vector<Command> RaceCommands() {
-    return {{"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}};
+    return {{"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}, {"kart", "", Kart}};
 }
 
 } // namespace ribbon::playtest

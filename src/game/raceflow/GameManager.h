@@ -46,6 +46,17 @@ public:
     /// Replaces the track with the current stage's, or the next of the test list in test mode.
     void LoadMap();
 
+    // A kart race: GameManagerKart.cpp
+
+    /// Prepares a kart race behind the menus, on the kart track of the kart stage to race next. The mode must be
+    /// SuperKart already.
+    void InitMapSuperKart();
+    void LoadMapSuperKart();
+    /// Whether the prepared or running race is a kart race.
+    static bool IsKartRace();
+    /// Whether the race is the campaign's boss race: the current stage is a boss's, and the mode is the normal one.
+    static bool IsBossRace();
+
     // The race
 
     /// The start button: the booster offer may come first, and then the race must wait for another press.
@@ -85,7 +96,7 @@ public:
     void StartTryCar(int indexBody, int indexWheel, int level, int skin, int neon);
     /// Whether the prepared or running race is a trial. `ReInitMap` ends it and gives the player their own car back.
     bool IsTryCar() const { return isTryCar; }
-    /// Prepares the same race again: the trial once more, or else the next normal race.
+    /// Prepares the same race again: the trial once more, a kart race in the kart mode, or else the next normal race.
     void RestartRace();
 
     // The world around the race
@@ -129,6 +140,7 @@ private:
     void InitEnemies();
     void BindCars();
     void ConnectHooks(CarController& car);
+    void ConnectKartHooks(CarController& car);
 
     // Legacy copies of the wallet under their old keys
     void CreateNewDataGoods();
@@ -148,8 +160,8 @@ private:
     GameState gameState = GameState::menu;
     int posEndGame = 0;
     std::vector<int> infoEnemyName;
-    int index = 0; ///< in the test list
-    Random looks;  ///< the rivals' looks, apart from the race's own draws
+    int index = 0;           ///< in the test list
+    Random looks;            ///< the rivals' looks, apart from the race's own draws
     bool homeScreen = false; ///< there is one, which shows itself
     int cash = 0, nitro = 0, shield = 0;
     bool isTryCar = false;

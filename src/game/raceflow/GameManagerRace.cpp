@@ -7,6 +7,7 @@
 #include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
+#include "game/raceflow/kart/UISuperKart.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseCtrl.h"
 #include "game/ui/UIManager.h"
@@ -53,6 +54,7 @@ void GameManager::StartButton() {
 
     UIManager& hub = Hub();
     hub.OnGamePlay();
+    if (IsKartRace()) hub.Get<UISuperKart>().SetActive(true);
     hub.HideUIInfoUser();
     AudioManager& audio = AudioManager::Instance();
     audio.InGame();
@@ -68,7 +70,7 @@ void GameManager::StartButton() {
 }
 
 int GameManager::GetPos() const {
-    if (DataMapManager::Instance().IsMapBoss(-1)) return IsAhead(*enemyArray[0], *player) ? 1 : 0;
+    if (IsBossRace()) return IsAhead(*enemyArray[0], *player) ? 1 : 0;
     return static_cast<int>(
         std::ranges::count_if(enemyArray, [this](const CarController* car) { return IsAhead(*car, *player); }));
 }
@@ -98,15 +100,6 @@ void GameManager::CallNitro() {
         });
     }
     if (user.data.nitro > 0) player->CallNitro();
-}
-
-void GameManager::PlayerUseSkill(SkillType skill) {
-    switch (skill) {
-        case SkillType::nitro: player->CallNitroSuperKart(); break;
-        case SkillType::shield: player->ShowShieldSuperKart(); break;
-        case SkillType::rocket: player->RocketFire(); break;
-        case SkillType::freeze: player->Freeze(); break;
-    }
 }
 
 } // namespace ribbon

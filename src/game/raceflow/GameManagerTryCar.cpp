@@ -31,6 +31,7 @@ void GameManager::StartTryCar(int indexBody, int indexWheel, int level, int skin
 }
 
 void GameManager::RestartRace() {
+    if (IsKartRace()) return InitMapSuperKart();
     if (!isTryCar) return ReInitMap();
     const auto [body, wheel, level, skin, neon] = tryDress;
     StartTryCar(body, wheel, level, skin, neon);

@@ -81,10 +81,13 @@ void UIEndGame::Appear(int pos) {
     posPlayer = pos;
     indexAnim = 1;
     uIStar.Init();
-    uiWinStar.Init(pos);
+    // The stars, their rewards and the stage's record are the campaign's: a special run earns none of them.
+    const bool campaign = DataModeGameController::Instance().modeGame == ModeGame::Normal;
+    uiWinStar.SetActive(campaign);
+    if (campaign) uiWinStar.Init(pos);
     InitMasterPass();
     PlayIn(Mask::Held);
-    uiWinStar.PlayAnimAppear();
+    if (campaign) uiWinStar.PlayAnimAppear();
 
     const DataUserManager& user = DataUserManager::Instance();
     if (pos == 0 && DataLevelManager::Instance().level - 1 >= user.levelUnlock.levelUnlockQuest) {
@@ -102,7 +105,7 @@ void UIEndGame::Appear(int pos) {
                             profiles[who].flagSprite);
         }
     }
-    SaveDataUser();
+    if (campaign) SaveDataUser();
 }
 
 void UIEndGame::Appear() {
@@ -154,7 +157,8 @@ void UIEndGame::FinishActivePlayer() {
 void UIEndGame::PlayAnimStar() {
     Hub().ShowMaskBlock();
     AfterUnscaled(kBeforeStars, [this] {
-        if (posPlayer >= kStarPlaces) return OnPlayStarDone();
+        if (posPlayer >= kStarPlaces || DataModeGameController::Instance().modeGame != ModeGame::Normal)
+            return OnPlayStarDone();
         const int stars = kStarPlaces - posPlayer;
         uIStar.PlayAnim(stars, [this, stars] {
             AfterUnscaled(kStarsToBar, [this, stars] {
@@ -180,7 +184,9 @@ Routine UIEndGame::WaitNext() {
 }
 
 void UIEndGame::NextUI() {
-    if (DataModeGameController::Instance().modeGame != ModeGame::Normal) return;
+    const ModeGame mode = DataModeGameController::Instance().modeGame;
+    if (mode == ModeGame::SuperKart) return Hub().EndKartRace();
+    if (mode != ModeGame::Normal) return;
     GameplayDataManager& gameplay = GameplayDataManager::Instance();
     gameplay.LevelUp();
     gameplay.SaveData();

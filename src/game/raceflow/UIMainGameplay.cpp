@@ -13,6 +13,7 @@
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/RaceTime.h"
 #include "game/raceflow/UIGamePause.h"
+#include "game/raceflow/kart/UISuperKart.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/UIManager.h"
 
@@ -83,7 +84,7 @@ void UIMainGameplay::Init() {
     }
     objBtnNitro.SetActive(PlayerLevel() > 1);
     CheckNitroImage();
-    txtPosMax.SetText(DataMapManager::Instance().IsMapBoss(-1) ? "/2" : "/6");
+    txtPosMax.SetText(GameManager::IsBossRace() ? "/2" : "/6");
     const LevelMapControl* map = race ? race->CurLevelmap() : nullptr;
     _numberLapMap = map ? map->levelConfig.lapsNumber : 1;
 }
@@ -131,6 +132,7 @@ void UIMainGameplay::DisAppear(bool isShowUserInfo) {
     _tweenImmersiveAds.Stop();
     PlayOut(Mask::Held);
     HideImmersiveAds();
+    if (Hub().IsShowing<UISuperKart>()) Hub().Get<UISuperKart>().SetActive(false);
     if (isShowUserInfo) Hub().ShowUIInfoUser();
 }
 

@@ -1,6 +1,7 @@
 // The routes of the race and its results: from the menus to the start, from the finish to the results, and from the
 // results back to a prepared race behind the menus.
 
+#include "engine/data/PreferenceStore.h"
 #include "engine/time/DateTime.h"
 #include "game/core/AudioManager.h"
 #include "game/data/DataLevelManager.h"
@@ -38,7 +39,7 @@ void UIManager::OpenUiGamePlay(bool isFromGara) {
         HideBossResults();
     }
     HideUIInfoUser();
-    if (DataMapManager::Instance().IsMapBoss(-1)) {
+    if (GameManager::IsBossRace()) {
         // The intro leads into this race, so home's arrival chain has nothing more to show before it.
         isShowUIInfoBoss = true;
         return Get<UiBossInfo>().Show(UiBossInfo::Then::RaceHud);
@@ -59,13 +60,14 @@ void UIManager::OnGamePlayTryCar() {
 }
 
 void UIManager::AddDataFinishGame(int pos, int indexInfo, float time) {
-    if (!DataMapManager::Instance().IsMapBoss(-1)) return Get<UIEndGame>().Finish(pos, indexInfo, time);
+    if (!GameManager::IsBossRace()) return Get<UIEndGame>().Finish(pos, indexInfo, time);
     if (indexInfo == 0) Get<UIEndGameBoss>().AddTimeFinish(time);
 }
 
 void UIManager::ShowEndgame(int pos) {
     AddCountPlayForRate();
-    if (DataMapManager::Instance().IsMapBoss(-1)) {
+    if (GameManager::IsKartRace()) DoneKartRace();
+    if (GameManager::IsBossRace()) {
         Get<UIMainGameplay>().DisAppear(false);
         Get<UIEndGameBoss>().Show(pos);
     } else {
@@ -73,6 +75,24 @@ void UIManager::ShowEndgame(int pos) {
         Get<UIEndGame>().Appear(pos);
     }
     AdsManager::Instance().ShowForceAds(AddButton::gameplay_win);
+}
+
+void UIManager::DoneKartRace() {
+    DataModeGameController& modes = DataModeGameController::Instance();
+    modes.timeSuperKartData.timeDoneSuperKart = DateTime::Now();
+    modes.SaveTimeSuperKart();
+    DataLevelManager& levels = DataLevelManager::Instance();
+    ++levels.levelSuperKart;
+    levels.SaveLevelSuperKart();
+    Prefs().Flush();
+}
+
+void UIManager::EndKartRace() {
+    Get<UIEndGame>().DisApeear();
+    DataModeGameController::Instance().SetModeGame(ModeGame::Normal);
+    // Home follows the results at once, until the kart chests stand between the two.
+    GameManager::Instance().ReInitMap();
+    HomeAppears();
 }
 
 void UIManager::ShowUiEndDestroyTank() {

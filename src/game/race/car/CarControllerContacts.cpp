@@ -100,7 +100,10 @@ void CarController::OnTriggerEnter(Collider& other) {
         if (auto* box = node.FindAbove<BoxSecretItem>()) {
             box->OnUse();
             if (isPlayer) AudioManager::Instance().Unlock();
-            UseSkill(box->GetSkill());
+            const SkillType skill = box->GetSkill();
+            // The player's car keeps what it draws in the kart HUD's slots, to fire when the player taps it.
+            if (isPlayer) CallHook(race.receiveSkill, skill);
+            UseSkill(skill);
         }
     }
 }

@@ -182,10 +182,18 @@ void CarController::RocketFire() {
     const float away = glm::distance(position, place.splineSample.position) * (currentOffset < 0 ? -1.f : 1.f);
     rocket.Init(isPlayer, GetNode().name, *levelMapControl, place, position, away / place.splineSample.size);
     rocket.Move();
+    CallHook(race.skillUsed, *this, SkillType::rocket);
 }
 
 void CarController::Freeze() {
-    if (IsKartMode()) EventManager::Instance().Notify(EventName::OnFreeze, GetNode().name);
+    if (!IsKartMode()) return;
+    EventManager::Instance().Notify(EventName::OnFreeze, GetNode().name);
+    CallHook(race.skillUsed, *this, SkillType::freeze);
+}
+
+void CarController::OnReceivedRocket() {
+    if (engineSoundControl) engineSoundControl->PlaySkill(SkillSound::rocketHit);
+    if (isPlayer) CallHook(race.attackedSkill, SkillType::rocket);
 }
 
 void CarController::SetFreeze(bool isFreeze) {
@@ -196,6 +204,9 @@ void CarController::SetFreeze(bool isFreeze) {
     }
     const bool showing = fxFreeze && fxFreeze->GetNode().IsActive();
     if (!isFreeze && showing && shieldController) shieldController->PlayExplosionFreeze();
+    if (isFreeze && !_isFreeze && isPlayer) CallHook(race.attackedSkill, SkillType::freeze);
+    if (engineSoundControl && isFreeze != _isFreeze)
+        engineSoundControl->PlaySkill(isFreeze ? SkillSound::freeze : SkillSound::thaw);
     if (fxFreeze) {
         fxFreeze->GetNode().SetActive(isFreeze);
         if (isFreeze && !showing) fxFreeze->Restart();

@@ -83,8 +83,9 @@ void Rocket::FixedUpdate() {
 
 void Rocket::OnCollisionEnter(const Collision& hit) {
     if (hit.other.Tag() != RaceTag::Player) return;
-    const CarController* car = hit.other.GetNode().FindAbove<CarController>();
+    CarController* car = hit.other.GetNode().FindAbove<CarController>();
     if (!car || car->GetNode().name == _name) return;
+    car->OnReceivedRocket();
     PlayEffect("RocketExplosion", GetNode().GetScene().Root(), GetNode().Position());
     _isFollowTarget = _isMove = false;
     SetActive(false);

@@ -12,6 +12,7 @@
 #include "game/race/skills/AutoHideObject.h"
 #include "game/race/skills/AutoPlayFx.h"
 #include "game/race/skills/Rocket.h"
+#include "game/race/sound/EngineSoundControl.h"
 
 namespace ribbon {
 namespace {
@@ -123,9 +124,11 @@ void ShieldController::ShowShield() {
     ojbShield.SetActive(true);
     SetActive(true);
     anim.Play("ShowShield");
+    if (car.engineSoundControl) car.engineSoundControl->PlaySkill(SkillSound::shield);
 }
 
 void ShieldController::UseShieldSuperKart() {
+    if (car.engineSoundControl) car.engineSoundControl->PlaySkill(SkillSound::shieldBreak);
     if (!_isPlayer) {
         _isHaveShield = false;
         return GoDown();
