@@ -83,6 +83,12 @@ RIBBON_BENCH(RaceFrameNeon, kFrameBudget, 60) {
     DrawRaceOn(state, 5, "Neon_Track", 4);
 }
 
+// A kart race, with its own HUD over the race's, on the kart track with the most on it: its first, in the city.
+RIBBON_BENCH(RaceFrameKart, kFrameBudget, 60) {
+    DrawFrames(state, std::string(kStart) + "kart\ntap-when-ready UIMainGameplay/btnStart\ndrive-for 8",
+               [] { return Shows("UISuperKart") == SixCars() ? BlurredSixCars() : "the kart HUD is not shown"; });
+}
+
 RIBBON_BENCH(PauseFrame, kFrameBudget, 60) {
     DrawFrames(state,
                "set Level 2\n" + std::string(kStart) +

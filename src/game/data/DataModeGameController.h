@@ -61,9 +61,13 @@ public:
     ModeGame modeGame = ModeGame::Normal;
     LevelUnlockMode levelUnlockMode;
 
+    /// The odds of an item box as the game comes.
+    static std::vector<ItemRandom<SkillType>> DefaultItemRandoms() {
+        return {{SkillType::nitro, 35}, {SkillType::shield, 25}, {SkillType::rocket, 35}, {SkillType::freeze, 5}};
+    }
+
     /// The odds of an item box.
-    std::vector<ItemRandom<SkillType>> itemRandoms{
-        {SkillType::nitro, 35}, {SkillType::shield, 25}, {SkillType::rocket, 35}, {SkillType::freeze, 5}};
+    std::vector<ItemRandom<SkillType>> itemRandoms = DefaultItemRandoms();
     TimeSuperKartData timeSuperKartData;
     NotificationInfo notiInfoSuperKart;
     bool isNotiAdsSuperKart = true;
