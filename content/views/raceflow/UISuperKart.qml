@@ -4,7 +4,7 @@ import Kit
 
 // The kart race's own HUD, over the race HUD. The two skill slots stand over the nitro button, where the right thumb
 // rests; the banners of a skill taken, used or suffered swoop in under the level; the rivals' notices run down the
-// right, under the clock. The middle of the road is left clear.
+// left, over the speed. The middle of the road is left clear.
 View {
     id: root
 
@@ -144,12 +144,12 @@ View {
             }
         }
 
-        // The rivals' notices, newest at the top.
+        // The rivals' notices down the left, under the banners' reach and over the speed, newest at the top.
         Widget {
             id: notices
             name: "transNotiInfo"
-            anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 250 }
-            width: 470
+            anchors { left: parent.left; leftMargin: Theme.margin; bottom: parent.bottom; bottomMargin: 560 }
+            width: 420
             height: 5 * 112
 
             Repeater {
@@ -170,7 +170,7 @@ View {
                     Item {
                         anchors.fill: parent
                         opacity: notice.shown
-                        transform: Translate { x: (1 - Theme.outCubic(notice.shown)) * 200 }
+                        transform: Translate { x: (Theme.outCubic(notice.shown) - 1) * 200 }
 
                         Plate { anchors.fill: parent; tone: "dark"; lip: 8 }
                         Icon { name: "imgAvatar"; x: 16; anchors.verticalCenter: parent.verticalCenter; size: 76 }
