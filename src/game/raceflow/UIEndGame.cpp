@@ -26,6 +26,8 @@ constexpr float kBeforeStars = 0.3f;
 constexpr float kStarsToBar = 0.1f;
 constexpr float kBarToNext = 0.2f;
 constexpr float kWithoutSeason = 0.6f;
+/// Of a kart race, which has no stars to show: the places stand this long before the results lead on.
+constexpr float kKartPlaces = 2.5f;
 /// Seconds of game time before the results lead on.
 constexpr float kBeforeNext = 0.3f;
 
@@ -82,8 +84,12 @@ void UIEndGame::Appear(int pos) {
     indexAnim = 1;
     uIStar.Init();
     // The stars, their rewards and the stage's record are the campaign's: a special run earns none of them.
-    const bool campaign = DataModeGameController::Instance().modeGame == ModeGame::Normal;
+    const ModeGame mode = DataModeGameController::Instance().modeGame;
+    const bool campaign = mode == ModeGame::Normal;
     uiWinStar.SetActive(campaign);
+    uIStar.SetActive(campaign);
+    objKart.SetActive(mode == ModeGame::SuperKart);
+    txtKartStage.SetText("KART STAGE " + std::to_string(DataLevelManager::Instance().levelSuperKart));
     if (campaign) uiWinStar.Init(pos);
     InitMasterPass();
     PlayIn(Mask::Held);
@@ -156,9 +162,9 @@ void UIEndGame::FinishActivePlayer() {
 
 void UIEndGame::PlayAnimStar() {
     Hub().ShowMaskBlock();
-    AfterUnscaled(kBeforeStars, [this] {
-        if (posPlayer >= kStarPlaces || DataModeGameController::Instance().modeGame != ModeGame::Normal)
-            return OnPlayStarDone();
+    const bool campaign = DataModeGameController::Instance().modeGame == ModeGame::Normal;
+    AfterUnscaled(campaign ? kBeforeStars : kKartPlaces, [this, campaign] {
+        if (posPlayer >= kStarPlaces || !campaign) return OnPlayStarDone();
         const int stars = kStarPlaces - posPlayer;
         uIStar.PlayAnim(stars, [this, stars] {
             AfterUnscaled(kStarsToBar, [this, stars] {

@@ -66,7 +66,6 @@ void UIManager::AddDataFinishGame(int pos, int indexInfo, float time) {
 
 void UIManager::ShowEndgame(int pos) {
     AddCountPlayForRate();
-    if (GameManager::IsKartRace()) DoneKartRace();
     if (GameManager::IsBossRace()) {
         Get<UIMainGameplay>().DisAppear(false);
         Get<UIEndGameBoss>().Show(pos);
@@ -74,6 +73,8 @@ void UIManager::ShowEndgame(int pos) {
         Get<UIMainGameplay>().DisAppear(true);
         Get<UIEndGame>().Appear(pos);
     }
+    // After the results have shown the stage that was raced.
+    if (GameManager::IsKartRace()) DoneKartRace();
     AdsManager::Instance().ShowForceAds(AddButton::gameplay_win);
 }
 

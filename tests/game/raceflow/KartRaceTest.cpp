@@ -73,6 +73,28 @@ TEST_F(KartRace, SkillsFillTheSlotsInOrderAndATapFiresOneLeavingTheOther) {
     EXPECT_FALSE(IsShown("UISuperKart/objReceiveSkill")) << "a banner stays a second";
 }
 
+TEST_F(KartRace, TheBannerNamesEachSkillAndAnyOtherValueNitro) {
+    for (const auto& [skill, name] : {std::pair{SkillType::nitro, "NITRO"},
+                                      {SkillType::shield, "SHIELD"},
+                                      {SkillType::rocket, "ROCKET"},
+                                      {SkillType::freeze, "FREEZE"},
+                                      {static_cast<SkillType>(7), "NITRO"}}) {
+        EXPECT_EQ(UISuperKart::GetNameSkill(skill), name);
+    }
+}
+
+TEST_F(KartRace, AFreezeNoticeShowsNoMoreThanFiveRivals) {
+    const std::vector<int> many{1, 2, 3, 4, 5, 6, 7};
+    Kart().InitNotiFreeze(many);
+    int shown = 0;
+    for (int row = 0; row < 8; ++row) shown += IsShown("UISuperKart/transNotiInfo[" + std::to_string(row) + "]");
+    EXPECT_EQ(shown, 5);
+    RunFor(4);
+    EXPECT_FALSE(IsShown("UISuperKart/transNotiInfo[0]")) << "a notice leaves after a while";
+    Kart().InitNotiRocket(2);
+    EXPECT_TRUE(IsShown("UISuperKart/transNotiInfo[0]/objRocket")) << "and its row is used again";
+}
+
 TEST_F(KartRace, ThePlayersFreezeHoldsEveryRivalAndNamesThem) {
     TakeAndFire(SkillType::freeze);
     for (CarController* rival : Race().Enemies()) EXPECT_TRUE(rival->_isFreeze);
