@@ -37,6 +37,12 @@ public:
     void InitTimeSuperKart();
     void InitTimeDestroyTank();
     void SetModeGame(ModeGame mode) { modeGame = mode; }
+    /// Whether that mode is played; without the controller, as on a track raced alone, only the normal one is.
+    static bool IsModeGame(ModeGame mode) {
+        const DataModeGameController* modes = Find();
+        return modes ? modes->modeGame == mode : mode == ModeGame::Normal;
+    }
+    static bool IsSuperKart() { return IsModeGame(ModeGame::SuperKart); }
     void SetLevelUnlockMode(std::string_view json);
 
     void SaveTimeSuperKart() const;

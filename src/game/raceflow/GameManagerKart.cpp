@@ -21,8 +21,7 @@ UISuperKart& KartHud() {
 } // namespace
 
 bool GameManager::IsKartRace() {
-    const DataModeGameController* modes = DataModeGameController::Find();
-    return modes && modes->modeGame == ModeGame::SuperKart;
+    return DataModeGameController::IsSuperKart();
 }
 
 void GameManager::InitMapSuperKart() {
@@ -47,8 +46,7 @@ void GameManager::LoadMapSuperKart() {
 }
 
 bool GameManager::IsBossRace() {
-    const DataModeGameController* modes = DataModeGameController::Find();
-    return (!modes || modes->modeGame == ModeGame::Normal) && DataMapManager::Instance().IsMapBoss(-1);
+    return DataModeGameController::IsModeGame(ModeGame::Normal) && DataMapManager::Instance().IsMapBoss(-1);
 }
 
 void GameManager::PlayerUseSkill(SkillType skill) {

@@ -30,11 +30,6 @@ AutoPlayFx& AddFlash(Node& car) {
     return flash;
 }
 
-bool IsKartMode() {
-    const DataModeGameController* modes = DataModeGameController::Find();
-    return modes && modes->modeGame == ModeGame::SuperKart;
-}
-
 } // namespace
 
 ShieldController::ShieldController(Node& node, CarController& car)
@@ -161,7 +156,7 @@ void ShieldController::GoDown() {
 
 void ShieldController::OnTriggerEnter(Collider& other) {
     if (other.Tag() != RaceTag::Wall) return;
-    const bool kart = IsKartMode();
+    const bool kart = DataModeGameController::IsSuperKart();
     if (const Rocket* rocket = other.GetNode().FindAbove<Rocket>(); kart && rocket && rocket->GetOwner() == _name) {
         return;
     }
