@@ -8,7 +8,6 @@
 #include "playtest/NoQtKeywords.h"
 
 #include "game/data/DataModeGameController.h"
-#include "game/race/LevelMapControl.h"
 #include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
@@ -64,24 +63,28 @@ Answer DriveFor(Session& session, Arguments& arguments) {
     return Standing(session);
 }
 
-/// What the missions hub's kart start does: the kart mode, and a kart race behind the race HUD's start area.
-Answer Kart(Session& session, Arguments& /*arguments*/) {
+/// What the start button of a special mode's card does: the mode set, its run prepared behind home, and home in its
+/// special-mode layout, from which Play starts the run.
+Answer StartMode(Session& session, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    if (name != "tank" && name != "kart") throw UsageError("no such mode: " + name + "; there are tank and kart");
     session.Launch();
-    GameManager* race = GameManager::Find();
-    if (!race) throw Failure("there is no race manager");
-    DataModeGameController::Instance().SetModeGame(ModeGame::SuperKart);
-    race->InitMapSuperKart();
-    UIManager& hub = Hub();
-    if (hub.links.isHomeShowing()) hub.links.homeDisappear();
-    hub.OpenUiGamePlay(false);
-    session.Step();
-    return {{"track", race->CurLevelmap()->GetNode().name}};
+    GameManager& race = GameManager::Instance();
+    if (name == "tank") {
+        DataModeGameController::Instance().SetModeGame(ModeGame::DestroyTank);
+        race.InitMapDestroyTank();
+    } else {
+        DataModeGameController::Instance().SetModeGame(ModeGame::SuperKart);
+        race.InitMapSuperKart();
+    }
+    Hub().links.homeAppearModeGame();
+    return {};
 }
 
 } // namespace
 
 std::vector<Command> RaceCommands() {
-    return {{"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}, {"kart", "", Kart}};
+    return {{"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}, {"start-mode", "tank|kart", StartMode}};
 }
 
 } // namespace ribbon::playtest

@@ -52,10 +52,10 @@ public:
     /// SuperKart already.
     void InitMapSuperKart();
     void LoadMapSuperKart();
-    /// Whether the prepared or running race is a kart race.
+    /// Whether the kart mode is played.
     static bool IsKartRace();
-    /// Whether the race is the campaign's boss race: the current stage is a boss's, and the mode is the normal one.
-    static bool IsBossRace();
+    /// Whether the prepared or running race is on a kart track.
+    bool IsKartRun() const;
 
     // The race
 
@@ -96,8 +96,19 @@ public:
     void StartTryCar(int indexBody, int indexWheel, int level, int skin, int neon);
     /// Whether the prepared or running race is a trial. `ReInitMap` ends it and gives the player their own car back.
     bool IsTryCar() const { return isTryCar; }
-    /// Prepares the same race again: the trial once more, a kart race in the kart mode, or else the next normal race.
+    /// Prepares the same race again in the current mode: the trial once more, a tank run, a kart race, or the next
+    /// normal race.
     void RestartRace();
+
+    // The tank mode: GameManagerTank.cpp
+
+    /// Replaces the prepared race with a tank run: the tank track, the player alone in the tank, the turret, the
+    /// targets and the ammunition ready. The tank mode must be set first.
+    void InitMapDestroyTank();
+    /// Sets the tank mode and prepares a run.
+    void SetModeGame();
+    /// Whether the prepared or running race is a tank run. `ReInitMap` ends it and gives the player their own car back.
+    bool IsTankRun() const { return isTankRun; }
 
     // The world around the race
 
@@ -142,6 +153,12 @@ private:
     void ConnectHooks(CarController& car);
     void ConnectKartHooks(CarController& car);
 
+    // GameManagerTank
+    void LoadMapDestroyTank();
+    void ChangeCarDestroyTank();
+    /// Switches the turret off and empties it, at the end of a tank run.
+    void EndTankRun();
+
     // Legacy copies of the wallet under their old keys
     void CreateNewDataGoods();
     void GetDataGoods();
@@ -165,6 +182,7 @@ private:
     bool homeScreen = false; ///< there is one, which shows itself
     int cash = 0, nitro = 0, shield = 0;
     bool isTryCar = false;
+    bool isTankRun = false;
     std::array<int, 5> tryDress{}; ///< the trial car's body, wheel, level, skin and neon
 };
 

@@ -25,8 +25,9 @@ bool GameManager::IsKartRace() {
 }
 
 void GameManager::InitMapSuperKart() {
-    // A trial that waited behind the menus gives the player their own car back first.
+    // A trial or a tank run that waited behind the menus gives the player their own car back first.
     if (std::exchange(isTryCar, false)) ChangeCarPlayer();
+    if (isTankRun) EndTankRun();
     SetGameState(GameState::menu);
     LoadMapSuperKart();
     BindCars();
@@ -37,16 +38,18 @@ void GameManager::InitMapSuperKart() {
     Hub().ResetFinish();
 }
 
+bool GameManager::IsKartRun() const {
+    const std::vector<std::string>& tracks =
+        DataLevelManager::Instance().dicEnvironmentSuperKart.at(0).levelMapControls;
+    return curLevelmap && std::ranges::find(tracks, curLevelmap->GetNode().name) != tracks.end();
+}
+
 void GameManager::LoadMapSuperKart() {
     const DataLevelManager& levels = DataLevelManager::Instance();
     const std::vector<std::string>& tracks = levels.dicEnvironmentSuperKart.at(0).levelMapControls;
     const RaceWorld world{stage, raceCamera, parSnow};
     curLevelmap = &ribbon::LoadMap(world, curLevelmap, tracks.at(levels.GetIndexMapSuperKart()));
     CallHook(rivals.createDataDifficultSuperKart);
-}
-
-bool GameManager::IsBossRace() {
-    return DataModeGameController::IsModeGame(ModeGame::Normal) && DataMapManager::Instance().IsMapBoss(-1);
 }
 
 void GameManager::PlayerUseSkill(SkillType skill) {

@@ -7,7 +7,6 @@
 #include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
-#include "game/raceflow/kart/UISuperKart.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseCtrl.h"
 #include "game/ui/UIManager.h"
@@ -54,7 +53,6 @@ void GameManager::StartButton() {
 
     UIManager& hub = Hub();
     hub.OnGamePlay();
-    if (IsKartRace()) hub.Get<UISuperKart>().SetActive(true);
     hub.HideUIInfoUser();
     AudioManager& audio = AudioManager::Instance();
     audio.InGame();
@@ -70,7 +68,7 @@ void GameManager::StartButton() {
 }
 
 int GameManager::GetPos() const {
-    if (IsBossRace()) return IsAhead(*enemyArray[0], *player) ? 1 : 0;
+    if (DataMapManager::Instance().IsBossRace()) return IsAhead(*enemyArray[0], *player) ? 1 : 0;
     return static_cast<int>(
         std::ranges::count_if(enemyArray, [this](const CarController* car) { return IsAhead(*car, *player); }));
 }

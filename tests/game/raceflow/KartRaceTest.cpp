@@ -48,7 +48,7 @@ TEST_F(KartRace, TheRaceIsOnAKartTrackWithItemBoxesAndAFullField) {
     EXPECT_GE(Race().CurLevelmap()->boxSecretItems.size(), 16u);
     for (CarController* rival : Race().Enemies()) EXPECT_TRUE(rival->GetNode().IsActive());
     EXPECT_TRUE(Hub().IsShowing<UISuperKart>());
-    EXPECT_FALSE(GameManager::IsBossRace());
+    EXPECT_FALSE(DataMapManager::Instance().IsBossRace());
 }
 
 TEST_F(KartRace, SkillsFillTheSlotsInOrderAndATapFiresOneLeavingTheOther) {
