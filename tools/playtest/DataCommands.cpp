@@ -45,6 +45,14 @@ Answer Set(Session& session, Arguments& arguments) {
     return {};
 }
 
+Answer Default(Session& session, Arguments& arguments) {
+    const std::string key = arguments.Word();
+    const Answer value = ReadValue(arguments.Rest());
+    if (session.IsRunning()) throw Failure("the store is seeded before the game runs, or after restart");
+    if (!session.Store().HasKey(key)) Seed(session, key, value);
+    return {};
+}
+
 Answer Merge(Session& session, Arguments& arguments) {
     const std::string key = arguments.Word();
     const Answer members = ReadValue(arguments.Rest());
@@ -107,6 +115,7 @@ std::vector<Command> DataCommands() {
     return {
         {"get", "KEY", Get, kNothing},
         {"set", "KEY VALUE", Set, kNothing},
+        {"default", "KEY VALUE", Default, kNothing},
         {"merge", "KEY {MEMBERS}", Merge, kNothing},
         {"file", "NAME TEXT", WriteFile, kNothing},
         {"expect stored", "KEY [RELATION] VALUE", ExpectStored, kNothing},

@@ -7,6 +7,8 @@
 // After the tool's own headers, which need Qt's keywords, and before the game's, which they would break.
 #include "playtest/NoQtKeywords.h"
 
+#include "game/features/chests/UIOpenChest.h"
+#include "game/home/HomeUI.h"
 #include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
@@ -62,10 +64,21 @@ Answer DriveFor(Session& session, Arguments& arguments) {
     return Standing(session);
 }
 
+/// The end of a won special run, from home: that mode's chests open, as they do after its run.
+Answer OpenChests(Session& session, Arguments& arguments) {
+    const std::string mode = arguments.Word();
+    if (mode != "kart" && mode != "tank") throw UsageError("the mode is kart or tank");
+    session.Launch();
+    const HomeUI* home = HomeUI::Find();
+    if (!home || !home->IsOpen() || Hub().IsMasked()) throw Failure("home is not there to take the run's end");
+    Hub().Get<UIOpenChest>().Show(mode == "tank" ? ModeGame::DestroyTank : ModeGame::SuperKart);
+    return {};
+}
+
 } // namespace
 
 std::vector<Command> RaceCommands() {
-    return {{"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}};
+    return {{"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}, {"open-chests", "kart|tank", OpenChests}};
 }
 
 } // namespace ribbon::playtest

@@ -8,12 +8,16 @@
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataMapManager.h"
+#include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/features/dailyreward/UIDailyReward.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/luckymachine/UIPopupLuckyMachine.h"
+#include "game/features/masterpass/PopupMasterPassReceive.h"
 #include "game/features/masterpass/UIMasterPass.h"
+#include "game/features/missions/UIMission.h"
+#include "game/features/tutorials/UITutorial.h"
 #include "game/features/quests/DataDailyQuestManager.h"
 #include "game/features/specialdeals/DataSpecialDealManager.h"
 #include "game/home/DataTryCarManager.h"
@@ -61,6 +65,7 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     luckyMachineCountDown.SetActive(false);
     notiMasterPass.SetActive(false);
     objNotiQuest.SetActive(false);
+    objNotiChallenge.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -88,6 +93,7 @@ void HomeUI::LateAwake() {
 
 void HomeUI::Start() {
     AdsManager::Instance().ShowBanner();
+    InitNotiMission();
     isFirstOpen = false;
     // Home starts under the loading screen, which leaves time for the garage's making.
     UIManager::Instance().Get<GaraUIManager>().MakeAhead();
@@ -106,6 +112,7 @@ void HomeUI::Appear() {
 
 void HomeUI::SetLayout() {
     const int stage = StageNumber();
+    isModeGameLayout = false;
     if (DataLevelManager::Instance().level > 1) Hub().ShowUIInfoUser();
     txtNameMap.SetText(fmt::format("Level {}", stage));
     txtNameMap.SetActive(stage > kLastBareStage);
@@ -115,6 +122,9 @@ void HomeUI::SetLayout() {
     // The quests show from the level that opens them.
     icDailyQuest.SetActive(stage > kLastBareStage && DataLevelManager::Instance().level >=
                                                          DataUserManager::Instance().levelUnlock.levelUnlockQuest);
+    btnChallenge.SetActive(stage > kLastBareStage && IsMissionOpen());
+    btnSelectMap.SetActive(true);
+    uIMapTrack.SetInteractable(true);
     giftButtons.SetActive(true);
     giftButtons.Refresh();
     // The highlight that opened the map selection is over once the player is back.
@@ -197,6 +207,8 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     // - the lucky event, once a day after a few races, whose countdown resumes at every arrival while it runs;
     CheckUILuckyMachine();
     // - the starter pack, which comes with its feature;
+    // - the hint of a feature that has come into sight, when nothing else opened;
+    CheckTutorial();
     // - the badges.
     CheckNoti();
 }
@@ -266,10 +278,53 @@ void HomeUI::OnClickLuckyMachine() {
     Hub().Get<UIPopupLuckyMachine>().Show();
 }
 
+bool HomeUI::IsAnyPopupShowing() const {
+    const UIManager& hub = Hub();
+    return IsChainPopupShowing() || hub.IsMasked() || hub.isShowReceiveMasterPass ||
+           DataSpecialDealManager::Instance().isShowDeal || hub.IsShowing<UIPopupLuckyMachine>() ||
+           hub.IsShowing<PopupMasterPassReceive>() || hub.IsShowing<UiBossInfo>() || hub.IsShowing<UiComingSoon>() ||
+           hub.IsShowing<UITutorial>();
+}
+
+void HomeUI::CheckTutorial() {
+    if (IsAnyPopupShowing()) return;
+    UITutorial& tutorial = Hub().Get<UITutorial>();
+    // In the order in which the features open.
+    if (icDailyQuest.IsActive() && !DataUserManager::IsDoneTutDailyQuest()) {
+        return tutorial.ShowDailyQuest(btnDailyQuest, [] { Hub().OpenQuest(); });
+    }
+    if (icMasterPass.IsActive() && !DataUserManager::IsDoneTutMasterPass()) {
+        return tutorial.ShowMasterPass(btnPopupMasterPass, [] { Hub().Get<UIMasterPass>().Show(true); });
+    }
+    if (btnChallenge.IsActive() && !DataUserManager::IsDoneTutMission()) {
+        return tutorial.ShowTutMission(btnChallenge, [] { Hub().Get<UIMission>().Show(); });
+    }
+}
+
 void HomeUI::CheckNoti() {
     NotiQuest();
     NotiMasterPass();
     InitNotiGarage();
+    InitNotiMission();
+}
+
+bool HomeUI::IsMissionOpen() {
+    const DataUserManager& user = DataUserManager::Instance();
+    return user.isShowMission && DataLevelManager::Instance().level >= user.levelUnlockMission;
+}
+
+void HomeUI::InitNotiMission() {
+    objNotiChallenge.SetActive(false);
+    if (!IsMissionOpen()) return;
+    const DataModeGameController& modes = DataModeGameController::Instance();
+    const int level = DataLevelManager::Instance().level;
+    objNotiChallenge.SetActive(modes.IsBadgeDue(ModeGame::DestroyTank, level) ||
+                               modes.IsBadgeDue(ModeGame::SuperKart, level));
+}
+
+void HomeUI::OnClickChallenge() {
+    AudioManager::Instance().Click();
+    Hub().Get<UIMission>().Show();
 }
 
 void HomeUI::NotiQuest() {
@@ -349,6 +404,10 @@ void HomeUI::ActiveCanvaseGroup() {
 
 void HomeUI::AppearModeGame() {
     if (!IsActive()) SetActive(true);
+    isModeGameLayout = true;
+    // The campaign's stages and maps stay as they are while a special run waits.
+    btnSelectMap.SetActive(false);
+    uIMapTrack.SetInteractable(false);
     objBottom.SetActive(false);
     btnSetting.SetActive(false);
     icDailyQuest.SetActive(false);
@@ -378,6 +437,11 @@ void HomeUI::CheckTryCar() {
 
 void HomeUI::OnClickPlay() {
     AudioManager::Instance().Click();
+    if (isModeGameLayout) {
+        // The special run behind home is the race: it costs no energy, and the garage would replace it.
+        DisApeear();
+        return Hub().OpenUiGamePlayModeGame();
+    }
     if (StageNumber() > DataUserManager::Instance().configTesting.levelShowGarageUpdate) {
         EnergyManager::Instance().HasEnoughEnergy([this] {
             DisApeear();
