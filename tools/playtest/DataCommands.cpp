@@ -12,7 +12,8 @@ namespace {
 Answer Stored(Session& session, const std::string& key) {
     const PreferenceStore::Values& values = session.Store().All();
     const auto found = values.find(key);
-    return found == values.end() ? Answer() : std::visit([](const auto& value) { return Answer(value); }, found->second);
+    return found == values.end() ? Answer()
+                                 : std::visit([](const auto& value) { return Answer(value); }, found->second);
 }
 
 Answer StoredRecord(Session& session, const std::string& key) {

@@ -45,8 +45,8 @@ Answer Drive(Session& session, Arguments& arguments) {
             const GameManager* race = GameManager::Find();
             if (!race) throw Failure("no race after {} s", limit);
             const CarController& car = race->Player();
-            throw Failure("the player's car has not finished after {} s: lap {}, {:.0f} m, {} deaths", limit, car.CurLap,
-                          car.distanceFromStart, session.Race().Deaths(car));
+            throw Failure("the player's car has not finished after {} s: lap {}, {:.0f} m, {} deaths", limit,
+                          car.CurLap, car.distanceFromStart, session.Race().Deaths(car));
         }
         bot.Play();
     }
@@ -78,7 +78,8 @@ Answer OpenChests(Session& session, Arguments& arguments) {
 } // namespace
 
 std::vector<Command> RaceCommands() {
-    return {{"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}, {"open-chests", "kart|tank", OpenChests}};
+    return {
+        {"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}, {"open-chests", "kart|tank", OpenChests}};
 }
 
 } // namespace ribbon::playtest

@@ -62,9 +62,10 @@ View {
         // The chest on its rays, and the car that it may hold
         Item {
             id: stage
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 300 }
+            // Lower on a taller screen, in the middle of the room between the pips and the buttons.
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 280 + Math.max(0, parent.height - 1800) * 0.35 }
             width: 1000
-            height: 900
+            height: 820
 
             Rays { anchors.centerIn: parent; size: 1100; opacity: 0.5 + 0.4 * root.burst }
             Glow { anchors.centerIn: parent; size: 800 * root.chestScale; tint: "gold"; opacity: 0.6 + 0.4 * Math.sin(Math.PI * root.burst) }
@@ -104,23 +105,27 @@ View {
             }
 
             // The prize car, and the chance of it in this chest
-            Reveal {
-                animator: anim
-                order: 0.35
-                fromX: 600
-                x: parent.width - 400
-                y: 10
-                width: 400
-                height: 250
-                visible: !root.opening && !(reward.visible && rewardShown.visible)
+            Item {
+                x: rewardShown.visible ? parent.width / 2 + 20 : (parent.width - width) / 2
+                y: parent.height + 10
+                width: 420
+                height: 260
+                visible: !(root.props.opening ?? false)
 
-                Panel { anchors.fill: parent; radius: 40; topColor: "#5B2AA8"; bottomColor: "#2A1460" }
-                Icon { name: "imgCarMode"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -20 } size: 230 }
-                Row {
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
-                    spacing: 10
-                    Label { anchors.verticalCenter: parent.verticalCenter; text: "CAR"; size: 40; color: Theme.pale }
-                    Label { name: "txtOdds"; anchors.verticalCenter: parent.verticalCenter; size: 56; golden: true }
+                Reveal {
+                    animator: anim
+                    order: 0.35
+                    fromX: 600
+                    anchors.fill: parent
+
+                    Panel { anchors.fill: parent; radius: 40; topColor: "#5B2AA8"; bottomColor: "#2A1460" }
+                    Icon { name: "imgCarMode"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -20 } size: 230 }
+                    Row {
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                        spacing: 10
+                        Label { anchors.verticalCenter: parent.verticalCenter; text: "CAR"; size: 40; color: Theme.pale }
+                        Label { name: "txtOdds"; anchors.verticalCenter: parent.verticalCenter; size: 56; golden: true }
+                    }
                 }
             }
 
@@ -188,64 +193,44 @@ View {
                 }
             }
 
-            // What the chest gave
-            Item {
-                id: reward
-                anchors.centerIn: parent
-                width: 600
-                height: 560
-                visible: !reel.visible && !root.opening
+        }
 
-                Widget {
-                    id: rewardShown
-                    name: "objReward"
-                    anchors.fill: parent
+        // What the last chest gave, beside the next
+        Item {
+            anchors { right: stage.horizontalCenter; rightMargin: 20; top: stage.bottom; topMargin: 10 }
+            width: 420
+            height: 260
+            visible: !(root.props.opening ?? false)
 
-                    Rays { anchors.centerIn: parent; size: 860; opacity: 0.7 }
-                    Icon { name: "imgCar"; anchors.centerIn: parent; size: 520 }
-                    Widget { name: "objCash"; anchors.centerIn: parent; width: 320; height: 320; Icon { anchors.fill: parent; source: "cash_pile" } }
-                    Widget { name: "objCard"; anchors.centerIn: parent; width: 320; height: 320; Icon { anchors.fill: parent; source: "random_card" } }
-                    Label { name: "txtAmount"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } size: 80; golden: true }
+            Widget {
+                id: rewardShown
+                name: "objReward"
+                anchors.fill: parent
+
+                Panel { anchors.fill: parent; radius: 40; topColor: "#2A6A3A"; bottomColor: "#133A22" }
+                Icon { name: "imgCar"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -20 } size: 230 }
+                Widget { name: "objCash"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } width: 160; height: 160; Icon { anchors.fill: parent; source: "cash_pile" } }
+                Widget { name: "objCard"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } width: 160; height: 160; Icon { anchors.fill: parent; source: "random_card" } }
+                Row {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                    spacing: 10
+                    Label { anchors.verticalCenter: parent.verticalCenter; text: "WON"; size: 40; color: Theme.pale }
+                    Label { name: "txtAmount"; anchors.verticalCenter: parent.verticalCenter; size: 56; golden: true }
                 }
             }
         }
 
         // The ways on, while no chest is opening
         Column {
-            visible: !root.opening && !reel.visible
+            visible: !(root.props.opening ?? false)
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
             spacing: 26
+            opacity: Theme.span(anim.shown, 0.4, 0.8)
+            transform: Translate { y: 400 * (1 - Theme.outBack(Theme.span(anim.shown, 0.4, 1))) }
 
-            Reveal {
-                animator: anim
-                order: 0.45
-                fromY: 400
-                width: 640
-                height: 160
-                visible: free.visible
-
-                Button { id: free; name: "btnFree"; anchors.fill: parent; label: "OPEN FREE"; icon: "chest_open"; beckons: true }
-            }
-            Reveal {
-                animator: anim
-                order: 0.45
-                fromY: 400
-                width: 640
-                height: 160
-                visible: ads.visible
-
-                Button { id: ads; name: "btnAds"; anchors.fill: parent; label: "OPEN"; icon: "ad"; tone: "ad"; beckons: true }
-            }
-            Reveal {
-                animator: anim
-                order: 0.55
-                fromY: 400
-                width: 460
-                height: 120
-                visible: leave.visible
-
-                Button { id: leave; name: "btnClose"; anchors.fill: parent; label: "NO THANKS"; tone: "dark" }
-            }
+            Button { name: "btnFree"; width: 640; height: 160; label: "OPEN FREE"; icon: "chest_open"; beckons: true }
+            Button { name: "btnAds"; width: 640; height: 160; label: "OPEN"; icon: "ad"; tone: "ad"; beckons: true }
+            Button { anchors.horizontalCenter: parent.horizontalCenter; name: "btnClose"; width: 460; height: 120; label: "NO THANKS"; tone: "dark" }
         }
     }
 

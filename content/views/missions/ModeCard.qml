@@ -50,13 +50,15 @@ Widget {
             Glow { anchors.centerIn: parent; size: heroBox.width * 1.2; tint: card.tint; opacity: 0.7 }
             Pulse {
                 anchors.centerIn: parent
-                width: Math.min(heroBox.width, heroBox.height) * 0.78
+                width: Math.min(heroBox.width * 1.1, heroBox.height)
                 height: width
-                amount: 0.04
+                amount: 0.03
                 bob: 8
                 running: !card.locked && card.visible
 
-                Icon { anchors.fill: parent; source: card.hero }
+                // The car its chests may hold, and the mode's own sign over it
+                Icon { name: "imgCar"; anchors.fill: parent }
+                Icon { anchors { left: parent.left; top: parent.top } source: card.hero; size: parent.width * 0.4; rotation: -10 }
             }
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }

@@ -27,10 +27,10 @@ struct TimeSuperKartData {
 
 /// What a special mode's card offers today.
 enum class ModeDay {
-    Locked,       ///< below the player level that opens the mode
-    Playable,     ///< not yet completed today, or its lock lifted by an ad
-    DoneAdReset,  ///< completed today; an ad may lift the lock once
-    Done,         ///< completed today, and the ad already used: open again at midnight
+    Locked,      ///< below the player level that opens the mode
+    Playable,    ///< not yet completed today, or its lock lifted by an ad
+    DoneAdReset, ///< completed today; an ad may lift the lock once
+    Done,        ///< completed today, and the ad already used: open again at midnight
 };
 
 /// Which mode is being played, and the state of the two special ones. Every launch begins in the normal mode.

@@ -48,8 +48,8 @@ void DataChestReward::Init() {
     dataRewardSuperKart.clear();
     dataRewardDestroyTank.clear();
     for (int index = 0; index < kCountChest; ++index) {
-        for (auto [path, chests] : {std::pair{kPathSuperKart, &dataRewardSuperKart},
-                                    std::pair{kPathDestroyTank, &dataRewardDestroyTank}}) {
+        for (auto [path, chests] :
+             {std::pair{kPathSuperKart, &dataRewardSuperKart}, std::pair{kPathDestroyTank, &dataRewardDestroyTank}}) {
             const Json file = Content().Read(fmt::format(fmt::runtime(path), index));
             RewardChest chest = file.As<RewardChest>();
             if (chest.index != index) file["Index"].Fail("must be the file's number");
@@ -66,6 +66,11 @@ const std::vector<RewardChest>& DataChestReward::GetReward(ModeGame mode) const 
 
 int DataChestReward::GetCountOpenChest(ModeGame mode) const {
     return mode == ModeGame::DestroyTank ? countOpenChestDestroyTank : countOpenChestSuperKart;
+}
+
+const RewardItem* DataChestReward::GetCar(ModeGame mode) const {
+    const std::vector<RewardChest>& chests = GetReward(mode);
+    return chests.empty() ? nullptr : FirstOf(chests.front(), Goods::car);
 }
 
 void DataChestReward::SaveCountOpenChestSuperKart(bool isAdd) {

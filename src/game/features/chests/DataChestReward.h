@@ -30,6 +30,8 @@ public:
     /// The tank's chests for the tank mode, the kart's for any other.
     const std::vector<RewardChest>& GetReward(ModeGame mode) const;
     int GetCountOpenChest(ModeGame mode) const;
+    /// The car that the mode's chests may hold, the first of its first chest, if any.
+    const RewardItem* GetCar(ModeGame mode) const;
     /// Counts one more chest opened in that mode, when `isAdd`, and stores the count without flushing.
     void SaveCountOpenChestSuperKart(bool isAdd);
     void SaveCountOpenChestDestroyTank(bool isAdd);

@@ -17,12 +17,12 @@
 namespace ribbon {
 namespace {
 
-constexpr float kOpenSeconds = 1.1f;        ///< the chest bursts open
-constexpr float kParticleAt = 0.35f;        ///< into it, the burst of light
-constexpr float kRollAt = 0.6f;             ///< and the reel's cells are dealt
-constexpr float kHideOpenSeconds = 0.45f;   ///< the open chest makes way
-constexpr float kNextChestSeconds = 0.6f;   ///< the next chest comes in
-constexpr float kLastChestSeconds = 1;      ///< after the last chest, before the screen closes
+constexpr float kOpenSeconds = 1.1f;      ///< the chest bursts open
+constexpr float kParticleAt = 0.35f;      ///< into it, the burst of light
+constexpr float kRollAt = 0.6f;           ///< and the reel's cells are dealt
+constexpr float kHideOpenSeconds = 0.45f; ///< the open chest makes way
+constexpr float kNextChestSeconds = 0.6f; ///< the next chest comes in
+constexpr float kLastChestSeconds = 1;    ///< after the last chest, before the screen closes
 constexpr float kInfoInSeconds = 0.5f;
 constexpr float kInfoOutSeconds = 0.3f;
 
@@ -30,11 +30,6 @@ constexpr float kInfoOutSeconds = 0.3f;
 constexpr const char* kOdds[] = {"5%", "10%", "15%"};
 constexpr const char* kChestIcons[] = {"chest_wood", "chest_silver", "chest_gold"};
 constexpr float kChestScales[] = {1, 1.1f, 1.3f};
-
-const RewardItem* CarOf(const RewardChest& chest) {
-    const auto found = std::ranges::find(chest.listItem, Goods::car, &RewardItem::type);
-    return found == chest.listItem.end() ? nullptr : &*found;
-}
 
 } // namespace
 
@@ -45,7 +40,7 @@ UIOpenChest::UIOpenChest() : SingletonAbstract("UIOpenChest") {
         .OnEnd([this] { OnOpenDone(); });
     anim.AddState("HideOpenChest", kHideOpenSeconds).OnEnd([this] { OnHideOpenChestDone(); });
     anim.AddState("NextChest", kNextChestSeconds).OnEnd([this] {
-        isOpening = false;
+        SetOpening(false);
         Hub().HideMaskBlock();
     });
     objInfo.SetActive(false);
@@ -56,11 +51,11 @@ void UIOpenChest::Show(ModeGame modeGame) {
     mode = modeGame == ModeGame::DestroyTank ? ModeGame::DestroyTank : ModeGame::SuperKart;
     mode == ModeGame::DestroyTank ? UIMission::DoneDestroyTank() : UIMission::DoneSuperKart();
     closing.Stop();
-    isOpening = false;
+    SetOpening(false);
     objInfo.SetActive(false);
     rollReward.SetActive(false);
     const std::vector<RewardChest>& chests = DataChestReward::Instance().GetReward(mode);
-    const RewardItem* car = CarOf(chests.front());
+    const RewardItem* car = DataChestReward::Instance().GetCar(mode);
     imgCarMode.SetActive(car != nullptr);
     if (car) imgCarMode.SetSource(RewardPicture(*car));
     Set("mode", std::string(NameOf(mode)));
@@ -99,7 +94,7 @@ void UIOpenChest::OnClickAds() {
 }
 
 void UIOpenChest::OpenChest() {
-    isOpening = true;
+    SetOpening(true);
     rollReward.SetAlpha(0);
     rollReward.SetActive(true);
     DataChestReward& data = DataChestReward::Instance();
@@ -123,6 +118,7 @@ void UIOpenChest::OnOpenDone() {
 }
 
 void UIOpenChest::OnRollDone() {
+    // The goods fly from the reel, which still shows them.
     UIInfoUser& bar = Hub().Get<UIInfoUser>();
     cards.clear();
     switch (reward.type) {
@@ -131,14 +127,14 @@ void UIOpenChest::OnRollDone() {
             const int count = std::max(1, reward.amount);
             for (int card = 0; card < count; ++card) {
                 cards.push_back(DataUserManager::GetCardRandom());
-                bar.AnimationAddItem(1, objReward, cards.back(), 1, 1, [this, landed, count] {
+                bar.AnimationAddItem(1, rollReward, cards.back(), 1, 1, [this, landed, count] {
                     if (++*landed == count) anim.Play("HideOpenChest");
                 });
             }
             break;
         }
         case Goods::cash:
-            bar.AnimationAddItem(reward.amount, objReward, Goods::cash, 1, -1, [this] { anim.Play("HideOpenChest"); });
+            bar.AnimationAddItem(reward.amount, rollReward, Goods::cash, 1, -1, [this] { anim.Play("HideOpenChest"); });
             break;
         default: anim.Play("HideOpenChest"); break;
     }
@@ -178,7 +174,7 @@ void UIOpenChest::OnClickClose() {
 void UIOpenChest::Hide() {
     if (!IsOpen()) return;
     closing.Stop();
-    isOpening = false;
+    SetOpening(false);
     PlayOut(Mask::Held);
     // A special run never leads into the campaign: the mode is the normal one again before its race is prepared.
     DataModeGameController::Instance().SetModeGame(ModeGame::Normal);
@@ -194,9 +190,8 @@ void UIOpenChest::OnClickInfo() {
     objInfo.SetAlpha(0);
     objInfo.SetActive(true);
     Hub().ShowMaskBlock();
-    infoFade = Animate(FadeTo(objInfo, 1, kInfoInSeconds, Ease::Linear)).Unscaled().OnComplete([] {
-        Hub().HideMaskBlock();
-    });
+    infoFade =
+        Animate(FadeTo(objInfo, 1, kInfoInSeconds, Ease::Linear)).Unscaled().OnComplete([] { Hub().HideMaskBlock(); });
 }
 
 void UIOpenChest::OnClickCloseInfo() {

@@ -38,6 +38,11 @@ private:
     void OnHideOpenChestDone();
     /// Whether a chest may be opened now.
     bool IsIdle() const { return IsOpen() && !isOpening; }
+    /// The buttons give way while a chest opens.
+    void SetOpening(bool value) {
+        isOpening = value;
+        Set("opening", value);
+    }
 
     Text txtStep{*this, "txtStep"};
     Text txtOdds{*this, "txtOdds"};

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "game/core/AudioManager.h"
 #include "game/data/DataLevelManager.h"
+#include "game/data/Rewards.h"
+#include "game/features/chests/DataChestReward.h"
 #include "game/home/HomeUI.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseCtrl.h"
@@ -19,7 +21,8 @@ DataModeGameController& Modes() {
 
 } // namespace
 
-MissionCard::MissionCard(Widget& parent, std::string name, ModeGame mode) : Widget(parent, std::move(name)), mode(mode) {}
+MissionCard::MissionCard(Widget& parent, std::string name, ModeGame mode)
+    : Widget(parent, std::move(name)), mode(mode) {}
 
 void MissionCard::Init() {
     const ModeDay day = Modes().Day(mode, DataLevelManager::Instance().level);
@@ -28,6 +31,9 @@ void MissionCard::Init() {
     btnAdsReset.SetActive(day == ModeDay::DoneAdReset);
     objLock.SetActive(day == ModeDay::Locked);
     txtLevel.SetText(fmt::format("Level {}", Modes().LevelUnlock(mode)));
+    const RewardItem* car = DataChestReward::Instance().GetCar(mode);
+    imgCar.SetActive(car != nullptr);
+    if (car) imgCar.SetSource(RewardPicture(*car));
 }
 
 void MissionCard::OnClickPlay() {

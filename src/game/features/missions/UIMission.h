@@ -24,6 +24,7 @@ private:
     ModeGame mode;
     Button btnPlay{*this, "btnPlay", [this] { OnClickPlay(); }};
     Button btnAdsReset{*this, "btnAdsReset", [this] { OnClickAdsReset(); }};
+    Image imgCar{*this, "imgCar"}; ///< the car that the mode's chests may hold
     Group objDone{*this, "objDone"};
     Group objLock{*this, "objLock"};
     Text txtLevel{objLock, "txtLevel"};
