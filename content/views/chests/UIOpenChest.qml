@@ -139,13 +139,21 @@ View {
                 tone: "dark"
             }
 
+            // The open chest that the reel rises from
+            Icon {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -60 }
+                source: "chest_open"
+                size: 360
+                visible: reel.visible
+            }
+
             // The reel, over the chest as it opens
             Widget {
                 id: reel
                 name: "rollReward"
-                anchors.centerIn: parent
-                width: 360
-                height: 620
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
+                width: 460
+                height: 740
                 readonly property real scroll: props.scroll ?? 0
 
                 Panel { anchors.fill: parent; radius: 48; topColor: "#1C2A66"; bottomColor: "#0E1538" }
@@ -173,12 +181,15 @@ View {
                                 }
                                 cell: index
                                 width: parent.width
-                                height: 200
+                                height: 240
                                 y: parent.height / 2 - height / 2 + slot * height
                                 visible: Math.abs(slot) < 2
+                                // Those away from the line fade, as on a drum.
+                                opacity: 1 - 0.55 * Math.min(1, Math.abs(slot))
+                                scale: 1 - 0.12 * Math.min(1, Math.abs(slot))
 
-                                Icon { name: "imgIcon"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } size: 140 }
-                                Label { name: "txtAmount"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } size: 40 }
+                                Icon { name: "imgIcon"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 } size: 170 }
+                                Label { name: "txtAmount"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } size: 46 }
                             }
                         }
                     }
@@ -186,10 +197,10 @@ View {
                 // The line that the reward stops on
                 Rectangle {
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-                    height: 212
+                    height: 252
                     color: "transparent"
                     radius: 30
-                    border { width: 8; color: Theme.yellow }
+                    border { width: 9; color: Theme.yellow }
                 }
             }
 

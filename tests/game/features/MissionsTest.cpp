@@ -166,6 +166,27 @@ TEST_F(MissionsHub, PlayInTheSpecialLayoutStartsThePreparedRunForNoEnergy) {
     EXPECT_EQ(prepared.size(), 1u);
 }
 
+// Back from the hub over a special run that waits behind home gives the run up: the normal mode, a normal race and
+// home's whole layout come back.
+TEST_F(MissionsHub, BackFromTheHubOverAWaitingRunGivesItUp) {
+    int normalRaces = 0;
+    Hub().links.initMapModeGame.fill = [](ModeGame) {};
+    Hub().links.reInitMap.fill = [&] { ++normalRaces; };
+    OpenHub();
+    Tap("UIMission/cardDestroyTank/btnPlay");
+    Tap("UIPopupMission/panelDestroyTank/btnStart");
+    ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIMission>(); }));
+    ASSERT_TRUE(Home().IsModeGameLayout());
+
+    OpenHub();
+    Tap("UIMission/btnBack");
+    ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIMission>(); }));
+    EXPECT_EQ(Modes().modeGame, ModeGame::Normal);
+    EXPECT_EQ(normalRaces, 1);
+    EXPECT_FALSE(Home().IsModeGameLayout());
+    WaitForTaps("HomeUI/objBottom/btnGarage");
+}
+
 TEST_F(MissionsHub, TheHubIsReachedFromLevelTen) {
     Seed("Level", int64_t{9});
     Restart();

@@ -89,6 +89,12 @@ void UIMission::OnBack() {
     if (!IsOpen()) return;
     AudioManager::Instance().Click();
     Hide();
+    // Back from the hub over a special run that was not raced: the run is given up for the normal race.
+    HomeUI* home = HomeUI::Find();
+    if (!home || !home->IsModeGameLayout()) return;
+    Modes().SetModeGame(ModeGame::Normal);
+    Hub().links.reInitMap();
+    home->Appear();
 }
 
 void UIMission::DoneSuperKart() {

@@ -34,6 +34,7 @@ private:
 /// a finished mode be played again. A countdown tells how long until midnight opens them anew.
 ///
 /// What it shows is worked out when it opens; a midnight that passes while it is open changes nothing until the next.
+/// Opened over a special run that waits behind home, its back button gives that run up for the normal race.
 class UIMission : public SingletonAbstract<UIMission, AnimatedScreen> {
 public:
     UIMission();
