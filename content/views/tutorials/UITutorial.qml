@@ -42,6 +42,14 @@ View {
         opacity: anim.shown
 
         Glow { anchors.centerIn: parent; size: parent.width * 2; tint: "gold"; opacity: 0.55 }
+        Tag {
+            x: (root.bubbleRight ? parent.width : 0) - width / 2
+            anchors.verticalCenter: parent.top
+            text: "TAP!"
+            tone: "main"
+            size: 34
+            rotation: 12
+        }
         Rectangle {
             anchors.fill: parent
             radius: 40
@@ -73,6 +81,7 @@ View {
         default property alias content: inside.data
         property string heading: ""
         property string text: ""
+        property string icon: ""
         property real bubbleHeight: 420
 
         width: 760
@@ -82,6 +91,8 @@ View {
         scale: Theme.outBack(anim.shown)
 
         Panel { anchors.fill: parent; radius: 48 }
+        // On the side away from the finger
+        Icon { x: root.bubbleRight ? bubble.width - 110 : -40; y: -50; source: bubble.icon; size: 150; rotation: root.bubbleRight ? 12 : -12 }
         Column {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 34 }
             spacing: 14
@@ -95,6 +106,7 @@ View {
     Bubble {
         visible: mission.visible
         heading: "SPECIAL MODES!"
+        icon: "mission"
         text: "A kart race and a tank run, each once a day, with chests of cash, cards and a rare car."
         bubbleHeight: 330
     }
@@ -119,6 +131,7 @@ View {
 
             Bubble {
                 heading: "DAILY QUESTS"
+                icon: "quest"
                 text: "New quests every day: finish them for points, and points fill chests."
                 bubbleHeight: 460
 
@@ -153,6 +166,7 @@ View {
 
             Bubble {
                 heading: "MASTER PASS"
+                icon: "pass"
                 text: "Every race earns pass points. Climb 30 tiers of rewards this season!"
                 bubbleHeight: 640
 

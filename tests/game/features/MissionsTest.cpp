@@ -156,6 +156,7 @@ TEST_F(MissionsHub, PlayInTheSpecialLayoutStartsThePreparedRunForNoEnergy) {
     EXPECT_TRUE(Home().IsModeGameLayout());
     EXPECT_FALSE(IsShown("HomeUI/btnSelectMap"));
     EXPECT_FALSE(IsShown("HomeUI/objBottom/btnGarage"));
+    EXPECT_FALSE(Home().MapTrack().IsInteractable());
     EXPECT_FALSE(Modes().notiInfoDestroyTank.IsDue());
 
     const int energy = EnergySystem::Instance().CurrentEnergy();
@@ -185,6 +186,21 @@ TEST_F(MissionsHub, BackFromTheHubOverAWaitingRunGivesItUp) {
     EXPECT_EQ(normalRaces, 1);
     EXPECT_FALSE(Home().IsModeGameLayout());
     WaitForTaps("HomeUI/objBottom/btnGarage");
+}
+
+TEST_F(MissionsHub, AModeChosenElsewhereOpensItsStartOverTheHub) {
+    Hub().Get<UIMission>().ShowModeGame(ModeGame::Normal);
+    RunFor(1.5);
+    EXPECT_TRUE(Hub().Get<UIMission>().IsOpen());
+    EXPECT_FALSE(Hub().IsShowing<UIPopupMission>());
+    Tap("UIMission/btnBack");
+    ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIMission>(); }));
+
+    Hub().Get<UIMission>().ShowModeGame(ModeGame::DestroyTank);
+    RunFor(0.3);
+    EXPECT_FALSE(Hub().IsShowing<UIPopupMission>());
+    ASSERT_TRUE(RunUntil([] { return IsShown("UIPopupMission/panelDestroyTank/btnStart"); }, 1));
+    EXPECT_FALSE(IsShown("UIPopupMission/panelSuperKart"));
 }
 
 TEST_F(MissionsHub, TheHubIsReachedFromLevelTen) {
