@@ -7,6 +7,7 @@
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergySystem.h"
 #include "game/features/missions/UIMission.h"
+#include "game/features/missions/UIPopupMission.h"
 #include "game/home/HomeFixture.h"
 #include "game/raceflow/UIMainGameplay.h"
 #include "support/Harness.h"

@@ -1,10 +1,10 @@
 #include "game/features/missions/UIMission.h"
 
-#include "engine/core/Log.h"
 #include "game/core/AudioManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/Rewards.h"
 #include "game/features/chests/DataChestReward.h"
+#include "game/features/missions/UIPopupMission.h"
 #include "game/home/HomeUI.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseCtrl.h"
@@ -103,58 +103,6 @@ void UIMission::DoneSuperKart() {
 
 void UIMission::DoneDestroyTank() {
     Modes().MarkDone(ModeGame::DestroyTank);
-}
-
-UIPopupMission::Panel::Panel(UIPopupMission& popup, std::string name, ModeGame mode)
-    : Widget(popup, std::move(name)),
-      btnClose(*this, "btnClose",
-               [&popup] {
-                   if (!popup.IsOpen()) return;
-                   AudioManager::Instance().Click();
-                   popup.Hide();
-               }),
-      btnStart(*this, "btnStart", [&popup, mode] { popup.StartMode(mode); }) {}
-
-UIPopupMission::UIPopupMission() : SingletonAbstract("UIPopupMission") {}
-
-void UIPopupMission::Show(ModeGame mode) {
-    onHidden = {};
-    panelSuperKart.SetActive(mode == ModeGame::SuperKart);
-    panelDestroyTank.SetActive(mode == ModeGame::DestroyTank);
-    PlayIn();
-}
-
-void UIPopupMission::Hide(Action then) {
-    if (!IsOpen()) return;
-    onHidden = std::move(then);
-    PlayOut(Mask::Held);
-}
-
-void UIPopupMission::StartMode(ModeGame mode) {
-    if (!IsOpen()) return;
-    AudioManager::Instance().Click();
-    MenuLinks& links = Hub().links;
-    DataModeGameController& modes = Modes();
-    // Only a mode whose run can be prepared starts: home's Play leads into whatever race stands behind it.
-    if (!links.initMapModeGame.fill) {
-        Log::Warning("the run of {} cannot be prepared", NameOf(mode));
-        return Hide();
-    }
-    modes.SetModeGame(mode);
-    links.initMapModeGame(mode);
-    if (HomeUI* home = HomeUI::Find()) home->AppearModeGame();
-    Hide([] {
-        if (UIMission* hub = UIMission::Find()) hub->Hide();
-    });
-    modes.NotiInfo(mode).notiDay = DateTime::Now();
-    modes.SaveNotiInfo(mode);
-    if (HomeUI* home = HomeUI::Find()) home->InitNotiMission();
-    FirebaseCtrl::Instance().LogEventMission(mode == ModeGame::DestroyTank ? ActionInMission::destroyTank
-                                                                           : ActionInMission::superKart);
-}
-
-void UIPopupMission::OnHideDone() {
-    if (Action then = std::exchange(onHidden, {})) then();
 }
 
 } // namespace ribbon
