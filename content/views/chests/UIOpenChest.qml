@@ -254,7 +254,7 @@ View {
         Panel {
             anchors.centerIn: parent
             width: 900
-            height: 900
+            height: 740
             radius: 52
 
             Title { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } text: "IN THE CHESTS"; tone: "violet" }

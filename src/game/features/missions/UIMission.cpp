@@ -1,5 +1,7 @@
 #include "game/features/missions/UIMission.h"
 
+#include <fmt/format.h>
+
 #include "game/core/AudioManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/Rewards.h"
