@@ -7,6 +7,7 @@
 // After the tool's own headers, which need Qt's keywords, and before the game's, which they would break.
 #include "playtest/NoQtKeywords.h"
 
+#include "game/data/DataModeGameController.h"
 #include "game/features/chests/UIOpenChest.h"
 #include "game/home/HomeUI.h"
 #include "game/race/car/CarController.h"
@@ -75,11 +76,25 @@ Answer OpenChests(Session& session, Arguments& arguments) {
     return {};
 }
 
+/// What the start button of a special mode's card does: the mode set, its run prepared behind home, and home in its
+/// special-mode layout, from which Play starts the run.
+Answer StartMode(Session& session, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    if (name != "tank") throw UsageError("no such mode: " + name + "; there is tank");
+    session.Launch();
+    DataModeGameController::Instance().SetModeGame(ModeGame::DestroyTank);
+    GameManager::Instance().InitMapDestroyTank();
+    Hub().links.homeAppearModeGame();
+    return {};
+}
+
 } // namespace
 
 std::vector<Command> RaceCommands() {
-    return {
-        {"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}, {"open-chests", "kart|tank", OpenChests}};
+    return {{"drive", "[SECONDS]", Drive},
+            {"drive-for", "SECONDS", DriveFor},
+            {"start-mode", "tank", StartMode},
+            {"open-chests", "kart|tank", OpenChests}};
 }
 
 } // namespace ribbon::playtest

@@ -437,8 +437,13 @@ void HomeUI::CheckTryCar() {
 
 void HomeUI::OnClickPlay() {
     AudioManager::Instance().Click();
-    if (isModeGameLayout) {
-        // The special run behind home is the race: it costs no energy, and the garage would replace it.
+    // A special run waits behind home as the missions hub prepared it, and starts from here as it stands, for no
+    // energy; should a normal race have taken its place meanwhile, the run is prepared again. The garage would
+    // replace it.
+    const ModeGame mode = DataModeGameController::Instance().modeGame;
+    if (mode != ModeGame::Normal) {
+        GameManager& race = GameManager::Instance();
+        if (mode == ModeGame::DestroyTank && !race.IsTankRun()) race.InitMapDestroyTank();
         DisApeear();
         return Hub().OpenUiGamePlayModeGame();
     }

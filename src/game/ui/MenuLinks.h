@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "game/data/ModeGame.h"
-
 namespace ribbon {
 
 /// One step of a route that a screen or manager outside the menus takes. Its owner fills it in when it is made; until
@@ -33,8 +31,6 @@ struct MenuLinks {
     Link<> reInitMap;              ///< prepares the next normal race behind the menus, with the player's own car
     Link<> changeCarPlayer;        ///< rebuilds the player's car of the prepared race from the stored selection
     Link<> getSpeedKmPerHourAgain; ///< works out again the top speeds of the player's car and the rivals'
-    /// Prepares the run of a special mode behind the menus, in place of the normal race. Unfilled, no mode can start.
-    Link<ModeGame> initMapModeGame;
 
     // The race's screens
 

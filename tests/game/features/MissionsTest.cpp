@@ -4,11 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/DataLevelManager.h"
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergySystem.h"
 #include "game/features/missions/UIMission.h"
 #include "game/features/missions/UIPopupMission.h"
 #include "game/home/HomeFixture.h"
+#include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
 #include "support/Harness.h"
 #include "support/TimeZone.h"
@@ -136,23 +138,22 @@ TEST_F(MissionsHub, TheCardsShowTheDayAndTheAdLiftsTheLockOnce) {
 }
 
 // Home's Play in the special run's layout starts the run that stands prepared: no energy is spent and no normal race
-// takes its place. A start that cannot prepare a run starts nothing.
+// takes its place. A start that cannot prepare a run, the kart mode's as yet, starts nothing.
 TEST_F(MissionsHub, PlayInTheSpecialLayoutStartsThePreparedRunForNoEnergy) {
+    DataLevelManager::Instance().level = 16;
     OpenHub();
-    Tap("UIMission/cardDestroyTank/btnPlay");
-    Tap("UIPopupMission/panelDestroyTank/btnStart");
+    Tap("UIMission/cardSuperKart/btnPlay");
+    Tap("UIPopupMission/panelSuperKart/btnStart");
     ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIPopupMission>(); }));
     EXPECT_EQ(Modes().modeGame, ModeGame::Normal);
     EXPECT_FALSE(Home().IsModeGameLayout());
 
-    std::vector<ModeGame> prepared;
     int normalRaces = 0;
-    Hub().links.initMapModeGame.fill = [&](ModeGame mode) { prepared.push_back(mode); };
     Hub().links.reInitMap.fill = [&] { ++normalRaces; };
     Tap("UIMission/cardDestroyTank/btnPlay");
     Tap("UIPopupMission/panelDestroyTank/btnStart");
     ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIMission>(); }));
-    EXPECT_EQ(prepared, std::vector{ModeGame::DestroyTank});
+    EXPECT_TRUE(GameManager::Instance().IsTankRun());
     EXPECT_EQ(Modes().modeGame, ModeGame::DestroyTank);
     EXPECT_TRUE(Home().IsModeGameLayout());
     EXPECT_FALSE(IsShown("HomeUI/btnSelectMap"));
@@ -165,26 +166,24 @@ TEST_F(MissionsHub, PlayInTheSpecialLayoutStartsThePreparedRunForNoEnergy) {
     ASSERT_TRUE(RunUntil([] { return IsShown("UIMainGameplay/btnStart"); }));
     EXPECT_EQ(EnergySystem::Instance().CurrentEnergy(), energy);
     EXPECT_EQ(normalRaces, 0);
-    EXPECT_EQ(prepared.size(), 1u);
+    EXPECT_TRUE(GameManager::Instance().IsTankRun());
 }
 
 // Back from the hub over a special run that waits behind home gives the run up: the normal mode, a normal race and
 // home's whole layout come back.
 TEST_F(MissionsHub, BackFromTheHubOverAWaitingRunGivesItUp) {
-    int normalRaces = 0;
-    Hub().links.initMapModeGame.fill = [](ModeGame) {};
-    Hub().links.reInitMap.fill = [&] { ++normalRaces; };
     OpenHub();
     Tap("UIMission/cardDestroyTank/btnPlay");
     Tap("UIPopupMission/panelDestroyTank/btnStart");
     ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIMission>(); }));
     ASSERT_TRUE(Home().IsModeGameLayout());
+    ASSERT_TRUE(GameManager::Instance().IsTankRun());
 
     OpenHub();
     Tap("UIMission/btnBack");
     ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIMission>(); }));
     EXPECT_EQ(Modes().modeGame, ModeGame::Normal);
-    EXPECT_EQ(normalRaces, 1);
+    EXPECT_FALSE(GameManager::Instance().IsTankRun());
     EXPECT_FALSE(Home().IsModeGameLayout());
     WaitForTaps("HomeUI/objBottom/btnGarage");
 }

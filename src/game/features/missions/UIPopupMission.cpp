@@ -5,6 +5,7 @@
 #include "game/data/DataModeGameController.h"
 #include "game/features/missions/UIMission.h"
 #include "game/home/HomeUI.h"
+#include "game/raceflow/GameManager.h"
 #include "game/services/FirebaseCtrl.h"
 #include "game/ui/UIManager.h"
 
@@ -38,15 +39,14 @@ void UIPopupMission::Hide(Action then) {
 void UIPopupMission::StartMode(ModeGame mode) {
     if (!IsOpen()) return;
     AudioManager::Instance().Click();
-    MenuLinks& links = Hub().links;
     DataModeGameController& modes = DataModeGameController::Instance();
     // Only a mode whose run can be prepared starts: home's Play leads into whatever race stands behind it.
-    if (!links.initMapModeGame.fill) {
+    if (!CanPrepareRun(mode)) {
         Log::Warning("the run of {} cannot be prepared", NameOf(mode));
         return Hide();
     }
     modes.SetModeGame(mode);
-    links.initMapModeGame(mode);
+    if (mode == ModeGame::DestroyTank) GameManager::Instance().InitMapDestroyTank();
     if (HomeUI* home = HomeUI::Find()) home->AppearModeGame();
     Hide([] {
         if (UIMission* hub = UIMission::Find()) hub->Hide();
@@ -56,6 +56,11 @@ void UIPopupMission::StartMode(ModeGame mode) {
     if (HomeUI* home = HomeUI::Find()) home->InitNotiMission();
     FirebaseCtrl::Instance().LogEventMission(mode == ModeGame::DestroyTank ? ActionInMission::destroyTank
                                                                            : ActionInMission::superKart);
+}
+
+bool UIPopupMission::CanPrepareRun(ModeGame mode) {
+    // The kart mode's race is not there to be prepared yet.
+    return mode == ModeGame::DestroyTank;
 }
 
 void UIPopupMission::OnHideDone() {
