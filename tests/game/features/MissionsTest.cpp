@@ -137,36 +137,39 @@ TEST_F(MissionsHub, TheCardsShowTheDayAndTheAdLiftsTheLockOnce) {
     EXPECT_FALSE(IsShown("UIMission/cardDestroyTank/btnAdsReset"));
 }
 
-// Home's Play in the special run's layout starts the run that stands prepared: no energy is spent and no normal race
-// takes its place. A start that cannot prepare a run, the kart mode's as yet, starts nothing.
+// A mode's start prepares its run behind home, whose Play starts it: no energy is spent and no normal race takes its
+// place.
 TEST_F(MissionsHub, PlayInTheSpecialLayoutStartsThePreparedRunForNoEnergy) {
-    DataLevelManager::Instance().level = 16;
-    OpenHub();
-    Tap("UIMission/cardSuperKart/btnPlay");
-    Tap("UIPopupMission/panelSuperKart/btnStart");
-    ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIPopupMission>(); }));
-    EXPECT_EQ(Modes().modeGame, ModeGame::Normal);
-    EXPECT_FALSE(Home().IsModeGameLayout());
+    Seed("Level", int64_t{16});
+    for (const ModeGame mode : {ModeGame::SuperKart, ModeGame::DestroyTank}) {
+        SCOPED_TRACE(NameOf(mode));
+        Restart();
+        const std::string card = mode == ModeGame::DestroyTank ? "DestroyTank" : "SuperKart";
+        const auto isRun = [mode] {
+            const GameManager& race = GameManager::Instance();
+            return mode == ModeGame::DestroyTank ? race.IsTankRun() : race.IsKartRun();
+        };
+        int normalRaces = 0;
+        Hub().links.reInitMap.fill = [&] { ++normalRaces; };
+        OpenHub();
+        Tap("UIMission/card" + card + "/btnPlay");
+        Tap("UIPopupMission/panel" + card + "/btnStart");
+        ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIMission>(); }));
+        EXPECT_TRUE(isRun());
+        EXPECT_EQ(Modes().modeGame, mode);
+        EXPECT_TRUE(Home().IsModeGameLayout());
+        EXPECT_FALSE(IsShown("HomeUI/btnSelectMap"));
+        EXPECT_FALSE(IsShown("HomeUI/objBottom/btnGarage"));
+        EXPECT_FALSE(Home().MapTrack().IsInteractable());
+        EXPECT_FALSE(Modes().NotiInfo(mode).IsDue());
 
-    int normalRaces = 0;
-    Hub().links.reInitMap.fill = [&] { ++normalRaces; };
-    Tap("UIMission/cardDestroyTank/btnPlay");
-    Tap("UIPopupMission/panelDestroyTank/btnStart");
-    ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIMission>(); }));
-    EXPECT_TRUE(GameManager::Instance().IsTankRun());
-    EXPECT_EQ(Modes().modeGame, ModeGame::DestroyTank);
-    EXPECT_TRUE(Home().IsModeGameLayout());
-    EXPECT_FALSE(IsShown("HomeUI/btnSelectMap"));
-    EXPECT_FALSE(IsShown("HomeUI/objBottom/btnGarage"));
-    EXPECT_FALSE(Home().MapTrack().IsInteractable());
-    EXPECT_FALSE(Modes().notiInfoDestroyTank.IsDue());
-
-    const int energy = EnergySystem::Instance().CurrentEnergy();
-    Tap("HomeUI/btnPlay");
-    ASSERT_TRUE(RunUntil([] { return IsShown("UIMainGameplay/btnStart"); }));
-    EXPECT_EQ(EnergySystem::Instance().CurrentEnergy(), energy);
-    EXPECT_EQ(normalRaces, 0);
-    EXPECT_TRUE(GameManager::Instance().IsTankRun());
+        const int energy = EnergySystem::Instance().CurrentEnergy();
+        Tap("HomeUI/btnPlay");
+        ASSERT_TRUE(RunUntil([] { return IsShown("UIMainGameplay/btnStart"); }));
+        EXPECT_EQ(EnergySystem::Instance().CurrentEnergy(), energy);
+        EXPECT_EQ(normalRaces, 0);
+        EXPECT_TRUE(isRun());
+    }
 }
 
 // Back from the hub over a special run that waits behind home gives the run up: the normal mode, a normal race and

@@ -1,6 +1,5 @@
 #include "game/features/missions/UIPopupMission.h"
 
-#include "engine/core/Log.h"
 #include "game/core/AudioManager.h"
 #include "game/data/DataModeGameController.h"
 #include "game/features/missions/UIMission.h"
@@ -40,13 +39,10 @@ void UIPopupMission::StartMode(ModeGame mode) {
     if (!IsOpen()) return;
     AudioManager::Instance().Click();
     DataModeGameController& modes = DataModeGameController::Instance();
-    // Only a mode whose run can be prepared starts: home's Play leads into whatever race stands behind it.
-    if (!CanPrepareRun(mode)) {
-        Log::Warning("the run of {} cannot be prepared", NameOf(mode));
-        return Hide();
-    }
     modes.SetModeGame(mode);
-    if (mode == ModeGame::DestroyTank) GameManager::Instance().InitMapDestroyTank();
+    // Behind home, where its Play leads into it.
+    GameManager& race = GameManager::Instance();
+    mode == ModeGame::DestroyTank ? race.InitMapDestroyTank() : race.InitMapSuperKart();
     if (HomeUI* home = HomeUI::Find()) home->AppearModeGame();
     Hide([] {
         if (UIMission* hub = UIMission::Find()) hub->Hide();
@@ -56,11 +52,6 @@ void UIPopupMission::StartMode(ModeGame mode) {
     if (HomeUI* home = HomeUI::Find()) home->InitNotiMission();
     FirebaseCtrl::Instance().LogEventMission(mode == ModeGame::DestroyTank ? ActionInMission::destroyTank
                                                                            : ActionInMission::superKart);
-}
-
-bool UIPopupMission::CanPrepareRun(ModeGame mode) {
-    // The kart mode's race is not there to be prepared yet.
-    return mode == ModeGame::DestroyTank;
 }
 
 void UIPopupMission::OnHideDone() {

@@ -26,8 +26,6 @@ public:
     void Hide(Action then = {});
     /// Starts the mode: its run is prepared behind home, which takes the special run's layout, and the hub closes.
     void StartMode(ModeGame mode);
-    /// Whether the race manager can prepare that mode's run.
-    static bool CanPrepareRun(ModeGame mode);
 
 private:
     void OnHideDone() override;
