@@ -32,10 +32,14 @@ protected:
     void SetUp() override {
         playtest::StartHeadless();
         session.emplace(playtest::SessionSettings{.size = GetParam()});
-        // A player at the fourth stage with both gifts due, the quests and the pass open, and a test drive running.
+        // A player at the fourth stage with both gifts due, the quests, the pass and the special modes open, and a
+        // test drive running.
         for (const char* line : {
                  "set FirstOpen 1",
-                 "set Level 8",
+                 "set Level 10",
+                 R"(set DoneTutorial "\"true\"")",
+                 R"(set DoneTutorialDailyQuest "\"true\"")",
+                 R"(set DoneTutorialMasterPass "\"true\"")",
                  R"(set DataMapSave {"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})",
                  "set TimeCountDownTryCar \"2030-01-15T11:58:30\"",
                  "until SPLManager",

@@ -269,7 +269,19 @@ View {
                 }
             }
 
-            // The missions come here.
+            // The special modes of the day
+            IconButton {
+                name: "btnChallenge"
+                width: sides.side
+                height: sides.side
+                icon: "mission"
+                label: "MODES"
+                tone: "danger"
+                opacity: Theme.span(anim.shown, 0.4, 0.7)
+                transform: Translate { x: -400 * (1 - Theme.outBack(Theme.span(anim.shown, 0.4, 1))) }
+
+                Badge { name: "objNotiChallenge" }
+            }
         }
 
         // The season and the day's event, then the offers: the pass, the lucky machine, the test drive.

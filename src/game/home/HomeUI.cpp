@@ -14,9 +14,12 @@
 #include "game/features/dailyreward/UIDailyReward.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/luckymachine/UIPopupLuckyMachine.h"
+#include "game/features/masterpass/PopupMasterPassReceive.h"
 #include "game/features/masterpass/UIMasterPass.h"
+#include "game/features/missions/UIMission.h"
 #include "game/features/quests/DataDailyQuestManager.h"
 #include "game/features/specialdeals/DataSpecialDealManager.h"
+#include "game/features/tutorials/UITutorial.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
 #include "game/home/UiComingSoon.h"
@@ -62,6 +65,7 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     luckyMachineCountDown.SetActive(false);
     notiMasterPass.SetActive(false);
     objNotiQuest.SetActive(false);
+    objNotiChallenge.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -89,6 +93,7 @@ void HomeUI::LateAwake() {
 
 void HomeUI::Start() {
     AdsManager::Instance().ShowBanner();
+    InitNotiMission();
     isFirstOpen = false;
     // Home starts under the loading screen, which leaves time for the garage's making.
     UIManager::Instance().Get<GaraUIManager>().MakeAhead();
@@ -107,6 +112,7 @@ void HomeUI::Appear() {
 
 void HomeUI::SetLayout() {
     const int stage = StageNumber();
+    isModeGameLayout = false;
     if (DataLevelManager::Instance().level > 1) Hub().ShowUIInfoUser();
     txtNameMap.SetText(fmt::format("Level {}", stage));
     txtNameMap.SetActive(stage > kLastBareStage);
@@ -116,6 +122,9 @@ void HomeUI::SetLayout() {
     // The quests show from the level that opens them.
     icDailyQuest.SetActive(stage > kLastBareStage && DataLevelManager::Instance().level >=
                                                          DataUserManager::Instance().levelUnlock.levelUnlockQuest);
+    btnChallenge.SetActive(stage > kLastBareStage && IsMissionOpen());
+    btnSelectMap.SetActive(true);
+    uIMapTrack.SetInteractable(true);
     giftButtons.SetActive(true);
     giftButtons.Refresh();
     // The highlight that opened the map selection is over once the player is back.
@@ -198,6 +207,8 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     // - the lucky event, once a day after a few races, whose countdown resumes at every arrival while it runs;
     CheckUILuckyMachine();
     // - the starter pack, which comes with its feature;
+    // - the hint of a feature that has come into sight, when nothing else opened;
+    CheckTutorial();
     // - the badges.
     CheckNoti();
 }
@@ -267,10 +278,53 @@ void HomeUI::OnClickLuckyMachine() {
     Hub().Get<UIPopupLuckyMachine>().Show();
 }
 
+bool HomeUI::IsAnyPopupShowing() const {
+    const UIManager& hub = Hub();
+    return IsChainPopupShowing() || hub.IsMasked() || hub.isShowReceiveMasterPass ||
+           DataSpecialDealManager::Instance().isShowDeal || hub.IsShowing<UIPopupLuckyMachine>() ||
+           hub.IsShowing<PopupMasterPassReceive>() || hub.IsShowing<UiBossInfo>() || hub.IsShowing<UiComingSoon>() ||
+           hub.IsShowing<UITutorial>();
+}
+
+void HomeUI::CheckTutorial() {
+    if (IsAnyPopupShowing()) return;
+    UITutorial& tutorial = Hub().Get<UITutorial>();
+    // In the order in which the features open.
+    if (icDailyQuest.IsActive() && !DataUserManager::IsDoneTutDailyQuest()) {
+        return tutorial.ShowDailyQuest(btnDailyQuest, [] { Hub().OpenQuest(); });
+    }
+    if (icMasterPass.IsActive() && !DataUserManager::IsDoneTutMasterPass()) {
+        return tutorial.ShowMasterPass(btnPopupMasterPass, [] { Hub().Get<UIMasterPass>().Show(true); });
+    }
+    if (btnChallenge.IsActive() && !DataUserManager::IsDoneTutMission()) {
+        return tutorial.ShowTutMission(btnChallenge, [] { Hub().Get<UIMission>().Show(); });
+    }
+}
+
 void HomeUI::CheckNoti() {
     NotiQuest();
     NotiMasterPass();
     InitNotiGarage();
+    InitNotiMission();
+}
+
+bool HomeUI::IsMissionOpen() {
+    const DataUserManager& user = DataUserManager::Instance();
+    return user.isShowMission && DataLevelManager::Instance().level >= user.levelUnlockMission;
+}
+
+void HomeUI::InitNotiMission() {
+    objNotiChallenge.SetActive(false);
+    if (!IsMissionOpen()) return;
+    const DataModeGameController& modes = DataModeGameController::Instance();
+    const int level = DataLevelManager::Instance().level;
+    objNotiChallenge.SetActive(modes.IsBadgeDue(ModeGame::DestroyTank, level) ||
+                               modes.IsBadgeDue(ModeGame::SuperKart, level));
+}
+
+void HomeUI::OnClickChallenge() {
+    AudioManager::Instance().Click();
+    Hub().Get<UIMission>().Show();
 }
 
 void HomeUI::NotiQuest() {
@@ -350,6 +404,10 @@ void HomeUI::ActiveCanvaseGroup() {
 
 void HomeUI::AppearModeGame() {
     if (!IsActive()) SetActive(true);
+    isModeGameLayout = true;
+    // The campaign's stages and maps stay as they are while a special run waits.
+    btnSelectMap.SetActive(false);
+    uIMapTrack.SetInteractable(false);
     objBottom.SetActive(false);
     btnSetting.SetActive(false);
     icDailyQuest.SetActive(false);
@@ -379,15 +437,16 @@ void HomeUI::CheckTryCar() {
 
 void HomeUI::OnClickPlay() {
     AudioManager::Instance().Click();
-    // A special run waits behind home as the missions hub prepared it, and starts from here as it stands; should a
-    // normal race have taken its place meanwhile, the run is prepared again.
+    // A special run waits behind home as the missions hub prepared it, and starts from here as it stands, for no
+    // energy; should a normal race have taken its place meanwhile, the run is prepared again. The garage would
+    // replace it.
     const ModeGame mode = DataModeGameController::Instance().modeGame;
     if (mode != ModeGame::Normal) {
         GameManager& race = GameManager::Instance();
         if (mode == ModeGame::DestroyTank && !race.IsTankRun()) race.InitMapDestroyTank();
         if (mode == ModeGame::SuperKart && !race.IsKartRun()) race.InitMapSuperKart();
         DisApeear();
-        return Hub().OpenUiGamePlay(false);
+        return Hub().OpenUiGamePlayModeGame();
     }
     if (StageNumber() > DataUserManager::Instance().configTesting.levelShowGarageUpdate) {
         EnergyManager::Instance().HasEnoughEnergy([this] {

@@ -30,8 +30,10 @@ public:
     void DisApeear();
     /// Lets the screen take input again.
     void ActiveCanvaseGroup();
-    /// The layout of a special run: the ways to the garage and the offers are hidden, and no chain runs.
+    /// The layout of a special run: the ways to the garage, the maps and the offers are hidden, and no chain runs.
+    /// Play then starts the run that stands prepared, for no energy, until the next arrival.
     void AppearModeGame();
+    bool IsModeGameLayout() const { return isModeGameLayout; }
 
     /// The arrival chain. The argument is not used.
     void SetUpUI(bool canShowSuggestCar = false);
@@ -53,6 +55,8 @@ public:
     void CheckNotiQuest();
     /// The garage opens: its badge is seen.
     void DeactiveNotiGara();
+    /// The missions badge: lit while a special mode waits to be played today, or to be played again for an ad.
+    void InitNotiMission();
 
     UIMapTrack& MapTrack() { return uIMapTrack; }
 
@@ -87,6 +91,9 @@ private:
     void CheckUILuckyMachine();
     void ShowLuckyMachine();
     bool CanRewardDaily() const;
+    /// The hint of a feature that has come into sight, once, on an arrival that opened nothing else.
+    void CheckTutorial();
+    bool IsAnyPopupShowing() const;
     void CheckNoti();
     void CheckTryCar();
 
@@ -105,6 +112,9 @@ private:
     void OnClickTryCar();
     void OnClickLuckyMachine();
     void OnClickDailyQuest();
+    void OnClickChallenge();
+    /// Whether the missions hub's button is there for the player.
+    static bool IsMissionOpen();
     void Setting();
 
     Text txtNameMap{*this, "txtNameMap"};
@@ -127,10 +137,13 @@ private:
     Group notiMasterPass{btnPopupMasterPass, "notiMasterPass"};
     GiftButtons giftButtons{*this, "giftButtons"};
     Button btnLuckyMachine{*this, "btnLuckyMachine", [this] { OnClickLuckyMachine(); }};
+    Button btnChallenge{*this, "btnChallenge", [this] { OnClickChallenge(); }};
+    Group objNotiChallenge{btnChallenge, "objNotiChallenge"};
     LuckyMachineCountDown luckyMachineCountDown{btnLuckyMachine, "luckyMachineCountDown", btnLuckyMachine};
 
     bool canShowDeal = true;
     bool isFirstOpen = true; ///< the first arrival since the app was launched
+    bool isModeGameLayout = false;
 };
 
 } // namespace ribbon

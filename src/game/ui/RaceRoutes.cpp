@@ -49,6 +49,11 @@ void UIManager::OpenUiGamePlay(bool isFromGara) {
     Get<UIMainGameplay>().Init();
 }
 
+void UIManager::OpenUiGamePlayModeGame() {
+    HideUIInfoUser();
+    Get<UIMainGameplay>().Init();
+}
+
 void UIManager::OnGamePlay() {
     AudioManager::Instance().Click();
     if (links.isHomeShowing()) links.homeDisappear();

@@ -10,6 +10,9 @@
 #include "game/features/masterpass/DataMasterPass.h"
 #include "game/features/masterpass/PopupMasterPassReceive.h"
 #include "game/features/masterpass/UIMasterPass.h"
+#include "game/features/missions/UIMission.h"
+#include "game/features/quests/UIDailyQuest.h"
+#include "game/features/tutorials/UITutorial.h"
 #include "game/home/HomeFixture.h"
 #include "game/ui/UIRate.h"
 
@@ -124,6 +127,50 @@ TEST_F(ArrivalChain, EachArrivalOpensTheFirstPopupDueAndEachClosingLeavesHomeAlo
         ExpectHomeAlone(all);
         Quit();
     }
+}
+
+// Each feature's hint shows once, on an arrival that opens no other popup, in the order in which the features open:
+// passed over, or pressed, which leads into the feature; after the last, arrivals show none.
+TEST_F(ArrivalChain, EachHintShowsOnceOnAnArrivalThatOpensNothingElse) {
+    LaunchWith({{"DoneTutorial", R"("false")"},
+                {"DoneTutorialDailyQuest", R"("false")"},
+                {"DoneTutorialMasterPass", R"("false")"}});
+    const auto isHintShowing = [] { return Hub().IsShowing<UITutorial>(); };
+    ASSERT_TRUE(RunUntil(kDaily.isShowing));
+    EXPECT_FALSE(isHintShowing());
+    ExpectNextAndClose(kDaily, {});
+    // The arrival of its closing finds it still on its way out, and leaves the hint to the next.
+    RunFor(1);
+    EXPECT_FALSE(isHintShowing());
+
+    Home().Appear();
+    ASSERT_TRUE(RunUntil([] { return IsShown("UITutorial/objDailyQuest/btnNextFeatureDailyQuest"); }));
+    EXPECT_FALSE(IsShown("UITutorial/objMasterPass"));
+    WaitForTaps("UITutorial/objDailyQuest/btnNextFeatureDailyQuest");
+    Tap("UITutorial/objDailyQuest/btnNextFeatureDailyQuest");
+    ASSERT_TRUE(RunUntil([&] { return !isHintShowing(); }));
+    EXPECT_EQ(Prefs().GetString("DoneTutorialDailyQuest"), R"("true")");
+    EXPECT_FALSE(Hub().IsShowing<UIDailyQuest>());
+
+    Home().Appear();
+    ASSERT_TRUE(RunUntil([] { return IsShown("UITutorial/objMasterPass/btnMasterPass"); }));
+    EXPECT_EQ(TextOf("UITutorial/objMasterPass/txtSeason"), "01");
+    Tap("UITutorial/objMasterPass/btnMasterPass");
+    ASSERT_TRUE(RunUntil(kPass.isShowing));
+    EXPECT_EQ(Prefs().GetString("DoneTutorialMasterPass"), R"("true")");
+    ExpectNextAndClose(kPass, {});
+
+    ASSERT_TRUE(RunUntil([] { return IsShown("UITutorial/btnMission"); }));
+    Tap("UITutorial/btnMission");
+    ASSERT_TRUE(RunUntil([] { return Hub().IsShowing<UIMission>(); }));
+    EXPECT_EQ(Prefs().GetString("DoneTutorial"), R"("true")");
+    WaitForTaps("UIMission/btnBack");
+    Tap("UIMission/btnBack");
+
+    Home().Appear();
+    RunFor(2);
+    EXPECT_FALSE(isHintShowing());
+    WaitForTaps("HomeUI/btnPlay");
 }
 
 } // namespace
