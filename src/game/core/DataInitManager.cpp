@@ -13,6 +13,7 @@
 #include "game/data/DataUserManager.h"
 #include "game/data/DataWheelManager.h"
 #include "game/data/GameplayDataManager.h"
+#include "game/features/dailydiscount/DataDailyDiscount.h"
 #include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
 #include "game/features/masterpass/DataMasterPass.h"
@@ -50,6 +51,7 @@ void InitRecords() {
     DailyDealManager::Instance().Init();
     DataSpecialDealManager::Instance().Init();
     DataLuckyMachine::Instance().Init();
+    DataDailyDiscount::Instance().Init();
     DataUserManager::Instance().InitConfig();
 }
 
@@ -61,7 +63,7 @@ void DataInitManager::Awake() {
            UIPrefabsManager>(GetNode());
     AddAll<DataLevelManager, DataUserManager, DataNameUserManager, GameplayDataManager>(GetNode());
     AddAll<DataMasterPass, DataDailyRWManager, DataDailyQuestManager, DailyDealManager, DataSpecialDealManager,
-           DataLuckyMachine>(GetNode());
+           DataLuckyMachine, DataDailyDiscount>(GetNode());
 }
 
 void DataInitManager::Start() {
