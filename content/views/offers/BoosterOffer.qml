@@ -24,7 +24,7 @@ Item {
         panelHeight: 1240
         closeName: "btnClose"
 
-        Rays { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -60 } size: 860; tint: root.tint; opacity: 0.55 }
+        Rays { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -60 } size: 860; tint: root.tint === "gold" ? "gold" : "white"; opacity: 0.55 }
         Glow { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 90 } size: 640; tint: root.tint; opacity: 0.7 }
         Sparkles { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 } width: 700; height: 420; count: 9 }
 

@@ -1,6 +1,8 @@
 #include "game/features/offers/BoosterOffers.h"
 
+#include "engine/data/PreferenceStore.h"
 #include "game/core/AudioManager.h"
+#include "game/core/DataInitManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/offers/BoosterPopup.h"
@@ -33,12 +35,11 @@ bool OfferBoosterBeforeRace() {
     const int level = DataLevelManager::Instance().level;
     const DataUserManager& user = DataUserManager::Instance();
     const LevelUnlock& unlock = user.levelUnlock;
-    UIManager& hub = Hub();
-    if (level == unlock.levelUnlockNitroSuggest && !hub.Get<BoostsNitroUI>().IsFreeTaken()) {
+    if (level == unlock.levelUnlockNitroSuggest && Prefs().GetInt(DataInitManager::nameGetNitro) == 0) {
         ShowBooster(TypeBooster::Nitro);
         return true;
     }
-    if (level == unlock.levelUnlockShieldSuggest && !hub.Get<UIBoosterShield>().IsFreeTaken()) {
+    if (level == unlock.levelUnlockShieldSuggest && Prefs().GetInt(DataInitManager::nameGetShield) == 0) {
         ShowBooster(TypeBooster::Shield);
         return true;
     }
