@@ -74,8 +74,9 @@ Item {
             Item {
                 width: 380
                 height: 260
-                Tag { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } text: "x2"; tone: "main"; size: 44 }
+                Tag { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } visible: ads.visible; text: "x2"; tone: "main"; size: 44 }
                 Button {
+                    id: ads
                     name: "btnAds"
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                     width: 360
@@ -89,8 +90,9 @@ Item {
             Item {
                 width: 380
                 height: 260
-                Tag { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } text: "BEST VALUE"; tone: "danger"; size: 34 }
+                Tag { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } visible: iap.visible; text: "BEST VALUE"; tone: "danger"; size: 34 }
                 Button {
+                    id: iap
                     name: "btnIap"
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                     width: 360

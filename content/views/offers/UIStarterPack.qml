@@ -85,7 +85,7 @@ View {
         title: "STARTER PACK"
         tone: "main"
         panelWidth: 960
-        panelHeight: 1420
+        panelHeight: 1270
 
         Rays { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -120 } size: 1000; opacity: 0.35 }
         Confetti { anchors.fill: parent; opacity: anim.shown * 0.5 }
