@@ -21,7 +21,8 @@ Item {
         animator: root.animator
         title: root.title
         tone: root.tone
-        panelHeight: 1240
+        // Shorter while only the free one is there.
+        panelHeight: free.visible ? 1060 : 1240
         closeName: "btnClose"
 
         Rays { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -60 } size: 860; tint: root.tint === "gold" ? "gold" : "white"; opacity: 0.55 }
@@ -55,6 +56,7 @@ Item {
 
         // The first time: one for free.
         Button {
+            id: free
             name: "btnFree"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 120 }
             width: 600

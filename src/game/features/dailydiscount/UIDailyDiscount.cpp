@@ -105,7 +105,7 @@ void UIDailyDiscount::RunDemonstration() {
 }
 
 void UIDailyDiscount::Hide() {
-    if (!IsOpen() || Hub().IsMasked()) return;
+    if (!IsOpen()) return;
     AudioManager::Instance().Click();
     PlayOut(Mask::Held);
 }
