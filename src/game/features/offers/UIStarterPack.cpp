@@ -38,10 +38,6 @@ void UIStarterPack::Show() {
     PlayIn(Mask::Held);
 }
 
-void UIStarterPack::OnShowDone() {
-    Hub().HideMaskBlock();
-}
-
 void UIStarterPack::OnClickPack(int pack) {
     if (!IsOpen() || isAsking || flying > 0) return;
     AudioManager::Instance().Click();

@@ -27,7 +27,6 @@ private:
     void OnClickPack(int pack);
     void OnPackTaken(int pack);
     void OnClickClose();
-    void OnShowDone() override;
 
     Button btnPack1{*this, "btnPack1", [this] { OnClickPack(1); }};
     Widget rectCash1{btnPack1, "rectCash1"};
