@@ -269,6 +269,40 @@ View {
                 }
             }
 
+            // The day's discount, while its cycle shows it.
+            Widget {
+                name: "icDailyDiscount"
+                width: sides.side
+                height: sides.side
+
+                Reveal {
+                    animator: anim
+                    order: 0.6
+                    fromX: -400
+                    anchors.fill: parent
+
+                    Pulse {
+                        anchors.fill: parent
+                        amount: 0.05
+
+                        IconButton {
+                            name: "btnDailyDiscount"
+                            anchors.fill: parent
+                            icon: "calendar"
+                            label: "DAILY"
+                            tone: "buy"
+                        }
+                        Tag {
+                            anchors { right: parent.right; rightMargin: -22; top: parent.top; topMargin: -20 }
+                            text: "-80%"
+                            tone: "danger"
+                            size: 30
+                        }
+                    }
+                }
+            }
+
+
             // The special modes of the day
             IconButton {
                 name: "btnChallenge"
@@ -436,7 +470,29 @@ View {
                 }
             }
 
-            // The special deal and the removal of ads come here.
+            // The special deal comes here.
+
+            // The removal of ads, until they are removed.
+            Widget {
+                name: "icNoAds"
+                width: sides.side
+                height: sides.side
+
+                Reveal {
+                    animator: anim
+                    order: 0.6
+                    fromX: 400
+                    anchors.fill: parent
+
+                    IconButton {
+                        name: "btnNoAds"
+                        anchors.fill: parent
+                        icon: "no_ads"
+                        label: "NO ADS"
+                        tone: "danger"
+                    }
+                }
+            }
         }
     }
 }

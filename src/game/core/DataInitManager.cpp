@@ -14,6 +14,7 @@
 #include "game/data/DataWheelManager.h"
 #include "game/data/GameplayDataManager.h"
 #include "game/features/chests/DataChestReward.h"
+#include "game/features/dailydiscount/DataDailyDiscount.h"
 #include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
 #include "game/features/masterpass/DataMasterPass.h"
@@ -52,6 +53,7 @@ void InitRecords() {
     DataSpecialDealManager::Instance().Init();
     DataLuckyMachine::Instance().Init();
     DataChestReward::Instance().Init();
+    DataDailyDiscount::Instance().Init();
     DataUserManager::Instance().InitConfig();
 }
 
@@ -63,7 +65,7 @@ void DataInitManager::Awake() {
            UIPrefabsManager>(GetNode());
     AddAll<DataLevelManager, DataUserManager, DataNameUserManager, GameplayDataManager>(GetNode());
     AddAll<DataMasterPass, DataDailyRWManager, DataDailyQuestManager, DailyDealManager, DataSpecialDealManager,
-           DataLuckyMachine, DataChestReward>(GetNode());
+           DataLuckyMachine, DataChestReward, DataDailyDiscount>(GetNode());
 }
 
 void DataInitManager::Start() {

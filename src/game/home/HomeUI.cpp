@@ -84,6 +84,7 @@ void HomeUI::LateAwake() {
     links.isHomeShowing.fill = [this] { return IsActive(); };
     links.homeClearGarageBadge.fill = [this] { DeactiveNotiGara(); };
     links.homeAppearModeGame.fill = [this] { AppearModeGame(); };
+    EventManager::Instance().AddEvent(EventName::AdsRemoved, *this, &HomeUI::OnAdsRemoved);
     // The scene opens on home, once the race behind it has been prepared in the first frame.
     AfterUnscaled(0, [this] {
         // A new player meets the first-launch screen instead, which brings the scene up afresh.
@@ -129,6 +130,8 @@ void HomeUI::SetLayout() {
     giftButtons.Refresh();
     // The highlight that opened the map selection is over once the player is back.
     objActiveSelectMap.SetActive(false);
+    CheckUINoAds();
+    CheckUIDailyDiscount();
 }
 
 void HomeUI::PlayPendingThenChain() {
@@ -206,7 +209,8 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     ShowPopUpRewardMasterPass();
     // - the lucky event, once a day after a few races, whose countdown resumes at every arrival while it runs;
     CheckUILuckyMachine();
-    // - the starter pack, which comes with its feature;
+    // - the starter pack, for a new player and once in each later run;
+    CheckUIStarterPack();
     // - the hint of a feature that has come into sight, when nothing else opened;
     CheckTutorial();
     // - the badges.
@@ -413,6 +417,8 @@ void HomeUI::AppearModeGame() {
     icDailyQuest.SetActive(false);
     tryCarCountDown.SetActive(false);
     icMasterPass.SetActive(false);
+    icNoAds.SetActive(false);
+    icDailyDiscount.SetActive(false);
     giftButtons.SetActive(false);
     btnLuckyMachine.SetActive(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/EventManager.h"
 #include "game/core/SingletonAbstract.h"
 #include "game/features/gifts/GiftButtons.h"
 #include "game/features/luckymachine/LuckyMachineCountDown.h"
@@ -57,6 +58,8 @@ public:
     void DeactiveNotiGara();
     /// The missions badge: lit while a special mode waits to be played today, or to be played again for an ad.
     void InitNotiMission();
+    /// The remove-ads button shows from level 3 until the ads have been removed.
+    void CheckUINoAds();
 
     UIMapTrack& MapTrack() { return uIMapTrack; }
 
@@ -97,6 +100,18 @@ private:
     void CheckNoti();
     void CheckTryCar();
 
+    // The offers: HomeOffers.cpp
+    /// The starter pack: in the run in which the player first reaches its level or after the car suggestion asked for
+    /// it, and once in each later run above level 3 when nothing else is open.
+    void CheckUIStarterPack();
+    void ShowStarterPackFirstSession();
+    void ShowStarterPack();
+    void OnAdsRemoved(const EventData& data);
+    void OnClickNoAds();
+    /// The daily discount's button, from its level on the days of its cycle that show it.
+    void CheckUIDailyDiscount();
+    void OnClickDailyDiscount();
+
     // The season pass: HomeMasterPass.cpp
     /// Whether the season pass has opened for the player.
     static bool IsMasterPassOpen();
@@ -131,6 +146,10 @@ private:
     Group icDailyQuest{*this, "icDailyQuest"};
     Button btnDailyQuest{icDailyQuest, "btnDailyQuest", [this] { OnClickDailyQuest(); }};
     Group objNotiQuest{btnDailyQuest, "objNotiQuest"};
+    Group icDailyDiscount{*this, "icDailyDiscount"};
+    Button btnDailyDiscount{icDailyDiscount, "btnDailyDiscount", [this] { OnClickDailyDiscount(); }};
+    Group icNoAds{*this, "icNoAds"};
+    Button btnNoAds{icNoAds, "btnNoAds", [this] { OnClickNoAds(); }};
     TryCarCountDown tryCarCountDown{*this, "tryCarCountDown", [this] { OnClickTryCar(); }};
     Group icMasterPass{*this, "icMasterPass"};
     Button btnPopupMasterPass{icMasterPass, "btnPopupMasterPass", [this] { OnClickMasterPass(); }};

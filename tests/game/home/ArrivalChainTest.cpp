@@ -1,8 +1,11 @@
 // Home's arrival chain with several popups due at once: each arrival opens the first that is due in the chain's
 // order, its closing brings the next, and the last leaves home alone on screen, taking taps.
 
+#include <fmt/format.h>
+
 #include <functional>
 
+#include "game/data/DataLevelManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/dailyreward/UIDailyReward.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
@@ -11,6 +14,7 @@
 #include "game/features/masterpass/PopupMasterPassReceive.h"
 #include "game/features/masterpass/UIMasterPass.h"
 #include "game/features/missions/UIMission.h"
+#include "game/features/offers/UIStarterPack.h"
 #include "game/features/quests/UIDailyQuest.h"
 #include "game/features/tutorials/UITutorial.h"
 #include "game/home/HomeFixture.h"
@@ -41,6 +45,7 @@ const Popup kSeasonRewards{"ended season's rewards", [] { return Hub().IsShowing
                            "PopupMasterPassReceive/btnClose"};
 const Popup kRate{"rating prompt", [] { return Hub().IsShowing<UIRate>(); }, "UIRate/btnNoThanks"};
 const Popup kLucky{"lucky event", [] { return Hub().IsShowing<UIPopupLuckyMachine>(); }, "UIPopupLuckyMachine/btnRace"};
+const Popup kPack{"starter pack", [] { return Hub().IsShowing<UIStarterPack>(); }, "UIStarterPack/btnClose"};
 
 class ArrivalChain : public HomeFixture {
 protected:
@@ -103,8 +108,10 @@ TEST_F(ArrivalChain, EachArrivalOpensTheFirstPopupDueAndEachClosingLeavesHomeAlo
          3,
          {&kDaily, &kRate, &kSeasonRewards, &kLucky}},
         {"the rating not yet due", {{"DataMapSave", kNinthStage}}, true, 2, {&kDaily, &kPass, &kLucky}},
+        // A later run of the game offers the starter pack once, when nothing else is open.
+        {"a later run's starter pack", {{"FirstSessionGame", int64_t{1}}}, true, 3, {&kDaily, &kPass, &kLucky, &kPack}},
     };
-    const std::vector<const Popup*> all{&kDaily, &kPass, &kRate, &kSeasonRewards, &kLucky};
+    const std::vector<const Popup*> all{&kDaily, &kPass, &kRate, &kSeasonRewards, &kLucky, &kPack};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LaunchWith(c.seeds);
@@ -171,6 +178,30 @@ TEST_F(ArrivalChain, EachHintShowsOnceOnAnArrivalThatOpensNothingElse) {
     RunFor(2);
     EXPECT_FALSE(isHintShowing());
     WaitForTaps("HomeUI/btnPlay");
+}
+
+// The first run's starter pack, due when a race has brought the player to its level, comes over the pass that the
+// race's tier opened; closing the pack and then the pass leaves home alone, and the pack never comes again.
+TEST_F(ArrivalChain, TheFirstRunsStarterPackComesOverThePassAndOnlyOnce) {
+    const std::vector<const Popup*> all{&kDaily, &kPass, &kRate, &kSeasonRewards, &kLucky, &kPack};
+    LaunchWith({{"Level", int64_t{6}},
+                {"data_daily_reward_new2", fmt::format(R"({{"FirstTime": {0}, "LastTime": {0}, "IsCollect": true}})",
+                                                       DateTime(2030, 1, 15, 12).Ticks())}});
+    ExpectHomeAlone(all);
+    // Back from a race that reached the pass's tier and the pack's level.
+    DataLevelManager::Instance().level = LevelUnlock{}.levelUnlockStaterPack;
+    DataMasterPass::Instance().isNextLevelEndGame = true;
+    Home().Appear();
+    ASSERT_TRUE(RunUntil([] { return kPack.isShowing() && kPass.isShowing(); }));
+    EXPECT_FALSE(Ui().Accepts(*Ui().Find(kPass.close))) << "the pack lies over the pass";
+    for (const Popup* popup : {&kPack, &kPass}) {
+        WaitForTaps(popup->close);
+        DoubleTap(popup->close);
+        ASSERT_TRUE(RunUntil([&] { return !popup->isShowing(); })) << popup->name;
+    }
+    ExpectHomeAlone(all);
+    Home().Appear();
+    ExpectHomeAlone(all);
 }
 
 } // namespace

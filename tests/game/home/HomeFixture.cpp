@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/core/UIName.h"
+#include "game/features/offers/UIStarterPack.h"
 
 namespace ribbon {
 
@@ -14,6 +15,17 @@ void HomeFixture::SetUp() {
 void HomeFixture::Start() {
     Launch();
     WaitForTaps("HomeUI/btnPlay");
+}
+
+void HomeFixture::Launch() {
+    GameTest::Launch();
+    const auto isPack = [] { return Hub().IsShowing<UIStarterPack>(); };
+    if (!RunUntil([&] { return isPack() || Home().IsOpen(); }, 3) || !isPack()) return;
+    // The ad that may greet a returning player comes over it.
+    RunFor(1);
+    if (IsShown("LocalAd/btnClose")) Tap("LocalAd/btnClose");
+    Tap("UIStarterPack/btnClose");
+    ASSERT_TRUE(RunUntil([&] { return !isPack(); }));
 }
 
 void HomeFixture::Restart() {

@@ -16,6 +16,8 @@ protected:
 
     /// Launches, or launches again on what is stored, and waits until home takes taps.
     void Start();
+    /// Launches, and closes the starter pack that a later run of the game above level 3 opens on home first.
+    void Launch();
     /// Quits, stores what `Seed` was given, and launches again.
     void Restart();
     /// A value to store before the next launch.
