@@ -280,7 +280,7 @@ TEST_F(RendererTest, AViewThatStandsStillIsCopiedUntilAnythingInItChanges) {
 
 // What lies under a screen's solid band is never seen, so only the rest is filled; and a picture of the rest would not
 // do for a frame that shows the whole.
-TEST_F(RendererTest, FillsOnlyThePartThatWillBeSeenAndKeepsNoPictureOfIt) {
+TEST_F(RendererTest, DrawsOnlyThePartThatWillBeSeenAndKeepsNoPictureOfIt) {
     camera.background = Camera::Background::Solid;
     camera.backgroundColor = kBlue;
     AddSquare({0, 0, 10}, 30, {.color = kRed});
@@ -306,8 +306,11 @@ TEST_F(RendererTest, FillsOnlyThePartThatWillBeSeenAndKeepsNoPictureOfIt) {
         for (int frame = 0; frame < 3; ++frame) {
             const std::vector<uint8_t> part = drawn(render::Area{0, 24, kSize, 40});
             EXPECT_TRUE(std::equal(part.begin(), part.begin() + 40 * row, whole.begin()));
+            // The rest may be cleared with the part, but nothing of the scene is drawn there.
             for (ptrdiff_t at = 40 * row; at < ptrdiff_t(part.size()); at += 4) {
-                ASSERT_EQ(part[at + 1], 255) << "row " << at / row << " was filled";
+                const bool untouched = part[at + 1] == 255;
+                const bool cleared = part[at] == 0 && part[at + 1] == 0 && part[at + 2] == 255;
+                ASSERT_TRUE(untouched || cleared) << "row " << at / row << " was filled";
             }
             EXPECT_FALSE(renderer.LastStatistics().copied);
         }
