@@ -15,7 +15,9 @@
 #include "game/features/luckymachine/UIPopupLuckyMachine.h"
 #include "game/features/masterpass/UIMasterPass.h"
 #include "game/features/quests/DataDailyQuestManager.h"
+#include "game/features/shop/DailyDealManager.h"
 #include "game/features/specialdeals/DataSpecialDealManager.h"
+#include "game/features/specialdeals/SpecialDealDailyUI.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
 #include "game/home/UiComingSoon.h"
@@ -42,6 +44,8 @@ constexpr int kRateAfterGiftCar = 6;
 constexpr int kRateAfterRace = 8;
 /// The value of the race count at which the prompt comes again: it counts 1, 2, 3, 0.
 constexpr int kRaceCountRate = 3;
+/// Above this player level, home puts the remaining special deal on offer once the last one bought lies back.
+constexpr int kLevelNewDeal = 4;
 
 int StageNumber() {
     return DataMapManager::Instance().GetLevelUnlockItem();
@@ -61,6 +65,8 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     luckyMachineCountDown.SetActive(false);
     notiMasterPass.SetActive(false);
     objNotiQuest.SetActive(false);
+    objBtnDeal1.SetActive(false);
+    objBtnDeal2.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -88,6 +94,8 @@ void HomeUI::LateAwake() {
 
 void HomeUI::Start() {
     AdsManager::Instance().ShowBanner();
+    // Until the chain says more, the badge tells whether the shop has been looked at today.
+    objNotiShop.SetActive(DataUserManager::Instance().notiInfoShop.IsDue());
     isFirstOpen = false;
     // Home starts under the loading screen, which leaves time for the garage's making.
     UIManager::Instance().Get<GaraUIManager>().MakeAhead();
@@ -191,7 +199,8 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     ShowMasterPassWhenDoneLevel();
     // - the rating prompt, now and then from stage 6 until the player rates;
     CheckUIRate();
-    // - the special deal, which comes with its feature;
+    // - the special deal, at most every few minutes;
+    CheckUIPackDeal();
     // - the rewards of a season that has ended;
     ShowPopUpRewardMasterPass();
     // - the lucky event, once a day after a few races, whose countdown resumes at every arrival while it runs;
@@ -235,6 +244,38 @@ bool HomeUI::CanRewardDaily() const {
     return DataDailyRWManager::Instance().CanRewardDaily();
 }
 
+void HomeUI::CheckUIPackDeal() {
+    if (IsChainPopupShowing()) return;
+    DataSpecialDealManager& deals = DataSpecialDealManager::Instance();
+    const int level = DataLevelManager::Instance().level;
+    // A deal bought a few minutes ago gives way to the other.
+    if (level > kLevelNewDeal) deals.GetCurrentDeal();
+    objBtnDeal1.SetActive(false);
+    objBtnDeal2.SetActive(false);
+    deals.isShowDeal = false;
+    if (level < DataUserManager::Instance().levelUnlock.levelUnlockPackDeal) return;
+    const SpecialDealName deal = deals.GetSpecialDealName();
+    if (deal == SpecialDealName::deal4) return;
+    (deal == SpecialDealName::deal1 ? objBtnDeal1 : objBtnDeal2).SetActive(true);
+    if (!deals.IsPopupDue() || !canShowDeal) return;
+    if (deal == SpecialDealName::deal1) {
+        Hub().Get<SpecialDeal1UI>().Appear();
+    } else {
+        Hub().Get<SpecialDeal2UI>().Appear();
+    }
+    deals.isShowDeal = true;
+}
+
+void HomeUI::OpenDeal1() {
+    AudioManager::Instance().Click();
+    Hub().Get<SpecialDeal1UI>().Appear();
+}
+
+void HomeUI::OpenDeal2() {
+    AudioManager::Instance().Click();
+    Hub().Get<SpecialDeal2UI>().Appear();
+}
+
 void HomeUI::CheckUILuckyMachine() {
     const DataLuckyMachine& lucky = DataLuckyMachine::Instance();
     if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockLuckyMachine) return;
@@ -269,7 +310,21 @@ void HomeUI::OnClickLuckyMachine() {
 void HomeUI::CheckNoti() {
     NotiQuest();
     NotiMasterPass();
+    InitNotiShop();
     InitNotiGarage();
+}
+
+void HomeUI::InitNotiShop() {
+    objNotiShop.SetActive(DailyDealManager::Instance().isNoti);
+}
+
+void HomeUI::DeactiveNotiShop() {
+    if (!objNotiShop.IsActive()) return;
+    objNotiShop.SetActive(false);
+    DataUserManager& user = DataUserManager::Instance();
+    user.notiInfoShop.Dismiss();
+    user.SaveNotiInfoShop();
+    Prefs().Flush();
 }
 
 void HomeUI::NotiQuest() {
@@ -356,6 +411,8 @@ void HomeUI::AppearModeGame() {
     icMasterPass.SetActive(false);
     giftButtons.SetActive(false);
     btnLuckyMachine.SetActive(false);
+    objBtnDeal1.SetActive(false);
+    objBtnDeal2.SetActive(false);
 }
 
 void HomeUI::CheckTryCar() {
@@ -396,6 +453,12 @@ void HomeUI::OnClickGarage() {
     AudioManager::Instance().Click();
     Hub().OpenGara();
     FirebaseCtrl::Instance().LogEventActionUser(ActionScreen::click_gara);
+}
+
+void HomeUI::OnClickShop() {
+    AudioManager::Instance().Click();
+    Hub().OpenShop();
+    FirebaseCtrl::Instance().LogEventActionUser(ActionScreen::click_shop);
 }
 
 void HomeUI::OnClickSelectMap() {
