@@ -7,7 +7,7 @@ Widget {
     id: root
 
     width: 1000
-    height: header.height + 20 + 3 * 300 + 2 * 24
+    height: header.height + 20 + 3 * 330 + 2 * 24
 
     SectionHeader { id: header; text: "SPECIAL PACKS"; icon: "gift"; tone: "premium" }
 
@@ -16,7 +16,7 @@ Widget {
         name: "dataReward"
         y: header.height + 20
         width: parent.width
-        height: 3 * 300 + 2 * 24
+        height: 3 * 330 + 2 * 24
 
         Column {
             spacing: 24
@@ -30,7 +30,7 @@ Widget {
                     readonly property var tones: ["plain", "violet", "premium"]
                     cell: index
                     width: 1000
-                    height: 300
+                    height: 330
 
                     Cell { anchors.fill: parent; tone: pack.tones[pack.index] }
                     Rays { anchors { left: parent.left; leftMargin: -60; verticalCenter: parent.verticalCenter } size: 380; opacity: 0.35; visible: pack.index === 2 }
@@ -44,8 +44,8 @@ Widget {
                     Widget {
                         name: "rectIcons"
                         x: 236
-                        y: 96
-                        width: 720
+                        y: 92
+                        width: 740
                         height: 110
 
                         Widget {
@@ -59,7 +59,7 @@ Widget {
                                     Widget {
                                         required property int index
                                         cell: index
-                                        width: 170
+                                        width: 176
                                         height: 110
                                         Well { anchors.fill: parent }
                                         Icon { name: "imgIcon"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 } size: 64 }
@@ -76,9 +76,9 @@ Widget {
                     }
                     Button {
                         name: "btnSpecialPack"
-                        anchors { right: parent.right; rightMargin: 30; bottom: parent.bottom; bottomMargin: 18 }
-                        width: 300
-                        height: 112
+                        anchors { right: parent.right; rightMargin: 30; bottom: parent.bottom; bottomMargin: 16 }
+                        width: 320
+                        height: 110
                         tone: "buy"
                         size: 46
 
