@@ -27,8 +27,9 @@ View {
             size: 38
         }
         Icon { name: "imgCar"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 160 } width: 820; height: 460; detail: 1.3 }
+        Label { name: "txtName"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 580 } width: 800; size: 70; golden: true }
         Row {
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 650 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 675 }
             spacing: 16
             Label { anchors.verticalCenter: parent.verticalCenter; text: "ENDS IN"; size: 40; color: Theme.pale }
             Chip { name: "txtTime"; anchors.verticalCenter: parent.verticalCenter; icon: "timer"; size: 44; backed: true }

@@ -15,6 +15,7 @@ Widget {
     Glow { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 60 } size: 800; tint: "magenta"; opacity: 0.6 }
     Title { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -30 } text: "SPECIAL DEAL"; tone: "premium"; size: 56 }
     Icon { name: "imgCar"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 } width: 700; height: 360; detail: 1.2 }
+    Label { name: "txtName"; anchors { left: parent.left; leftMargin: 36; top: parent.top; topMargin: 80 } size: 52; golden: true; align: Text.AlignLeft }
     Chip { name: "txtTime"; anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 80 } icon: "timer"; size: 36; backed: true }
     Row {
         anchors { left: parent.left; leftMargin: 36; bottom: parent.bottom; bottomMargin: 34 }

@@ -4,7 +4,6 @@
 #include "game/data/CarDataBaseManager.h"
 #include "game/features/specialdeals/SpecialDealOffer.h"
 #include "game/services/Offers.h"
-#include "game/ui/UIInfoUser.h"
 #include "game/ui/UIManager.h"
 
 namespace ribbon {
@@ -17,7 +16,9 @@ constexpr float kBeforeReveal = 1; ///< seconds of game time from the purchase t
 DealInshopUI::DealInshopUI(Widget& parent, std::string name, SpecialDealName deal)
     : Widget(parent, std::move(name)), specialDealName(deal) {
     const SpecialDeal& contents = SpecialDeal::Of(deal);
-    imgCar.SetSource(CarDataBaseManager::Instance().Get(contents.idCar).Picture(0, contents.idSkin));
+    const CarDataObject& car = CarDataBaseManager::Instance().Get(contents.idCar);
+    imgCar.SetSource(car.Picture(0, contents.idSkin));
+    txtName.SetText(car.nameObj);
     txtCash.SetNumber(contents.cash);
     txtPrice.SetText(contents.price);
 }
@@ -32,8 +33,7 @@ void DealInshopUI::Buy() {
 
 void DealInshopUI::OnTaken() {
     isAsking = false;
-    if (!DataSpecialDealManager::Instance().TakeDeal(specialDealName)) return;
-    Hub().Get<UIInfoUser>().AnimationAddItem(SpecialDeal::Of(specialDealName).cash, rectCash, Goods::cash);
+    if (!GiveSpecialDeal(specialDealName, rectCash)) return;
     Hub().ShowMaskBlock();
     After(kBeforeReveal, [this] { Close1(); });
 }
@@ -41,8 +41,7 @@ void DealInshopUI::OnTaken() {
 void DealInshopUI::Close1() {
     // The reveal takes the taps from here on, and its closing leads out of the shop.
     Hub().HideMaskBlock();
-    const SpecialDeal& contents = SpecialDeal::Of(specialDealName);
-    Hub().OpenUnlockCarOpenGarage(contents.idCar, contents.idSkin, contents.idWheel);
+    RevealSpecialDeal(specialDealName);
 }
 
 } // namespace ribbon

@@ -5,7 +5,6 @@
 #include "game/features/specialdeals/SpecialDealOffer.h"
 #include "game/home/HomeUI.h"
 #include "game/services/Offers.h"
-#include "game/ui/UIInfoUser.h"
 #include "game/ui/UIManager.h"
 
 namespace ribbon {
@@ -18,7 +17,9 @@ constexpr float kBeforeReveal = 1; ///< seconds of game time from the purchase t
 SpecialDealDailyUI::SpecialDealDailyUI(const std::string& name, const std::string& templateName, SpecialDealName deal)
     : AnimatedScreen(name, templateName), specialDealName(deal) {
     const SpecialDeal& contents = SpecialDeal::Of(deal);
-    imgCar.SetSource(CarDataBaseManager::Instance().Get(contents.idCar).Picture(0, contents.idSkin));
+    const CarDataObject& car = CarDataBaseManager::Instance().Get(contents.idCar);
+    imgCar.SetSource(car.Picture(0, contents.idSkin));
+    txtName.SetText(car.nameObj);
     txtCash.SetNumber(contents.cash);
     txtPrice.SetText(contents.price);
 }
@@ -48,18 +49,15 @@ void SpecialDealDailyUI::Buy() {
 
 void SpecialDealDailyUI::OnTaken() {
     isAsking = false;
-    if (!DataSpecialDealManager::Instance().TakeDeal(specialDealName)) return;
+    if (!GiveSpecialDeal(specialDealName, rectCash)) return;
     isBought = true;
     SetInteractable(false);
-    const int cash = SpecialDeal::Of(specialDealName).cash;
-    Hub().Get<UIInfoUser>().AnimationAddItem(cash, rectCash, Goods::cash);
     After(kBeforeReveal, [this] { Close1(); });
 }
 
 void SpecialDealDailyUI::Close1() {
     PlayOut();
-    const SpecialDeal& contents = SpecialDeal::Of(specialDealName);
-    Hub().OpenUnlockCarOpenGarage(contents.idCar, contents.idSkin, contents.idWheel);
+    RevealSpecialDeal(specialDealName);
 }
 
 void SpecialDealDailyUI::Deactive() {

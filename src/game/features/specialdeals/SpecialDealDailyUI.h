@@ -37,6 +37,7 @@ private:
     const SpecialDealName specialDealName;
 
     Image imgCar{*this, "imgCar"};
+    Text txtName{*this, "txtName"};
     Text txtCash{*this, "txtCash"};
     Group rectCash{*this, "rectCash"}; ///< where the cash flies from
     DealCountdown txtTime{*this, "txtTime"};
