@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/data/StoredRecord.h"
 #include "game/core/UIName.h"
 #include "game/data/CarDataBaseManager.h"
@@ -227,6 +228,34 @@ TEST_F(Shop, TheSpecialDealsTileGivesItsCarOnceAndLeadsThroughTheRevealToTheGara
     Tap("UIUnlockCar/btnClose");
     ASSERT_TRUE(RunUntil([] { return Hub().IsShowing<GaraUIManager>() && !Hub().IsMasked(); }));
     EXPECT_TRUE(RunUntil([] { return !Hub().IsShowing<UIShop>(); }));
+    EXPECT_FALSE(Home().IsActive());
+    WaitForTaps("GaraUIManager/topGaraUI/btnBack");
+}
+
+// Opened from the top bar, the shop closes onto the screen beneath as it was: the race that waits behind home is heard
+// again, and the garage's showroom keeps it quiet.
+TEST_F(Shop, TheTopBarsShopClosesOntoWhatLiesBeneath) {
+    const auto isRaceHeard = [] { return *Audio().Mixer().GetFloat("VolCar") > AudioMixer::kSilentDb; };
+    const auto openAndClose = [this, &isRaceHeard] {
+        Tap("UIInfoUser/transCash/btnAddCash");
+        ExpectShopFree();
+        EXPECT_FALSE(isRaceHeard());
+        Tap("UIShop/btnBack");
+        ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIShop>(); }));
+        RunFor(0.5);
+        if (IsShown("LocalAd/btnClose")) Tap("LocalAd/btnClose");
+    };
+    ASSERT_TRUE(isRaceHeard());
+    openAndClose();
+    EXPECT_TRUE(isRaceHeard());
+    EXPECT_TRUE(Home().IsOpen());
+
+    Tap("HomeUI/objBottom/btnGarage");
+    RunFor(0.5);
+    if (IsShown("LocalAd/btnClose")) Tap("LocalAd/btnClose");
+    WaitForTaps("GaraUIManager/topGaraUI/btnBack");
+    openAndClose();
+    EXPECT_FALSE(isRaceHeard());
     EXPECT_FALSE(Home().IsActive());
     WaitForTaps("GaraUIManager/topGaraUI/btnBack");
 }

@@ -18,17 +18,15 @@ void ItemShop::Buy() {
     UIShop::Instance().BuyWithIAP(id);
 }
 
-ShopSection::ShopSection(Widget& parent, std::string name, Goods goods)
-    : Widget(parent, std::move(name)), goods(goods) {
-    Init();
-}
-
-void ShopSection::Init() {
+ShopSection::ShopSection(Widget& parent, std::string name, Goods goods) : Widget(parent, std::move(name)) {
     const std::vector<ShopTile>& tiles = ShopCatalogue::Get().tiles;
-    itemShop.Clear();
     for (int id = 0; id < std::ssize(tiles); ++id) {
         if (tiles[id].goods == goods) itemShop.Add().Init(id);
     }
+}
+
+void ShopSection::Init() {
+    for (ItemShop& tile : itemShop) tile.Init(tile.Id());
 }
 
 ItemShop& ShopSection::Tile(int id) {

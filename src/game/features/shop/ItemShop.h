@@ -34,12 +34,11 @@ class ShopSection : public Widget {
 public:
     ShopSection(Widget& parent, std::string name, Goods goods);
 
-    /// Fills the tiles in again.
+    /// Shows the tiles as the catalogue has them.
     void Init();
     ItemShop& Tile(int id);
 
 private:
-    const Goods goods;
     List<ItemShop> itemShop{*this, "itemShop"};
 };
 

@@ -36,6 +36,7 @@ void UIShop::Appear(StateOpenShop state) {
     scroll.Set("scrollSerial", ++scrollSerial);
 }
 
+// The garage's native ad would lie over the shop.
 void UIShop::OnEnable() {
     HideGarageAd(true);
 }
@@ -80,10 +81,6 @@ void UIShop::Back() {
 
 void UIShop::CloseToGara() {
     if (IsActive()) PlayOut();
-}
-
-void UIShop::OnHideDone() {
-    HideGarageAd(false);
 }
 
 void UIShop::BuyWithIAP(int id) {

@@ -43,7 +43,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnHideDone() override;
 
     /// Puts the sections in their order, the tile of the deal on offer among them.
     void OrderSections();
