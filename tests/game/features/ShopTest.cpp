@@ -232,6 +232,21 @@ TEST_F(Shop, TheSpecialDealsTileGivesItsCarOnceAndLeadsThroughTheRevealToTheGara
     WaitForTaps("GaraUIManager/topGaraUI/btnBack");
 }
 
+// The reveal of a deal's car bought in the shop leads out of the shop, even with the garage's car suggestion beneath.
+TEST_F(Shop, ADealsRevealClosesTheShopOverTheCarSuggestion) {
+    Hub().ShowBuyNewCar();
+    ASSERT_TRUE(RunUntil([] { return Hub().links.isSuggestionShowing(); }));
+    Tap("UIInfoUser/transCash/btnAddCash");
+    ExpectShopFree();
+    Tap("UIShop/scroll/trsDeal1/btnBuy");
+    Tap("LocalOffer/btnTake");
+    ASSERT_TRUE(RunUntil([] { return IsShown("UIUnlockCar/btnClose"); }));
+    Tap("UIUnlockCar/btnClose");
+    ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIShop>() && !Hub().IsMasked(); }));
+    EXPECT_TRUE(Hub().IsShowing<GaraUIManager>());
+    WaitForTaps("GaraUIManager/topGaraUI/btnBack");
+}
+
 // Opened from the top bar, the shop closes onto the screen beneath as it was: the race that waits behind home is heard
 // again, and the garage's showroom keeps it quiet.
 TEST_F(Shop, TheTopBarsShopClosesOntoWhatLiesBeneath) {
