@@ -16,7 +16,7 @@ Widget {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
         spacing: 18
 
-        Label { anchors.verticalCenter: parent.verticalCenter; text: "WATCH 3 ADS, THEN TAKE THE CHEST FOR FREE"; size: 34; color: Theme.pale; body: true }
+        Label { name: "txtHint"; anchors.verticalCenter: parent.verticalCenter; size: 34; color: Theme.pale; body: true }
     }
     // Pips that fill as the ad bundles are taken.
     Widget {

@@ -85,6 +85,8 @@ void HomeUI::LateAwake() {
     links.isHomeShowing.fill = [this] { return IsActive(); };
     links.homeClearGarageBadge.fill = [this] { DeactiveNotiGara(); };
     links.homeAppearModeGame.fill = [this] { AppearModeGame(); };
+    // Until the chain says more, the shop's badge tells whether the shop has been looked at today.
+    objNotiShop.SetActive(DataUserManager::Instance().notiInfoShop.IsDue());
     // The scene opens on home, once the race behind it has been prepared in the first frame.
     AfterUnscaled(0, [this] {
         // A new player meets the first-launch screen instead, which brings the scene up afresh.
@@ -94,8 +96,6 @@ void HomeUI::LateAwake() {
 
 void HomeUI::Start() {
     AdsManager::Instance().ShowBanner();
-    // Until the chain says more, the badge tells whether the shop has been looked at today.
-    objNotiShop.SetActive(DataUserManager::Instance().notiInfoShop.IsDue());
     isFirstOpen = false;
     // Home starts under the loading screen, which leaves time for the garage's making.
     UIManager::Instance().Get<GaraUIManager>().MakeAhead();

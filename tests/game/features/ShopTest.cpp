@@ -232,6 +232,23 @@ TEST_F(Shop, TheSpecialDealsTileGivesItsCarOnceAndLeadsThroughTheRevealToTheGara
     WaitForTaps("GaraUIManager/topGaraUI/btnBack");
 }
 
+// Home's badge of the shop is lit while something of the daily deal is left, from the first arrival on.
+TEST_F(Shop, TheBadgeShowsWhileSomethingOfTheDailyDealIsLeft) {
+    const std::string badge = "HomeUI/objBottom/btnShop/objNotiShop";
+    EXPECT_TRUE(IsShown(badge));
+    Seed("no_ads", int64_t{1});
+    Seed("data_daily_deal",
+         fmt::format(R"({{"LastDate": {}, "ListCollect": [1, 1, 1, 1]}})", DateTime(2030, 1, 15).Ticks()));
+    Restart();
+    RunFor(1);
+    EXPECT_FALSE(IsShown(badge));
+    Seed("data_daily_deal",
+         fmt::format(R"({{"LastDate": {}, "ListCollect": [1, 1, 1, 0]}})", DateTime(2030, 1, 15).Ticks()));
+    Restart();
+    RunFor(1);
+    EXPECT_TRUE(IsShown(badge));
+}
+
 // The reveal of a deal's car bought in the shop leads out of the shop, even with the garage's car suggestion beneath.
 TEST_F(Shop, ADealsRevealClosesTheShopOverTheCarSuggestion) {
     Hub().ShowBuyNewCar();

@@ -78,6 +78,8 @@ void DailyDealUI::CheckActiveButtonFree() {
     int taken = 0;
     for (int i = 0; i < objCount.Count(); ++i) taken += Deal().IsTaken(i) ? 1 : 0;
     for (int i = 0; i < objCount.Count(); ++i) objCount[i].SetActive(i < taken);
+    txtHint.SetText(Deal().CheckAvailable() ? "WATCH 3 ADS, THEN TAKE THE CHEST FOR FREE"
+                                            : "ALL TAKEN! NEW BUNDLES TOMORROW");
 }
 
 } // namespace ribbon

@@ -54,6 +54,7 @@ private:
     /// Gives what bundle `index` holds, once, with its goods flying to the bar.
     void Collect(int index);
 
+    Text txtHint{*this, "txtHint"};
     List<DailyDealBundle> bundles{*this, "bundles"};
     List<Group> objCount{*this, "objCount", kPips};
 };
