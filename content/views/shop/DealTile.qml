@@ -7,7 +7,12 @@ import Kit
 Widget {
     id: root
 
+    // Set by the page as it comes in: 0 before this section is there, 1 once it is.
+    property real entered: 1
+
     width: 1000
+    opacity: entered
+    transform: Translate { y: 260 * (1 - root.entered) }
     height: 640
 
     Panel { anchors.fill: parent; radius: 48; topColor: "#7A1E74"; bottomColor: "#26154F"; edgeColor: Theme.magenta }

@@ -6,6 +6,9 @@ import Kit
 Widget {
     id: root
 
+    // Set by the page as it comes in: 0 before this section is there, 1 once it is.
+    property real entered: 1
+
     property string title: ""
     property string icon: ""
     property string tone: "plain"
@@ -13,6 +16,8 @@ Widget {
     property string tint: "gold"
 
     width: 1000
+    opacity: entered
+    transform: Translate { y: 260 * (1 - root.entered) }
     height: header.height + 20 + 420
 
     SectionHeader { id: header; text: root.title; icon: root.icon; tone: root.tone }

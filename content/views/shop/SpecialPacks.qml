@@ -6,7 +6,12 @@ import Kit
 Widget {
     id: root
 
+    // Set by the page as it comes in: 0 before this section is there, 1 once it is.
+    property real entered: 1
+
     width: 1000
+    opacity: entered
+    transform: Translate { y: 260 * (1 - root.entered) }
     height: header.height + 20 + 3 * 330 + 2 * 24
 
     SectionHeader { id: header; text: "SPECIAL PACKS"; icon: "gift"; tone: "premium" }

@@ -8,6 +8,12 @@ View {
     id: root
 
     Animator { id: anim }
+
+    // The sections come in one after another from the top.
+    function entrance(order: int): real {
+        const k = Math.min(order, 3);
+        return Theme.outCubic(Theme.span(anim.shown, 0.25 + 0.1 * k, 0.65 + 0.1 * k));
+    }
     Backdrop { opacity: anim.shown; topColor: "#2D2A9E"; bottomColor: Theme.night }
     Glow { x: parent.width / 2 - width / 2; y: 60; size: 1500; tint: "gold"; opacity: 0.18 * anim.shown }
 
@@ -28,10 +34,7 @@ View {
             Title { anchors.centerIn: parent; text: "SHOP"; tone: "main"; size: 74 }
         }
 
-        Reveal {
-            animator: anim
-            order: 0.25
-            fromY: 700
+        Item {
             anchors { left: parent.left; right: parent.right; top: header.bottom; topMargin: 10; bottom: parent.bottom }
 
             Flickable {
@@ -59,14 +62,14 @@ View {
                         width: parent.width
                         spacing: 56
 
-                        DailyDealSection { name: "dailyDealUI" }
-                        ShopTiles { name: "trsCash"; title: "CASH"; icon: "cash_pile"; tone: "buy"; tint: "gold" }
-                        DealTile { name: "trsDeal1" }
-                        DealTile { name: "trsDeal2" }
-                        SpecialPacks { name: "specialPackShop" }
-                        ShopTiles { name: "trsEnergy"; title: "ENERGY"; icon: "energy"; tone: "main"; tint: "gold" }
-                        ShopTiles { name: "trsNitro"; title: "NITRO"; icon: "nitro"; tone: "ad"; tint: "cyan" }
-                        ShopTiles { name: "trsShield"; title: "SHIELDS"; icon: "shield"; tone: "violet"; tint: "magenta" }
+                        DailyDealSection { name: "dailyDealUI"; entered: root.entrance(props.order ?? 0) }
+                        ShopTiles { name: "trsCash"; entered: root.entrance(props.order ?? 0); title: "CASH"; icon: "cash_pile"; tone: "buy"; tint: "gold" }
+                        DealTile { name: "trsDeal1"; entered: root.entrance(props.order ?? 0) }
+                        DealTile { name: "trsDeal2"; entered: root.entrance(props.order ?? 0) }
+                        SpecialPacks { name: "specialPackShop"; entered: root.entrance(props.order ?? 0) }
+                        ShopTiles { name: "trsEnergy"; entered: root.entrance(props.order ?? 0); title: "ENERGY"; icon: "energy"; tone: "main"; tint: "gold" }
+                        ShopTiles { name: "trsNitro"; entered: root.entrance(props.order ?? 0); title: "NITRO"; icon: "nitro"; tone: "ad"; tint: "cyan" }
+                        ShopTiles { name: "trsShield"; entered: root.entrance(props.order ?? 0); title: "SHIELDS"; icon: "shield"; tone: "violet"; tint: "magenta" }
                     }
                 }
             }
