@@ -85,8 +85,18 @@ public:
     void StartTryCar(int indexBody, int indexWheel, int level, int skin, int neon);
     /// Whether the prepared or running race is a trial. `ReInitMap` ends it and gives the player their own car back.
     bool IsTryCar() const { return isTryCar; }
-    /// Prepares the same race again: the trial once more, or else the next normal race.
+    /// Prepares the same race again in the current mode: the trial once more, a tank run, or the next normal race.
     void RestartRace();
+
+    // The tank mode: GameManagerTank.cpp
+
+    /// Replaces the prepared race with a tank run: the tank track, the player alone in the tank, the turret, the
+    /// targets and the ammunition ready. The tank mode must be set first.
+    void InitMapDestroyTank();
+    /// Sets the tank mode and prepares a run.
+    void SetModeGame();
+    /// Whether the prepared or running race is a tank run. `ReInitMap` ends it and gives the player their own car back.
+    bool IsTankRun() const { return isTankRun; }
 
     // The world around the race
 
@@ -130,6 +140,12 @@ private:
     void BindCars();
     void ConnectHooks(CarController& car);
 
+    // GameManagerTank
+    void LoadMapDestroyTank();
+    void ChangeCarDestroyTank();
+    /// Switches the turret off and empties it, at the end of a tank run.
+    void EndTankRun();
+
     // Legacy copies of the wallet under their old keys
     void CreateNewDataGoods();
     void GetDataGoods();
@@ -148,11 +164,12 @@ private:
     GameState gameState = GameState::menu;
     int posEndGame = 0;
     std::vector<int> infoEnemyName;
-    int index = 0; ///< in the test list
-    Random looks;  ///< the rivals' looks, apart from the race's own draws
+    int index = 0;           ///< in the test list
+    Random looks;            ///< the rivals' looks, apart from the race's own draws
     bool homeScreen = false; ///< there is one, which shows itself
     int cash = 0, nitro = 0, shield = 0;
     bool isTryCar = false;
+    bool isTankRun = false;
     std::array<int, 5> tryDress{}; ///< the trial car's body, wheel, level, skin and neon
 };
 

@@ -68,7 +68,7 @@ void GameManager::StartButton() {
 }
 
 int GameManager::GetPos() const {
-    if (DataMapManager::Instance().IsMapBoss(-1)) return IsAhead(*enemyArray[0], *player) ? 1 : 0;
+    if (DataMapManager::Instance().IsBossRace()) return IsAhead(*enemyArray[0], *player) ? 1 : 0;
     return static_cast<int>(
         std::ranges::count_if(enemyArray, [this](const CarController* car) { return IsAhead(*car, *player); }));
 }

@@ -61,6 +61,11 @@ void UIMainGameplay::Init() {
     objCountDown.SetActive(false);
     uICoinMachine.SetActive(false);
     for (Group* group : {&objPos, &objSpeed, &objBarMap, &objTime, &objFade}) group->SetActive(true);
+    // A tank runs alone, and its own display shows its speed.
+    if (Mode() == ModeGame::DestroyTank) {
+        objPos.SetActive(false);
+        objSpeed.SetActive(false);
+    }
     btnStart.SetActive(true);
     objPause.SetActive(PlayerLevel() > 1);
     objNoticeLap.SetActive(false);
@@ -83,7 +88,7 @@ void UIMainGameplay::Init() {
     }
     objBtnNitro.SetActive(PlayerLevel() > 1);
     CheckNitroImage();
-    txtPosMax.SetText(DataMapManager::Instance().IsMapBoss(-1) ? "/2" : "/6");
+    txtPosMax.SetText(DataMapManager::Instance().IsBossRace() ? "/2" : "/6");
     const LevelMapControl* map = race ? race->CurLevelmap() : nullptr;
     _numberLapMap = map ? map->levelConfig.lapsNumber : 1;
 }

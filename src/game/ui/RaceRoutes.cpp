@@ -14,6 +14,9 @@
 #include "game/raceflow/UIMainGameplay.h"
 #include "game/raceflow/boss/UIEndGameBoss.h"
 #include "game/raceflow/boss/UiBossInfo.h"
+#include "game/raceflow/tank/TankGoal.h"
+#include "game/raceflow/tank/UIDestroyTank.h"
+#include "game/raceflow/tank/UIFailDestroyTank.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/UIManager.h"
 
@@ -26,8 +29,6 @@ constexpr int kFirstStageThroughGarage = 3;
 constexpr int kLevelRate = 9;
 /// The rating prompt comes every this many races.
 constexpr int kRaceCountRate = 3;
-/// Targets that a tank run must destroy to count as done for the day.
-constexpr int kTankTargets = 30;
 
 } // namespace
 
@@ -38,7 +39,7 @@ void UIManager::OpenUiGamePlay(bool isFromGara) {
         HideBossResults();
     }
     HideUIInfoUser();
-    if (DataMapManager::Instance().IsMapBoss(-1)) {
+    if (DataMapManager::Instance().IsBossRace()) {
         // The intro leads into this race, so home's arrival chain has nothing more to show before it.
         isShowUIInfoBoss = true;
         return Get<UiBossInfo>().Show(UiBossInfo::Then::RaceHud);
@@ -50,6 +51,7 @@ void UIManager::OnGamePlay() {
     AudioManager::Instance().Click();
     if (links.isHomeShowing()) links.homeDisappear();
     Get<UIMainGameplay>().Appear();
+    if (DataModeGameController::Instance().modeGame == ModeGame::DestroyTank) Get<UIDestroyTank>().Show();
 }
 
 void UIManager::OnGamePlayTryCar() {
@@ -59,13 +61,13 @@ void UIManager::OnGamePlayTryCar() {
 }
 
 void UIManager::AddDataFinishGame(int pos, int indexInfo, float time) {
-    if (!DataMapManager::Instance().IsMapBoss(-1)) return Get<UIEndGame>().Finish(pos, indexInfo, time);
+    if (!DataMapManager::Instance().IsBossRace()) return Get<UIEndGame>().Finish(pos, indexInfo, time);
     if (indexInfo == 0) Get<UIEndGameBoss>().AddTimeFinish(time);
 }
 
 void UIManager::ShowEndgame(int pos) {
     AddCountPlayForRate();
-    if (DataMapManager::Instance().IsMapBoss(-1)) {
+    if (DataMapManager::Instance().IsBossRace()) {
         Get<UIMainGameplay>().DisAppear(false);
         Get<UIEndGameBoss>().Show(pos);
     } else {
@@ -79,10 +81,24 @@ void UIManager::ShowUiEndDestroyTank() {
     DataModeGameController& modes = DataModeGameController::Instance();
     if (modes.modeGame != ModeGame::DestroyTank) return;
     Get<UIMainGameplay>().DisAppear(true);
-    if (modes.countTargetDestroy >= kTankTargets) {
-        modes.timeDestroyTankData.timeDoneSuperKart = DateTime::Now();
-        modes.SaveTimeDestroyTank();
-    }
+    if (IsShowing<UIDestroyTank>()) Get<UIDestroyTank>().Hide();
+    if (modes.countTargetDestroy < kTankTargets) return Get<UIFailDestroyTank>().Show();
+    modes.timeDestroyTankData.timeDoneSuperKart = DateTime::Now();
+    modes.SaveTimeDestroyTank();
+    ShowTankResult();
+}
+
+void UIManager::ShowTankResult() {
+    // The day's run is done, and it leads home as a race's results do.
+    LeaveTankRun();
+}
+
+void UIManager::LeaveTankRun() {
+    DataModeGameController& modes = DataModeGameController::Instance();
+    if (modes.modeGame != ModeGame::Normal) modes.SetModeGame(ModeGame::Normal);
+    GameManager::Instance().ReInitMap();
+    AudioManager::Instance().Menu();
+    HomeAppears();
 }
 
 void UIManager::ResetFinish() {

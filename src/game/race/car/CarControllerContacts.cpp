@@ -46,7 +46,7 @@ void CarController::OnTriggerEnter(Collider& other) {
     using namespace RaceTag;
 
     const bool isProp =
-        Is(tag, ActiveAnim) || Is(tag, RaceTag::ActiveAnimDelay) || (Is(tag, WeaponCollect) && isPlayer);
+        Is(tag, ActiveAnim) || Is(tag, RaceTag::ActiveAnimDelay) || (Is(tag, RaceTag::WeaponCollect) && isPlayer);
     if (Is(tag, ActiveEffect) || (Free() && isProp)) {
         CallHook(race.activateProp, node, std::string_view(tag));
     } else if (Is(tag, Wall) && Free()) {
@@ -113,7 +113,7 @@ void CarController::OnCollisionEnter(const Collision& collision) {
         if (isPlayer) Vibrate();
         if (isPlayer && shieldController && shieldController->IsActive()) return;
         CollisionWall(collision.point);
-    } else if ((Is(tag, WallNoRender) || Is(tag, TargetDestroy)) && Free()) {
+    } else if ((Is(tag, WallNoRender) || Is(tag, RaceTag::TargetDestroy)) && Free()) {
         CollisionWall(collision.point);
     } else if (Is(tag, Player)) {
         OnCar(collision);

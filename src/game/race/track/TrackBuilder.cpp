@@ -159,7 +159,7 @@ void AddCheckpoints(LevelMapControl& map, const TrackArt& art) {
 
 void AddFinish(LevelMapControl& map, const TrackArt& art) {
     Node& finish = OnRoad(map.GetNode(), "Finish", art.layout, art.finish);
-    finish.tag = art.file.tryCar ? RaceTag::FinishTryCar : RaceTag::Finish;
+    finish.tag = art.file.tank ? RaceTag::FinishDestroyMap : art.file.tryCar ? RaceTag::FinishTryCar : RaceTag::Finish;
     const float across = 2 * (art.layout.Width() + kShoulder);
     AddTrigger(finish, {across, kTriggerHeight, kTriggerDepth}, {0, kTriggerHeight / 2, 0});
     map.trsFinish = &finish;

@@ -156,7 +156,7 @@ TrackFile TrackFile::Read(const std::string& path) {
 }
 
 TrackFile TrackFile::FromJson(const Json& json) {
-    json.AllowOnly({"theme", "sky", "laps", "width", "boss", "tryCar", "grid", "finish", "arch", "pieces"});
+    json.AllowOnly({"theme", "sky", "laps", "width", "boss", "tryCar", "tank", "grid", "finish", "arch", "pieces"});
     TrackFile track;
     track.theme = json["theme"].As<std::string>();
     track.sky = json.Get<std::string>("sky", "day");
@@ -164,6 +164,7 @@ TrackFile TrackFile::FromJson(const Json& json) {
     track.width = json.Has("width") ? Within(json["width"], 4, 10) : track.width;
     track.boss = json.Get("boss", false);
     track.tryCar = json.Get("tryCar", false);
+    track.tank = json.Get("tank", false);
     track.grid = json.Get("grid", track.grid);
     track.finish = json.Get("finish", track.finish);
     track.arch = json.Get<std::string>("arch", "");

@@ -63,6 +63,7 @@ struct TrackFile {
     float width = 7; ///< metres: half the width within which cars steer
     bool boss = false;
     bool tryCar = false; ///< a trial's track, whose line ends the trial and no race
+    bool tank = false;   ///< a tank run's track, whose line ends the run and no race
     float grid = 20;     ///< metres along the road of the front row
     float finish = -300; ///< metres along the road of the line; below zero, back from the end
     std::string arch;    ///< the model over the finish line, if not the theme's
