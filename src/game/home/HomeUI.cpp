@@ -18,7 +18,9 @@
 #include "game/features/masterpass/UIMasterPass.h"
 #include "game/features/missions/UIMission.h"
 #include "game/features/quests/DataDailyQuestManager.h"
+#include "game/features/shop/DailyDealManager.h"
 #include "game/features/specialdeals/DataSpecialDealManager.h"
+#include "game/features/specialdeals/SpecialDealDailyUI.h"
 #include "game/features/tutorials/UITutorial.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
@@ -46,6 +48,8 @@ constexpr int kRateAfterGiftCar = 6;
 constexpr int kRateAfterRace = 8;
 /// The value of the race count at which the prompt comes again: it counts 1, 2, 3, 0.
 constexpr int kRaceCountRate = 3;
+/// Above this player level, home puts the remaining special deal on offer once the last one bought lies back.
+constexpr int kLevelNewDeal = 4;
 
 int StageNumber() {
     return DataMapManager::Instance().GetLevelUnlockItem();
@@ -66,6 +70,8 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     notiMasterPass.SetActive(false);
     objNotiQuest.SetActive(false);
     objNotiChallenge.SetActive(false);
+    objBtnDeal1.SetActive(false);
+    objBtnDeal2.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -85,6 +91,8 @@ void HomeUI::LateAwake() {
     links.homeClearGarageBadge.fill = [this] { DeactiveNotiGara(); };
     links.homeAppearModeGame.fill = [this] { AppearModeGame(); };
     EventManager::Instance().AddEvent(EventName::AdsRemoved, *this, &HomeUI::OnAdsRemoved);
+    // Until the chain says more, the shop's badge tells whether the shop has been looked at today.
+    objNotiShop.SetActive(DataUserManager::Instance().notiInfoShop.IsDue());
     // The scene opens on home, once the race behind it has been prepared in the first frame.
     AfterUnscaled(0, [this] {
         // A new player meets the first-launch screen instead, which brings the scene up afresh.
@@ -204,7 +212,8 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     ShowMasterPassWhenDoneLevel();
     // - the rating prompt, now and then from stage 6 until the player rates;
     CheckUIRate();
-    // - the special deal, which comes with its feature;
+    // - the special deal, at most every few minutes;
+    CheckUIPackDeal();
     // - the rewards of a season that has ended;
     ShowPopUpRewardMasterPass();
     // - the lucky event, once a day after a few races, whose countdown resumes at every arrival while it runs;
@@ -249,6 +258,38 @@ bool HomeUI::CanRewardDaily() const {
     // The first answer of a first launch is yes whatever the day holds; the second tells the day.
     DataDailyRWManager::Instance().CanRewardDaily();
     return DataDailyRWManager::Instance().CanRewardDaily();
+}
+
+void HomeUI::CheckUIPackDeal() {
+    if (IsChainPopupShowing()) return;
+    DataSpecialDealManager& deals = DataSpecialDealManager::Instance();
+    const int level = DataLevelManager::Instance().level;
+    // A deal bought a few minutes ago gives way to the other.
+    if (level > kLevelNewDeal) deals.GetCurrentDeal();
+    objBtnDeal1.SetActive(false);
+    objBtnDeal2.SetActive(false);
+    deals.isShowDeal = false;
+    if (level < DataUserManager::Instance().levelUnlock.levelUnlockPackDeal) return;
+    const SpecialDealName deal = deals.GetSpecialDealName();
+    if (deal == SpecialDealName::deal4) return;
+    (deal == SpecialDealName::deal1 ? objBtnDeal1 : objBtnDeal2).SetActive(true);
+    if (!deals.IsPopupDue() || !canShowDeal) return;
+    if (deal == SpecialDealName::deal1) {
+        Hub().Get<SpecialDeal1UI>().Appear();
+    } else {
+        Hub().Get<SpecialDeal2UI>().Appear();
+    }
+    deals.isShowDeal = true;
+}
+
+void HomeUI::OpenDeal1() {
+    AudioManager::Instance().Click();
+    Hub().Get<SpecialDeal1UI>().Appear();
+}
+
+void HomeUI::OpenDeal2() {
+    AudioManager::Instance().Click();
+    Hub().Get<SpecialDeal2UI>().Appear();
 }
 
 void HomeUI::CheckUILuckyMachine() {
@@ -308,6 +349,7 @@ void HomeUI::CheckTutorial() {
 void HomeUI::CheckNoti() {
     NotiQuest();
     NotiMasterPass();
+    InitNotiShop();
     InitNotiGarage();
     InitNotiMission();
 }
@@ -329,6 +371,19 @@ void HomeUI::InitNotiMission() {
 void HomeUI::OnClickChallenge() {
     AudioManager::Instance().Click();
     Hub().Get<UIMission>().Show();
+}
+
+void HomeUI::InitNotiShop() {
+    objNotiShop.SetActive(DailyDealManager::Instance().isNoti);
+}
+
+void HomeUI::DeactiveNotiShop() {
+    if (!objNotiShop.IsActive()) return;
+    objNotiShop.SetActive(false);
+    DataUserManager& user = DataUserManager::Instance();
+    user.notiInfoShop.Dismiss();
+    user.SaveNotiInfoShop();
+    Prefs().Flush();
 }
 
 void HomeUI::NotiQuest() {
@@ -421,6 +476,8 @@ void HomeUI::AppearModeGame() {
     icDailyDiscount.SetActive(false);
     giftButtons.SetActive(false);
     btnLuckyMachine.SetActive(false);
+    objBtnDeal1.SetActive(false);
+    objBtnDeal2.SetActive(false);
 }
 
 void HomeUI::CheckTryCar() {
@@ -472,6 +529,12 @@ void HomeUI::OnClickGarage() {
     AudioManager::Instance().Click();
     Hub().OpenGara();
     FirebaseCtrl::Instance().LogEventActionUser(ActionScreen::click_gara);
+}
+
+void HomeUI::OnClickShop() {
+    AudioManager::Instance().Click();
+    Hub().OpenShop();
+    FirebaseCtrl::Instance().LogEventActionUser(ActionScreen::click_shop);
 }
 
 void HomeUI::OnClickSelectMap() {

@@ -4,6 +4,7 @@
 #include "game/core/SingletonAbstract.h"
 #include "game/features/gifts/GiftButtons.h"
 #include "game/features/luckymachine/LuckyMachineCountDown.h"
+#include "game/features/specialdeals/DealCountdown.h"
 #include "game/home/TryCarCountDown.h"
 #include "game/home/UIMapTrack.h"
 #include "game/ui/AnimatedScreen.h"
@@ -60,6 +61,10 @@ public:
     void InitNotiMission();
     /// The remove-ads button shows from level 3 until the ads have been removed.
     void CheckUINoAds();
+    /// The shop's badge: lit while something of the daily deal is left that the shop has not shown.
+    void InitNotiShop();
+    /// The shop opens: its badge is seen for the day.
+    void DeactiveNotiShop();
 
     UIMapTrack& MapTrack() { return uIMapTrack; }
 
@@ -91,6 +96,10 @@ private:
     /// Whether a popup of the chain that holds back the later steps is open: the login reward, the season pass or the
     /// rating prompt.
     bool IsChainPopupShowing() const;
+    /// The special deal's button while a deal is on offer, and its popup now and then.
+    void CheckUIPackDeal();
+    void OpenDeal1();
+    void OpenDeal2();
     void CheckUILuckyMachine();
     void ShowLuckyMachine();
     bool CanRewardDaily() const;
@@ -123,6 +132,7 @@ private:
 
     void OnClickPlay();
     void OnClickGarage();
+    void OnClickShop();
     void OnClickSelectMap();
     void OnClickTryCar();
     void OnClickLuckyMachine();
@@ -143,6 +153,8 @@ private:
     Group objBottom{*this, "objBottom"};
     Button btnGarage{objBottom, "btnGarage", [this] { OnClickGarage(); }};
     Group objNotiGara{btnGarage, "objNotiGara"};
+    Button btnShop{objBottom, "btnShop", [this] { OnClickShop(); }};
+    Group objNotiShop{btnShop, "objNotiShop"};
     Group icDailyQuest{*this, "icDailyQuest"};
     Button btnDailyQuest{icDailyQuest, "btnDailyQuest", [this] { OnClickDailyQuest(); }};
     Group objNotiQuest{btnDailyQuest, "objNotiQuest"};
@@ -159,6 +171,10 @@ private:
     Button btnChallenge{*this, "btnChallenge", [this] { OnClickChallenge(); }};
     Group objNotiChallenge{btnChallenge, "objNotiChallenge"};
     LuckyMachineCountDown luckyMachineCountDown{btnLuckyMachine, "luckyMachineCountDown", btnLuckyMachine};
+    Button objBtnDeal1{*this, "objBtnDeal1", [this] { OpenDeal1(); }};
+    IconSpecialDealUI iconDeal1{objBtnDeal1, "iconSpecialDeal"};
+    Button objBtnDeal2{*this, "objBtnDeal2", [this] { OpenDeal2(); }};
+    IconSpecialDealUI iconDeal2{objBtnDeal2, "iconSpecialDeal"};
 
     bool canShowDeal = true;
     bool isFirstOpen = true; ///< the first arrival since the app was launched

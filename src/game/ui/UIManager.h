@@ -166,6 +166,8 @@ public:
 private:
     void LateAwake() override;
     void HideBossResults();
+    /// Fills in the links that lead to the shop.
+    void LinkShop();
 
     std::map<std::type_index, Ref<Screen>> screens;
     Ref<Screen> objMaskBlock;

@@ -16,6 +16,8 @@
 #include "game/features/missions/UIMission.h"
 #include "game/features/offers/UIStarterPack.h"
 #include "game/features/quests/UIDailyQuest.h"
+#include "game/features/specialdeals/DataSpecialDealManager.h"
+#include "game/features/specialdeals/SpecialDealDailyUI.h"
 #include "game/features/tutorials/UITutorial.h"
 #include "game/home/HomeFixture.h"
 #include "game/ui/UIRate.h"
@@ -32,6 +34,13 @@ constexpr const char* kNinthStage = R"({"OpenedMapId": 1, "CurrentMapType": 1,
 constexpr const char* kEndedSeason = R"({"StartDate": 640263744000000000, "EndDate": 640289664000000000,
     "IsCycleActive": false, "CurrentLevel": 3, "ListItemFreeRewarded": [1]})";
 
+/// The special deals as a new player finds them, but with the first one's popup shown at `shown`.
+std::string DealShownAt(DateTime shown) {
+    return fmt::format(R"({{"DicDealPurchased": {{"deal1": 0, "deal2": 0}}, "LastDate": {}, "CurrentDeal": "deal1",
+        "LastPurchaseTime": {}, "LastShowTime": {}}})",
+                       DateTime(2030, 1, 15).Ticks(), DateTime(2030, 1, 15).Ticks(), shown.Ticks());
+}
+
 /// One popup of the chain: how to tell that it is showing, and the button that closes it.
 struct Popup {
     const char* name;
@@ -44,6 +53,7 @@ const Popup kPass{"pass after a tier", [] { return Hub().IsShowing<UIMasterPass>
 const Popup kSeasonRewards{"ended season's rewards", [] { return Hub().IsShowing<PopupMasterPassReceive>(); },
                            "PopupMasterPassReceive/btnClose"};
 const Popup kRate{"rating prompt", [] { return Hub().IsShowing<UIRate>(); }, "UIRate/btnNoThanks"};
+const Popup kDeal{"special deal", [] { return Hub().IsShowing<SpecialDeal1UI>(); }, "SpecialDeal1UI/btnClose"};
 const Popup kLucky{"lucky event", [] { return Hub().IsShowing<UIPopupLuckyMachine>(); }, "UIPopupLuckyMachine/btnRace"};
 const Popup kPack{"starter pack", [] { return Hub().IsShowing<UIStarterPack>(); }, "UIStarterPack/btnClose"};
 
@@ -58,6 +68,8 @@ protected:
         stored["no_ads"] = int64_t{1};
         stored["Level"] = int64_t{12};
         stored["DataMapSave"] = R"({"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})";
+        // The special deal's popup was seen a moment ago, unless a case says otherwise.
+        stored["data_special_deal"] = DealShownAt(DateTime(2030, 1, 15, 11, 59));
         for (const auto& [key, value] : values) stored[key] = value;
         SetNow(DateTime(2030, 1, 15, 12));
         Launch();
@@ -98,6 +110,7 @@ TEST_F(ArrivalChain, EachArrivalOpensTheFirstPopupDueAndEachClosingLeavesHomeAlo
         int countGamePlayRate; ///< races toward the rating prompt, which comes at 3 from the ninth stage on
         std::vector<const Popup*> order;
     };
+    const std::string kDealDue = DealShownAt(DateTime(2030, 1, 15, 11, 55, 29));
     const Case cases[] = {
         {"a tier reached", {}, true, 3, {&kDaily, &kPass, &kLucky}},
         {"a season ended", {{"DataMasterPass", kEndedSeason}}, false, 3, {&kDaily, &kSeasonRewards, &kLucky}},
@@ -110,8 +123,19 @@ TEST_F(ArrivalChain, EachArrivalOpensTheFirstPopupDueAndEachClosingLeavesHomeAlo
         {"the rating not yet due", {{"DataMapSave", kNinthStage}}, true, 2, {&kDaily, &kPass, &kLucky}},
         // A later run of the game offers the starter pack once, when nothing else is open.
         {"a later run's starter pack", {{"FirstSessionGame", int64_t{1}}}, true, 3, {&kDaily, &kPass, &kLucky, &kPack}},
+        // The deal holds back what follows it while its popup is open, and comes again only minutes later.
+        {"a tier reached, the deal due",
+         {{"data_special_deal", kDealDue}},
+         true,
+         3,
+         {&kDaily, &kPass, &kDeal, &kLucky}},
+        {"a season ended, the rating and the deal due",
+         {{"DataMapSave", kNinthStage}, {"DataMasterPass", kEndedSeason}, {"data_special_deal", kDealDue}},
+         false,
+         3,
+         {&kDaily, &kRate, &kDeal, &kSeasonRewards, &kLucky}},
     };
-    const std::vector<const Popup*> all{&kDaily, &kPass, &kRate, &kSeasonRewards, &kLucky, &kPack};
+    const std::vector<const Popup*> all{&kDaily, &kPass, &kRate, &kDeal, &kSeasonRewards, &kLucky, &kPack};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LaunchWith(c.seeds);

@@ -9,6 +9,7 @@ namespace ribbon {
 
 void HomeFixture::SetUp() {
     stored[UIName::kFirstOpenKey] = int64_t{1};
+    stored["data_special_deal"] = kDealsBought;
     Start();
 }
 

@@ -9,6 +9,10 @@
 
 namespace ribbon {
 
+/// Both special deals bought, so that neither their popup nor their button stands on home for a test about
+/// something else.
+inline constexpr const char* kDealsBought = R"({"DicDealPurchased": {"deal1": 1, "deal2": 1}, "CurrentDeal": "deal4"})";
+
 /// The whole game, past its first launch, launched on a store that a test may seed first, and waiting on home.
 class HomeFixture : public GameTest {
 protected:
