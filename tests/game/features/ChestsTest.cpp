@@ -22,6 +22,7 @@ class Chests : public HomeFixture {
 protected:
     void SetUp() override {
         stored["FirstOpen"] = int64_t{1};
+        stored["data_special_deal"] = kDealsBought;
         stored["no_ads"] = int64_t{1};
         stored["Level"] = int64_t{12};
         stored["DataMapSave"] = R"({"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})";

@@ -158,6 +158,7 @@ class DiscountScreen : public HomeFixture {
 protected:
     void SetUp() override {
         stored["FirstOpen"] = int64_t{1};
+        stored["data_special_deal"] = kDealsBought;
         stored["no_ads"] = int64_t{1};
         stored["Level"] = int64_t{7};
         stored["DATA_USER"] = R"({"Cash": 1000})";

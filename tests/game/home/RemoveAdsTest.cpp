@@ -16,6 +16,7 @@ class RemoveAds : public HomeFixture {
 protected:
     void SetUp() override {
         stored["FirstOpen"] = int64_t{1};
+        stored["data_special_deal"] = kDealsBought;
         stored["Level"] = int64_t{5};
         stored["DataMapSave"] = R"({"Data": {"City_Building": {"CurrentMapIndex": 4, "OpenedMapIndex": 4}}})";
         stored["data_daily_reward_new2"] = fmt::format(R"({{"FirstTime": {0}, "LastTime": {0}, "IsCollect": true}})",
