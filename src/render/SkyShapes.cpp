@@ -131,17 +131,20 @@ void AddDisc(Mesh& mesh, const Environment& sky) {
     }
 }
 
-/// One bank of round puffs on a flat base, as a single sheet so that no pixel of it is shaded twice.
+/// One bank of round puffs on a flat base, as a single sheet so that no pixel of it is shaded twice. Its columns are
+/// as many as keep its outline as smooth as that of the widest bank, whose triangles are thus the most a bank has:
+/// each costs as much to set up as a few hundred pixels cost to fill.
 void AddCloudBank(Mesh& mesh, const Patch& patch, Vec2 base, float width, Color top, Color underside, Random& random) {
-    constexpr int kColumns = 36;
+    constexpr float kColumnsPerDegree = 1.5f;
+    const int columns = std::clamp(static_cast<int>(std::ceil(width * kColumnsPerDegree)), 12, 36);
     constexpr int kPuffs = 5;
     std::array<Vec2, kPuffs> puffs; // the place and the radius of each, in half widths
     for (int i = 0; i < kPuffs; ++i) {
         const float x = Lerp(-0.8f, 0.8f, static_cast<float>(i) / (kPuffs - 1));
         puffs[i] = {x, std::min(1 - std::abs(x), random.Range(0.24f, 0.5f) - 0.12f * std::abs(x))};
     }
-    AddSheet(mesh, kColumns, 3, [&](int column, int row) {
-        const float x = Lerp(-1.f, 1.f, static_cast<float>(column) / kColumns);
+    AddSheet(mesh, columns, 3, [&](int column, int row) {
+        const float x = Lerp(-1.f, 1.f, static_cast<float>(column) / static_cast<float>(columns));
         float height = 0;
         for (const Vec2 puff : puffs) {
             const float across = puff.y * puff.y - (x - puff.x) * (x - puff.x);
