@@ -1,12 +1,13 @@
 // The race with its views: a frame of the grid behind the start area, of a running race under its HUD (on the heaviest
 // track of every world too), of the pause over it, and of the results. Each makes sure that it measures what it
-// names: six cars, the blur of speed in the race, the screen over it.
+// names: six cars, the blur of speed in the race, the screen over it. A tank run is measured too.
 
 #include <fmt/format.h>
 
 #include "bench/Bench.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/raceflow/GameManager.h"
 #include "playtest/RaceLog.h"
 
 namespace ribbon::bench {
@@ -45,9 +46,12 @@ void DrawRaceOn(benchmark::State& state, int map, const char* world, int stage) 
                BlurredSixCars);
 }
 
-std::string Shows(const std::string& name) {
+/// Whether the screen is shown over a race of so many cars.
+std::string Shows(const std::string& name, size_t cars = kCars) {
     for (const Screen* screen : Ui().Screens()) {
-        if (screen->Name() == name && screen->IsActive()) return SixCars();
+        if (screen->Name() != name || !screen->IsActive()) continue;
+        const size_t shown = playtest::ShownCars().size();
+        return shown == cars ? "" : fmt::format("{} cars are racing, not {}", shown, cars);
     }
     return name + " is not shown";
 }
@@ -81,6 +85,34 @@ RIBBON_BENCH(RaceFrameSnow, kFrameBudget, 60) {
 
 RIBBON_BENCH(RaceFrameNeon, kFrameBudget, 60) {
     DrawRaceOn(state, 5, "Neon_Track", 4);
+}
+
+// 8 s into a tank run: the tank alone, its turret firing at the targets beside the road, and its display over the HUD.
+RIBBON_BENCH(RaceFrameTank, kFrameBudget, 60) {
+    DrawFrames(state,
+               "set Level 12\nset FirstOpen 1\nuntil SPLManager\nuntil hidden SPLManager\n"
+               "tap-if-shown LocalAd/btnClose 3\nuntil HomeUI/btnPlay\n"
+               "start-mode tank\ntap-when-ready HomeUI/btnPlay\ntap-when-ready UIMainGameplay/btnStart\ndrive-for 8",
+               [] {
+                   // At the tank's top speed the view is not yet blurred.
+                   const GameManager* race = GameManager::Find();
+                   if (!race || !race->IsGameplay()) return std::string("the run is not under way");
+                   const size_t shown = playtest::ShownCars().size();
+                   return shown == 1 ? Shows("UIDestroyTank", 1)
+                                     : fmt::format("{} cars are shown, not the tank", shown);
+               });
+}
+
+// A kart race, with its own HUD over the race's, on the kart track with the most on it: its first, in the city.
+RIBBON_BENCH(RaceFrameKart, kFrameBudget, 60) {
+    DrawFrames(state,
+               "set Level 16\nset FirstOpen 1\nuntil SPLManager\nuntil hidden SPLManager\n"
+               "tap-if-shown LocalAd/btnClose 3\nuntil HomeUI/btnPlay\n"
+               "start-mode kart\ntap-when-ready HomeUI/btnPlay\ntap-when-ready UIMainGameplay/btnStart\ndrive-for 8",
+               [] {
+                   const std::string hud = Shows("UISuperKart");
+                   return hud.empty() ? BlurredSixCars() : hud;
+               });
 }
 
 RIBBON_BENCH(PauseFrame, kFrameBudget, 60) {

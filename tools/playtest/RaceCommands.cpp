@@ -7,6 +7,7 @@
 // After the tool's own headers, which need Qt's keywords, and before the game's, which they would break.
 #include "playtest/NoQtKeywords.h"
 
+#include "game/data/DataModeGameController.h"
 #include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
@@ -43,8 +44,8 @@ Answer Drive(Session& session, Arguments& arguments) {
             const GameManager* race = GameManager::Find();
             if (!race) throw Failure("no race after {} s", limit);
             const CarController& car = race->Player();
-            throw Failure("the player's car has not finished after {} s: lap {}, {:.0f} m, {} deaths", limit, car.CurLap,
-                          car.distanceFromStart, session.Race().Deaths(car));
+            throw Failure("the player's car has not finished after {} s: lap {}, {:.0f} m, {} deaths", limit,
+                          car.CurLap, car.distanceFromStart, session.Race().Deaths(car));
         }
         bot.Play();
     }
@@ -62,10 +63,28 @@ Answer DriveFor(Session& session, Arguments& arguments) {
     return Standing(session);
 }
 
+/// What the start button of a special mode's card does: the mode set, its run prepared behind home, and home in its
+/// special-mode layout, from which Play starts the run.
+Answer StartMode(Session& session, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    if (name != "tank" && name != "kart") throw UsageError("no such mode: " + name + "; there are tank and kart");
+    session.Launch();
+    GameManager& race = GameManager::Instance();
+    if (name == "tank") {
+        DataModeGameController::Instance().SetModeGame(ModeGame::DestroyTank);
+        race.InitMapDestroyTank();
+    } else {
+        DataModeGameController::Instance().SetModeGame(ModeGame::SuperKart);
+        race.InitMapSuperKart();
+    }
+    Hub().links.homeAppearModeGame();
+    return {};
+}
+
 } // namespace
 
 std::vector<Command> RaceCommands() {
-    return {{"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}};
+    return {{"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}, {"start-mode", "tank|kart", StartMode}};
 }
 
 } // namespace ribbon::playtest

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/data/StoredRecord.h"
+#include "game/data/DataModeGameController.h"
 
 namespace ribbon {
 namespace {
@@ -159,6 +160,11 @@ bool DataMapManager::IsMapBoss(int index) {
     const auto& tracks = GetCurrentMapData().listMap;
     const int stage = index == -1 ? GetCurrentMapDataUser().currentMapIndex : index;
     return stage >= 0 && stage < std::ssize(tracks) && IsBossTrack(tracks[stage]);
+}
+
+bool DataMapManager::IsBossRace() {
+    const DataModeGameController* modes = DataModeGameController::Find();
+    return (!modes || modes->modeGame == ModeGame::Normal) && IsMapBoss(-1);
 }
 
 bool DataMapManager::IsReward(int index, int star) {

@@ -38,6 +38,9 @@ public:
     std::string GetTextInfoCurrentMap();
     /// Whether the stage's track is a boss race, as its file says. -1 asks about the current stage.
     bool IsMapBoss(int index = -1);
+    /// Whether the race of the current stage is run against its boss: a boss stage, raced in the normal mode. The
+    /// special modes race on tracks of their own, whatever the current stage.
+    bool IsBossRace();
     /// Whether that star's reward has been claimed.
     bool IsReward(int index, int star);
     bool CanRewardData(int index, int star);

@@ -8,6 +8,7 @@
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataMapManager.h"
+#include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
 #include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/features/dailyreward/UIDailyReward.h"
@@ -378,6 +379,16 @@ void HomeUI::CheckTryCar() {
 
 void HomeUI::OnClickPlay() {
     AudioManager::Instance().Click();
+    // A special run waits behind home as the missions hub prepared it, and starts from here as it stands; should a
+    // normal race have taken its place meanwhile, the run is prepared again.
+    const ModeGame mode = DataModeGameController::Instance().modeGame;
+    if (mode != ModeGame::Normal) {
+        GameManager& race = GameManager::Instance();
+        if (mode == ModeGame::DestroyTank && !race.IsTankRun()) race.InitMapDestroyTank();
+        if (mode == ModeGame::SuperKart && !race.IsKartRun()) race.InitMapSuperKart();
+        DisApeear();
+        return Hub().OpenUiGamePlay(false);
+    }
     if (StageNumber() > DataUserManager::Instance().configTesting.levelShowGarageUpdate) {
         EnergyManager::Instance().HasEnoughEnergy([this] {
             DisApeear();

@@ -7,6 +7,7 @@
 
 namespace ribbon {
 
+class BoxSecretItem;
 class ActiveAnimController;
 class ActiveAnimDelay;
 class ActiveEffectController;
@@ -14,6 +15,8 @@ class InCreaseSpeedRoadBox;
 class ItemCoinMachine;
 class ObjMoveSplinefollow;
 class ParticleEffect;
+class TargetDestroy;
+class WeaponCollect;
 
 /// How a track's sky is drawn: the stage's own sky behind everything, or a dome that the track brings, in front of
 /// a plain colour.
@@ -39,12 +42,15 @@ public:
     std::vector<ParticleEffect*> parFinishFires;
     std::vector<InCreaseSpeedRoadBox*> inCreaseSpeedRoadBoxes;
     ItemCoinMachine* itemCoinMachine = nullptr;
+    std::vector<BoxSecretItem*> boxSecretItems;               ///< the kart mode's item boxes, in rows across the road
     std::vector<ActiveAnimController*> activeAnimControllers; ///< set pieces, made ready again by `Init`
     std::vector<ActiveAnimDelay*> activeAnimDelays;
     std::vector<ActiveEffectController*> activeEffectController;
     std::vector<ObjMoveSplinefollow*> objMoveSplinefollows; ///< readied for each race
     std::vector<ObjMoveSplinefollow*> listObjPlayWhenStart; ///< sent off again when the race starts
     std::vector<Node*> hazards; ///< the nodes of the hazards and of what they set loose, for drivers to look out for
+    std::vector<TargetDestroy*> targetDestroys; ///< of a tank track
+    std::vector<WeaponCollect*> weaponCollects; ///< of a tank track: its crates of ammunition
 
     /// Measures the two lengths below, once the pieces and the finish are there.
     void CalculateLenghtMap();
@@ -89,6 +95,8 @@ public:
     /// Shows what belongs to that lap. Every lap but the first draws the speed pads again.
     void ActiveLap(int lap);
     void PlayParFinish();
+    /// Stands every target of a tank track up again, and puts back every crate of ammunition.
+    void InitTargetDestroy();
 
 private:
     void InitIncreaseSpeed();

@@ -10,6 +10,8 @@
 #include "game/race/props/ActiveEffectController.h"
 #include "game/race/props/InCreaseSpeedRoadBox.h"
 #include "game/race/props/ItemCoinMachine.h"
+#include "game/race/tank/TargetDestroy.h"
+#include "game/race/tank/WeaponCollect.h"
 
 namespace ribbon {
 namespace {
@@ -46,6 +48,11 @@ void LevelMapControl::ActiveLap(int lap) {
 
 void LevelMapControl::PlayParFinish() {
     for (ParticleEffect* firework : parFinishFires) firework->Play();
+}
+
+void LevelMapControl::InitTargetDestroy() {
+    for (TargetDestroy* target : targetDestroys) target->Init();
+    for (WeaponCollect* pickup : weaponCollects) pickup->Init();
 }
 
 void LevelMapControl::InitIncreaseSpeed() {

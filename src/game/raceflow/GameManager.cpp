@@ -11,6 +11,7 @@
 #include "game/race/car/CarController.h"
 #include "game/race/car/CarMovementControl.h"
 #include "game/race/car/RaceCar.h"
+#include "game/race/tank/DestroyTankCtrl.h"
 #include "game/raceflow/MapLoading.h"
 #include "game/raceflow/UIMainGameplay.h"
 #include "game/services/FirebaseCtrl.h"
@@ -35,6 +36,8 @@ GameManager::GameManager(Node& node, Stage& stage, Camera& camera)
             player = &car;
             // The one finger drives the player's car.
             car.GetNode().Add<CarMovementControl>(car);
+            // It fires only in the tank mode.
+            AddTankTurret(car.GetNode(), *carRenders[slot], world);
         } else {
             // The renderers before the player's dress the first rivals, so that slot 0 is rival 0: the boss.
             enemyArray[slot < kPlayerSlot ? slot : slot - 1] = &car;
@@ -90,6 +93,8 @@ void GameManager::Init() {
 void GameManager::ReInitMap() {
     // A trial ends here: the player's own car and top speed come back.
     if (std::exchange(isTryCar, false)) ChangeCarPlayer();
+    // So does a tank run.
+    if (isTankRun) EndTankRun();
     SetGameState(GameState::menu);
     LoadMap();
     BindCars();

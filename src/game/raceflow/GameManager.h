@@ -46,6 +46,17 @@ public:
     /// Replaces the track with the current stage's, or the next of the test list in test mode.
     void LoadMap();
 
+    // A kart race: GameManagerKart.cpp
+
+    /// Prepares a kart race behind the menus, on the kart track of the kart stage to race next. The mode must be
+    /// SuperKart already.
+    void InitMapSuperKart();
+    void LoadMapSuperKart();
+    /// Whether the kart mode is played.
+    static bool IsKartRace();
+    /// Whether the prepared or running race is on a kart track.
+    bool IsKartRun() const;
+
     // The race
 
     /// The start button: the booster offer may come first, and then the race must wait for another press.
@@ -85,8 +96,19 @@ public:
     void StartTryCar(int indexBody, int indexWheel, int level, int skin, int neon);
     /// Whether the prepared or running race is a trial. `ReInitMap` ends it and gives the player their own car back.
     bool IsTryCar() const { return isTryCar; }
-    /// Prepares the same race again: the trial once more, or else the next normal race.
+    /// Prepares the same race again in the current mode: the trial once more, a tank run, a kart race, or the next
+    /// normal race.
     void RestartRace();
+
+    // The tank mode: GameManagerTank.cpp
+
+    /// Replaces the prepared race with a tank run: the tank track, the player alone in the tank, the turret, the
+    /// targets and the ammunition ready. The tank mode must be set first.
+    void InitMapDestroyTank();
+    /// Sets the tank mode and prepares a run.
+    void SetModeGame();
+    /// Whether the prepared or running race is a tank run. `ReInitMap` ends it and gives the player their own car back.
+    bool IsTankRun() const { return isTankRun; }
 
     // The world around the race
 
@@ -129,6 +151,13 @@ private:
     void InitEnemies();
     void BindCars();
     void ConnectHooks(CarController& car);
+    void ConnectKartHooks(CarController& car);
+
+    // GameManagerTank
+    void LoadMapDestroyTank();
+    void ChangeCarDestroyTank();
+    /// Switches the turret off and empties it, at the end of a tank run.
+    void EndTankRun();
 
     // Legacy copies of the wallet under their old keys
     void CreateNewDataGoods();
@@ -148,11 +177,12 @@ private:
     GameState gameState = GameState::menu;
     int posEndGame = 0;
     std::vector<int> infoEnemyName;
-    int index = 0; ///< in the test list
-    Random looks;  ///< the rivals' looks, apart from the race's own draws
+    int index = 0;           ///< in the test list
+    Random looks;            ///< the rivals' looks, apart from the race's own draws
     bool homeScreen = false; ///< there is one, which shows itself
     int cash = 0, nitro = 0, shield = 0;
     bool isTryCar = false;
+    bool isTankRun = false;
     std::array<int, 5> tryDress{}; ///< the trial car's body, wheel, level, skin and neon
 };
 

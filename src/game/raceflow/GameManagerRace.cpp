@@ -68,7 +68,7 @@ void GameManager::StartButton() {
 }
 
 int GameManager::GetPos() const {
-    if (DataMapManager::Instance().IsMapBoss(-1)) return IsAhead(*enemyArray[0], *player) ? 1 : 0;
+    if (DataMapManager::Instance().IsBossRace()) return IsAhead(*enemyArray[0], *player) ? 1 : 0;
     return static_cast<int>(
         std::ranges::count_if(enemyArray, [this](const CarController* car) { return IsAhead(*car, *player); }));
 }
@@ -98,15 +98,6 @@ void GameManager::CallNitro() {
         });
     }
     if (user.data.nitro > 0) player->CallNitro();
-}
-
-void GameManager::PlayerUseSkill(SkillType skill) {
-    switch (skill) {
-        case SkillType::nitro: player->CallNitroSuperKart(); break;
-        case SkillType::shield: player->ShowShieldSuperKart(); break;
-        case SkillType::rocket: player->RocketFire(); break;
-        case SkillType::freeze: player->Freeze(); break;
-    }
 }
 
 } // namespace ribbon

@@ -1,6 +1,7 @@
 // The race manager's trial of a car: a solo run on a track of its own, whose finish ends the trial and no race.
 
 #include "game/data/DataLevelManager.h"
+#include "game/data/DataModeGameController.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
@@ -31,6 +32,8 @@ void GameManager::StartTryCar(int indexBody, int indexWheel, int level, int skin
 }
 
 void GameManager::RestartRace() {
+    if (DataModeGameController::Instance().modeGame == ModeGame::DestroyTank) return InitMapDestroyTank();
+    if (IsKartRace()) return InitMapSuperKart();
     if (!isTryCar) return ReInitMap();
     const auto [body, wheel, level, skin, neon] = tryDress;
     StartTryCar(body, wheel, level, skin, neon);

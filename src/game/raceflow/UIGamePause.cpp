@@ -5,6 +5,7 @@
 #include "game/data/DataModeGameController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
+#include "game/raceflow/tank/UIDestroyTank.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISetting.h"
@@ -37,6 +38,7 @@ void UIGamePause::Home() {
     PlayOut();
     Clock().SetScale(1);
     DataModeGameController& modes = DataModeGameController::Instance();
+    if (Hub().IsShowing<UIDestroyTank>()) Hub().Get<UIDestroyTank>().Hide();
     if (modes.modeGame != ModeGame::Normal) modes.SetModeGame(ModeGame::Normal);
     AdsManager::Instance().ShowForceAds(AddButton::gameplay_quit);
     GameManager::Instance().ReInitMap();

@@ -13,6 +13,7 @@
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/RaceTime.h"
 #include "game/raceflow/UIGamePause.h"
+#include "game/raceflow/kart/UISuperKart.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/UIManager.h"
 
@@ -61,6 +62,11 @@ void UIMainGameplay::Init() {
     objCountDown.SetActive(false);
     uICoinMachine.SetActive(false);
     for (Group* group : {&objPos, &objSpeed, &objBarMap, &objTime, &objFade}) group->SetActive(true);
+    // A tank runs alone, and its own display shows its speed.
+    if (Mode() == ModeGame::DestroyTank) {
+        objPos.SetActive(false);
+        objSpeed.SetActive(false);
+    }
     btnStart.SetActive(true);
     objPause.SetActive(PlayerLevel() > 1);
     objNoticeLap.SetActive(false);
@@ -83,7 +89,7 @@ void UIMainGameplay::Init() {
     }
     objBtnNitro.SetActive(PlayerLevel() > 1);
     CheckNitroImage();
-    txtPosMax.SetText(DataMapManager::Instance().IsMapBoss(-1) ? "/2" : "/6");
+    txtPosMax.SetText(DataMapManager::Instance().IsBossRace() ? "/2" : "/6");
     const LevelMapControl* map = race ? race->CurLevelmap() : nullptr;
     _numberLapMap = map ? map->levelConfig.lapsNumber : 1;
 }
@@ -131,6 +137,7 @@ void UIMainGameplay::DisAppear(bool isShowUserInfo) {
     _tweenImmersiveAds.Stop();
     PlayOut(Mask::Held);
     HideImmersiveAds();
+    if (Hub().IsShowing<UISuperKart>()) Hub().Get<UISuperKart>().SetActive(false);
     if (isShowUserInfo) Hub().ShowUIInfoUser();
 }
 

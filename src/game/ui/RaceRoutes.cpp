@@ -1,6 +1,7 @@
 // The routes of the race and its results: from the menus to the start, from the finish to the results, and from the
 // results back to a prepared race behind the menus.
 
+#include "engine/data/PreferenceStore.h"
 #include "engine/time/DateTime.h"
 #include "game/core/AudioManager.h"
 #include "game/data/DataLevelManager.h"
@@ -14,6 +15,10 @@
 #include "game/raceflow/UIMainGameplay.h"
 #include "game/raceflow/boss/UIEndGameBoss.h"
 #include "game/raceflow/boss/UiBossInfo.h"
+#include "game/raceflow/kart/UISuperKart.h"
+#include "game/raceflow/tank/TankGoal.h"
+#include "game/raceflow/tank/UIDestroyTank.h"
+#include "game/raceflow/tank/UIFailDestroyTank.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/UIManager.h"
 
@@ -26,8 +31,6 @@ constexpr int kFirstStageThroughGarage = 3;
 constexpr int kLevelRate = 9;
 /// The rating prompt comes every this many races.
 constexpr int kRaceCountRate = 3;
-/// Targets that a tank run must destroy to count as done for the day.
-constexpr int kTankTargets = 30;
 
 } // namespace
 
@@ -38,7 +41,7 @@ void UIManager::OpenUiGamePlay(bool isFromGara) {
         HideBossResults();
     }
     HideUIInfoUser();
-    if (DataMapManager::Instance().IsMapBoss(-1)) {
+    if (DataMapManager::Instance().IsBossRace()) {
         // The intro leads into this race, so home's arrival chain has nothing more to show before it.
         isShowUIInfoBoss = true;
         return Get<UiBossInfo>().Show(UiBossInfo::Then::RaceHud);
@@ -50,6 +53,8 @@ void UIManager::OnGamePlay() {
     AudioManager::Instance().Click();
     if (links.isHomeShowing()) links.homeDisappear();
     Get<UIMainGameplay>().Appear();
+    if (DataModeGameController::Instance().modeGame == ModeGame::DestroyTank) Get<UIDestroyTank>().Show();
+    if (GameManager::IsKartRace()) Get<UISuperKart>().SetActive(true);
 }
 
 void UIManager::OnGamePlayTryCar() {
@@ -59,30 +64,64 @@ void UIManager::OnGamePlayTryCar() {
 }
 
 void UIManager::AddDataFinishGame(int pos, int indexInfo, float time) {
-    if (!DataMapManager::Instance().IsMapBoss(-1)) return Get<UIEndGame>().Finish(pos, indexInfo, time);
+    if (!DataMapManager::Instance().IsBossRace()) return Get<UIEndGame>().Finish(pos, indexInfo, time);
     if (indexInfo == 0) Get<UIEndGameBoss>().AddTimeFinish(time);
 }
 
 void UIManager::ShowEndgame(int pos) {
     AddCountPlayForRate();
-    if (DataMapManager::Instance().IsMapBoss(-1)) {
+    if (DataMapManager::Instance().IsBossRace()) {
         Get<UIMainGameplay>().DisAppear(false);
         Get<UIEndGameBoss>().Show(pos);
     } else {
         Get<UIMainGameplay>().DisAppear(true);
         Get<UIEndGame>().Appear(pos);
     }
+    // After the results have shown the stage that was raced.
+    if (GameManager::IsKartRace()) DoneKartRace();
     AdsManager::Instance().ShowForceAds(AddButton::gameplay_win);
+}
+
+void UIManager::DoneKartRace() {
+    DataModeGameController& modes = DataModeGameController::Instance();
+    modes.timeSuperKartData.timeDoneSuperKart = DateTime::Now();
+    modes.SaveTimeSuperKart();
+    DataLevelManager& levels = DataLevelManager::Instance();
+    ++levels.levelSuperKart;
+    levels.SaveLevelSuperKart();
+    Prefs().Flush();
+}
+
+void UIManager::EndKartRace() {
+    Get<UIEndGame>().DisApeear();
+    DataModeGameController::Instance().SetModeGame(ModeGame::Normal);
+    // Home follows the results at once, until the kart chests stand between the two.
+    GameManager::Instance().ReInitMap();
+    HomeAppears();
 }
 
 void UIManager::ShowUiEndDestroyTank() {
     DataModeGameController& modes = DataModeGameController::Instance();
     if (modes.modeGame != ModeGame::DestroyTank) return;
     Get<UIMainGameplay>().DisAppear(true);
-    if (modes.countTargetDestroy >= kTankTargets) {
-        modes.timeDestroyTankData.timeDoneSuperKart = DateTime::Now();
-        modes.SaveTimeDestroyTank();
-    }
+    if (IsShowing<UIDestroyTank>()) Get<UIDestroyTank>().Hide();
+    if (modes.countTargetDestroy < kTankTargets) return Get<UIFailDestroyTank>().Show();
+    modes.timeDestroyTankData.timeDoneSuperKart = DateTime::Now();
+    modes.SaveTimeDestroyTank();
+    ShowTankResult();
+}
+
+void UIManager::ShowTankResult() {
+    // The day's run is done, and it leads home as a race's results do.
+    LeaveTankRun();
+}
+
+void UIManager::LeaveTankRun() {
+    DataModeGameController& modes = DataModeGameController::Instance();
+    if (modes.modeGame != ModeGame::Normal) modes.SetModeGame(ModeGame::Normal);
+    GameManager::Instance().ReInitMap();
+    AudioManager::Instance().Menu();
+    HomeAppears();
 }
 
 void UIManager::ResetFinish() {

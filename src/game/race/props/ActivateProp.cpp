@@ -5,6 +5,8 @@
 #include "game/race/props/ActiveAnimController.h"
 #include "game/race/props/ActiveAnimDelay.h"
 #include "game/race/props/ActiveEffectController.h"
+#include "game/race/tank/DestroyTankCtrl.h"
+#include "game/race/tank/WeaponCollect.h"
 
 namespace ribbon {
 
@@ -15,6 +17,11 @@ void ActivateProp(Node& prop, std::string_view tag) {
         if (auto* row = prop.FindAbove<ActiveAnimDelay>()) row->Active();
     } else if (tag == RaceTag::ActiveEffect) {
         if (auto* effect = prop.FindAbove<ActiveEffectController>()) effect->Active();
+    } else if (tag == RaceTag::WeaponCollect) {
+        auto* pickup = prop.FindAbove<WeaponCollect>();
+        if (!pickup || pickup->IsTaken()) return;
+        pickup->OnReceive();
+        if (DestroyTankCtrl* turret = DestroyTankCtrl::Instance()) turret->CollectWeapon(*pickup);
     }
 }
 

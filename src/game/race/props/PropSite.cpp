@@ -47,7 +47,8 @@ Pose PoseAt(const TrackArt& art, const TrackThing& thing, float distance, float 
 
 bool StandsOnRoad(const Json& entry) {
     // What takes flight from the cars sits on the road itself.
-    return entry.Get("onRoad", entry["prop"].As<std::string>() == "ghost");
+    const std::string kind = entry["prop"].As<std::string>();
+    return entry.Get("onRoad", kind == "ghost" || kind == "ammo");
 }
 
 } // namespace
@@ -170,6 +171,7 @@ void AddProps(LevelMapControl& map, const TrackArt& art) {
          BuildAnimatedProp},
         {{"splineFollow", "startSplineFollow", "loopSpline", "moveAndRotate"}, BuildPathProp},
         {{"rigidObs", "rigidWithForce", "icePiece", "rigidDestroy"}, BuildStackProp},
+        {{"target", "ammo"}, BuildTankProp},
     };
     for (const TrackThing& thing : art.things) {
         if (thing.kind != ThingKind::prop) continue;

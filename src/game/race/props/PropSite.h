@@ -84,5 +84,7 @@ Collider& AddTriggerAcrossRoad(Node& here, const RoadLayout& layout, float dista
 void BuildAnimatedProp(PropSite& site);
 void BuildPathProp(PropSite& site);
 void BuildStackProp(PropSite& site);
+/// The tank track's targets and ammunition: game/race/tank/TankProps.cpp.
+void BuildTankProp(PropSite& site);
 
 } // namespace ribbon

@@ -30,7 +30,7 @@ struct TrackPiece {
     float GroundLength() const;
 };
 
-RIBBON_ENUM(ThingKind, pad, checkpoint, coin, model, bridge, tunnel, flyover, hazard, prop);
+RIBBON_ENUM(ThingKind, pad, checkpoint, coin, model, bridge, tunnel, flyover, hazard, prop, boxes);
 
 /// Something placed by distance along the road and offset to its side.
 struct TrackThing {
@@ -43,6 +43,7 @@ struct TrackThing {
     float scale = 1;
     bool both = false;                             ///< another one stands mirrored on the other side
     int lap = 0;                                   ///< 1: only on the first lap; 2: from the second on; 0: always
+    int count = 0;                                 ///< of a row of item boxes: how many stand across the road
     std::string model;                             ///< in content/Models; of a hazard, its kind
     bool landmark = false;                         ///< what the track's landmark view looks at
     std::optional<std::string> portal;             ///< of a tunnel: the model over its mouth, if not the theme's
@@ -63,6 +64,7 @@ struct TrackFile {
     float width = 7; ///< metres: half the width within which cars steer
     bool boss = false;
     bool tryCar = false; ///< a trial's track, whose line ends the trial and no race
+    bool tank = false;   ///< a tank run's track, whose line ends the run and no race
     float grid = 20;     ///< metres along the road of the front row
     float finish = -300; ///< metres along the road of the line; below zero, back from the end
     std::string arch;    ///< the model over the finish line, if not the theme's
