@@ -53,21 +53,38 @@ void AddCircle(Mesh& mesh, const Patch& patch, Vec2 centre, float radius, const 
     });
 }
 
-void AddStars(Mesh& mesh, const Environment& sky) {
+/// The stars fall into patches of the sky, each a piece of its own, so that a view draws only those it faces: a
+/// portrait view sees a tenth of the round, and every star costs as much to set up as a large triangle.
+void AddStars(Mesh& mesh, const Environment& sky, const std::function<void()>& cut) {
+    constexpr int kSectors = 24; ///< round the horizon
+    constexpr int kBands = 4;    ///< from the horizon up
+    std::array<Mesh, kSectors * kBands> patches;
     Random random(11);
     for (int i = 0; i < sky.stars; ++i) {
-        const float elevation = glm::degrees(std::asin(random.Range(0.05f, 0.95f)));
-        const Patch patch{LookRotation(Direction(random.Range(0.f, 360.f), elevation))};
+        const float rise = random.Range(0.05f, 0.95f);
+        const float elevation = glm::degrees(std::asin(rise));
+        const float azimuth = random.Range(0.f, 360.f);
+        const Patch patch{LookRotation(Direction(azimuth, elevation))};
         const float brightness = std::pow(random.Range(0.f, 1.f), 4.f);
         const Color color = Lerp(Color::Hex(0xbcd4ff), Color::Hex(0xfff0d0), random.Range(0.f, 1.f))
                                 .WithAlpha(Lerp(0.6f, 1.f, brightness) * InverseLerp(2, 14, elevation));
-        const auto first = static_cast<uint32_t>(mesh.vertices.size());
-        mesh.vertices.push_back({.position = patch.At({0, 0}), .color = color, .glow = 1});
+        // Bands of equal height in the sine of the elevation hold equal shares of the sky.
+        const int sector = std::min(static_cast<int>(azimuth / 360.f * kSectors), kSectors - 1);
+        const int band = std::min(static_cast<int>(rise * kBands), kBands - 1);
+        Mesh& stars = patches[static_cast<size_t>(band * kSectors + sector)];
+        const auto first = static_cast<uint32_t>(stars.vertices.size());
+        stars.vertices.push_back({.position = patch.At({0, 0}), .color = color, .glow = 1});
         for (uint32_t tip = 0; tip < 4; ++tip) {
             const Vec2 point = OnCircle(static_cast<int>(tip), 4) * Lerp(0.14f, 0.32f, brightness);
-            mesh.vertices.push_back({.position = patch.At(point), .color = color.WithAlpha(0), .glow = 1});
-            mesh.indices.insert(mesh.indices.end(), {first, first + 1 + tip, first + 1 + (tip + 1) % 4});
+            stars.vertices.push_back({.position = patch.At(point), .color = color.WithAlpha(0), .glow = 1});
+            stars.indices.insert(stars.indices.end(), {first, first + 1 + tip, first + 1 + (tip + 1) % 4});
         }
+    }
+    for (const Mesh& stars : patches) {
+        const auto offset = static_cast<uint32_t>(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), stars.vertices.begin(), stars.vertices.end());
+        for (const uint32_t index : stars.indices) mesh.indices.push_back(index + offset);
+        cut();
     }
 }
 
@@ -219,8 +236,7 @@ SkyOrnaments BuildSkyOrnaments(const Environment& environment) {
         sky.pieces.push_back({firstIndex, indexCount, direction, reach});
         firstVertex = mesh.vertices.size();
     };
-    AddStars(sky.mesh, environment);
-    cut();
+    AddStars(sky.mesh, environment, cut);
     if (environment.aurora.strength > 0) AddAurora(sky.mesh, environment.aurora, cut);
     if (environment.disc.radius > 0) AddDisc(sky.mesh, environment);
     cut();
