@@ -91,6 +91,7 @@ void AddStars(Mesh& mesh, const Environment& sky, const std::function<void()>& c
 void AddAurora(Mesh& mesh, const Environment::Aurora& aurora, const std::function<void()>& cut) {
     constexpr int kCurtains = 7;
     constexpr int kFolds = 90;
+    constexpr int kFoldsAPiece = 15;
     constexpr std::array kHeights{-0.07f, 0.f, 0.3f, 1.f};
     constexpr std::array kStrengths{0.f, 0.8f, 0.4f, 0.f};
     Random random(23);
@@ -98,17 +99,21 @@ void AddAurora(Mesh& mesh, const Environment::Aurora& aurora, const std::functio
         const float start = 360.f * static_cast<float>(curtain) / kCurtains;
         const float foot = random.Range(9.f, 17.f);
         const float phase = random.Range(0.f, 6.f);
-        AddSheet(mesh, kFolds, 3, [&](int fold, int row) {
-            const float t = static_cast<float>(fold) / kFolds;
-            const float rays = 0.75f + 0.15f * std::sin(t * 131 + phase) + 0.1f * std::sin(t * 223);
-            const float azimuth = start + t * 95 + 3.5f * std::sin(t * 24 + phase) + kHeights[row] * 3;
-            const float elevation = foot + 4 * std::sin(t * 9 + phase) + 1.2f * std::cos(t * 24 + phase);
-            const float strength = aurora.strength * kStrengths[row] * rays * std::sin(t * kPi);
-            return Vertex{.position = Direction(azimuth, elevation + kHeights[row] * 15 * rays),
-                          .color = Lerp(aurora.color, aurora.fringe, kHeights[row] * 1.5f).WithAlpha(strength),
-                          .glow = 1};
-        });
-        cut();
+        // A curtain spans a quarter of the round: its lengths are pieces of their own, for a view to draw only those
+        // it faces.
+        for (int length = 0; length < kFolds; length += kFoldsAPiece) {
+            AddSheet(mesh, kFoldsAPiece, 3, [&](int fold, int row) {
+                const float t = static_cast<float>(length + fold) / kFolds;
+                const float rays = 0.75f + 0.15f * std::sin(t * 131 + phase) + 0.1f * std::sin(t * 223);
+                const float azimuth = start + t * 95 + 3.5f * std::sin(t * 24 + phase) + kHeights[row] * 3;
+                const float elevation = foot + 4 * std::sin(t * 9 + phase) + 1.2f * std::cos(t * 24 + phase);
+                const float strength = aurora.strength * kStrengths[row] * rays * std::sin(t * kPi);
+                return Vertex{.position = Direction(azimuth, elevation + kHeights[row] * 15 * rays),
+                              .color = Lerp(aurora.color, aurora.fringe, kHeights[row] * 1.5f).WithAlpha(strength),
+                              .glow = 1};
+            });
+            cut();
+        }
     }
 }
 
