@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kStepsPerTurn = 50;   ///< a second of racing
 constexpr double kStepBudget = 0.1; ///< CPU milliseconds for the step of six cars
+/// Seconds of racing measured: a whole race and the start of the next, the same steps on every run, so that two
+/// profiles of a scene count the same work.
+constexpr int kTurns = 60;
 const Budget kSimulatedBudget{150, "s/CPU-s", Budget::Kind::AtLeast};
 
 /// A second of racing: the whole of what is timed, and what a profile of the step should count.
@@ -53,30 +56,30 @@ void RaceStepsOn(benchmark::State& state, const std::string& file) {
 
 } // namespace
 
-RIBBON_BENCH(RaceStepOfSixCars, kStepBudget* kStepsPerTurn) {
+RIBBON_BENCH(RaceStepOfSixCars, kStepBudget* kStepsPerTurn, kTurns) {
     RaceSteps(state, proving::Circuit());
 }
 
 // The first track, and of each world the track whose step cost the most.
-RIBBON_BENCH(RaceStepOfSixCarsCity1, kStepBudget* kStepsPerTurn) {
+RIBBON_BENCH(RaceStepOfSixCarsCity1, kStepBudget* kStepsPerTurn, kTurns) {
     RaceStepsOn(state, "Tracks/City/1");
 }
-RIBBON_BENCH(RaceStepOfSixCarsCity2, kStepBudget* kStepsPerTurn) {
+RIBBON_BENCH(RaceStepOfSixCarsCity2, kStepBudget* kStepsPerTurn, kTurns) {
     RaceStepsOn(state, "Tracks/City/2");
 }
-RIBBON_BENCH(RaceStepOfSixCarsEgypt5, kStepBudget* kStepsPerTurn) {
+RIBBON_BENCH(RaceStepOfSixCarsEgypt5, kStepBudget* kStepsPerTurn, kTurns) {
     RaceStepsOn(state, "Tracks/Egypt/5");
 }
-RIBBON_BENCH(RaceStepOfSixCarsGreen6, kStepBudget* kStepsPerTurn) {
+RIBBON_BENCH(RaceStepOfSixCarsGreen6, kStepBudget* kStepsPerTurn, kTurns) {
     RaceStepsOn(state, "Tracks/Green/6");
 }
-RIBBON_BENCH(RaceStepOfSixCarsHalloween2, kStepBudget* kStepsPerTurn) {
+RIBBON_BENCH(RaceStepOfSixCarsHalloween2, kStepBudget* kStepsPerTurn, kTurns) {
     RaceStepsOn(state, "Tracks/Halloween/2");
 }
-RIBBON_BENCH(RaceStepOfSixCarsNeon3, kStepBudget* kStepsPerTurn) {
+RIBBON_BENCH(RaceStepOfSixCarsNeon3, kStepBudget* kStepsPerTurn, kTurns) {
     RaceStepsOn(state, "Tracks/Neon/3");
 }
-RIBBON_BENCH(RaceStepOfSixCarsSnow6, kStepBudget* kStepsPerTurn) {
+RIBBON_BENCH(RaceStepOfSixCarsSnow6, kStepBudget* kStepsPerTurn, kTurns) {
     RaceStepsOn(state, "Tracks/Snow/6");
 }
 

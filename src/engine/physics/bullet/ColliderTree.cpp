@@ -74,6 +74,7 @@ void ColliderTree::PlaceNewcomers() {
         proxy.Attach();
         proxy.tree = &TreeOf(proxy.collider.GetNode().layer);
         proxy.leaf = proxy.tree->insert(proxy.bounds, &proxy);
+        if (proxy.collider.IsTrigger()) triggerLayers |= MaskOf(proxy.collider.GetNode().layer);
     }
     std::ranges::copy_if(newcomers, std::back_inserter(movable), [](auto* proxy) { return !proxy->IsFixed(); });
     newcomers.clear();
