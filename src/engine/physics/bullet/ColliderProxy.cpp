@@ -13,6 +13,8 @@ namespace ribbon {
 namespace {
 
 constexpr float kSmallestScale = 0.01f;
+/// Triangles in each run of a long mesh that rays meet: a road's 64 rows.
+constexpr int kRayRunTriangles = 128;
 
 Vec3 ScaleOf(const Mat4& matrix) {
     const Vec3 lengths(glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2])));
@@ -37,8 +39,8 @@ struct TriangleOverlap : btTriangleCallback {
         if (towards.dot(corners[0] - pose.getOrigin()) < 0) towards = -towards;
         const btVector3 nearest = pose * shape.localGetSupportingVertex(towards * pose.getBasis());
         if (towards.dot(corners[0] - nearest) > 0) return;
-        found = ConvexOverlap(shape, pose, btTriangleShape(corners[0], corners[1], corners[2]),
-                              btTransform::getIdentity());
+        found =
+            ConvexOverlap(shape, pose, btTriangleShape(corners[0], corners[1], corners[2]), btTransform::getIdentity());
     }
 
     const btConvexShape& shape;
@@ -46,10 +48,11 @@ struct TriangleOverlap : btTriangleCallback {
     bool found = false;
 };
 
-std::unique_ptr<btTriangleIndexVertexArray> TrianglesOf(const Mesh& mesh) {
+/// The mesh's triangles from `first`, `count` of them, or all.
+std::unique_ptr<btTriangleIndexVertexArray> TrianglesOf(const Mesh& mesh, size_t first = 0, size_t count = SIZE_MAX) {
     btIndexedMesh part;
-    part.m_numTriangles = static_cast<int>(mesh.indices.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh.indices.data());
+    part.m_numTriangles = static_cast<int>(std::min(count, mesh.indices.size() / 3 - first));
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh.indices.data() + 3 * first);
     part.m_triangleIndexStride = 3 * sizeof(uint32_t);
     part.m_numVertices = static_cast<int>(mesh.vertices.size());
     part.m_vertexBase = reinterpret_cast<const unsigned char*>(&mesh.vertices.at(0).position);
@@ -88,6 +91,7 @@ void ColliderProxy::Follow() {
     pose = ToBullet(collider.Center(), collider.Rotation());
     unmoved.setWorldTransform(pose);
     bounds = BoundsOf(*shape, pose);
+    for (TriangleRun& run : rayRuns) run.bounds = BoundsOf(*run.shape, pose);
 }
 
 void ColliderProxy::BuildShape() {
@@ -96,6 +100,13 @@ void ColliderProxy::BuildShape() {
     if (const auto* mesh = std::get_if<MeshShape>(&form)) {
         triangles = TrianglesOf(*mesh->mesh);
         shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+        rayRuns.clear();
+        const size_t count = mesh->mesh->indices.size() / 3;
+        for (size_t first = 0; count > 2 * kRayRunTriangles && first < count; first += kRayRunTriangles) {
+            TriangleRun& run = rayRuns.emplace_back();
+            run.triangles = TrianglesOf(*mesh->mesh, first, kRayRunTriangles);
+            run.shape = std::make_unique<btBvhTriangleMeshShape>(run.triangles.get(), true);
+        }
     } else if (const auto* sphere = std::get_if<SphereShape>(&form)) {
         shape = std::make_unique<btSphereShape>(sphere->radius * std::max({stretch.x, stretch.y, stretch.z}));
     } else if (const auto* capsule = std::get_if<CapsuleShape>(&form)) {

@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/physics/bullet/Conversion.h"
 
@@ -12,6 +13,14 @@ namespace ribbon {
 
 class Collider;
 struct BodyProxy;
+
+/// A run of a long mesh's triangles with a tree of its own, for rays: one tree over a whole stretch of road is walked
+/// far deeper by each short cast of a wheel than the few triangles round it need.
+struct TriangleRun {
+    std::unique_ptr<btTriangleIndexVertexArray> triangles;
+    std::unique_ptr<btCollisionShape> shape;
+    btDbvtVolume bounds; ///< at the collider's pose
+};
 
 /// What the simulation knows of a collider: its shape, and the pose that its node had when last looked at.
 struct ColliderProxy {
@@ -35,6 +44,7 @@ struct ColliderProxy {
     BodyProxy* body = nullptr;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btCollisionShape> shape;
+    std::vector<TriangleRun> rayRuns; ///< of a long mesh, in the order of its triangles; rays meet these instead
     btTransform pose;
     btDbvtVolume bounds;
     Vec3 halfExtents{0}; ///< metres

@@ -51,6 +51,31 @@ std::optional<RayMeeting> MeetBox(const btBoxShape& box, const btTransform& pose
     return RayMeeting{enter, pose.getBasis() * normal};
 }
 
+/// Where a ray first meets a convex shape or a mesh, as Bullet works it out.
+std::optional<RayMeeting> MeetShape(ColliderProxy& proxy, const btCollisionShape& shape, const btTransform& from,
+                                    const btTransform& to) {
+    btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
+    // The default cast against convex shapes is quick but loose.
+    result.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    btCollisionWorld::rayTestSingle(from, to, &proxy.SolverObject(), &shape, proxy.pose, result);
+    if (!result.hasHit()) return std::nullopt;
+    return RayMeeting{result.m_closestHitFraction, result.m_hitNormalWorld};
+}
+
+/// A long mesh is met run by run, each with the nearest triangle that the whole mesh would give: only a ray through
+/// the very edge between two runs could see another of two equally near triangles.
+std::optional<RayMeeting> MeetRuns(ColliderProxy& proxy, const btTransform& from, const btTransform& to) {
+    const btVector3 ends[] = {from.getOrigin(), to.getOrigin()};
+    const btDbvtVolume reach = btDbvtVolume::FromPoints(ends, 2);
+    std::optional<RayMeeting> nearest;
+    for (const TriangleRun& run : proxy.rayRuns) {
+        if (!Intersect(run.bounds, reach)) continue;
+        const auto meeting = MeetShape(proxy, *run.shape, from, to);
+        if (meeting && (!nearest || meeting->fraction < nearest->fraction)) nearest = meeting;
+    }
+    return nearest;
+}
+
 } // namespace
 
 void ColliderTree::Add(ColliderProxy& proxy) {
@@ -138,12 +163,10 @@ std::optional<RayHit> ColliderTree::Raycast(Vec3 origin, Vec3 direction, float d
         std::optional<RayMeeting> meeting;
         if (proxy->shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
             meeting = MeetBox(static_cast<const btBoxShape&>(*proxy->shape), proxy->pose, ends[0], ends[1]);
+        } else if (!proxy->rayRuns.empty()) {
+            meeting = MeetRuns(*proxy, from, to);
         } else {
-            btCollisionWorld::ClosestRayResultCallback result(ends[0], ends[1]);
-            // The default cast against convex shapes is quick but loose.
-            result.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-            btCollisionWorld::rayTestSingle(from, to, &proxy->SolverObject(), proxy->shape.get(), proxy->pose, result);
-            if (result.hasHit()) meeting = RayMeeting{result.m_closestHitFraction, result.m_hitNormalWorld};
+            meeting = MeetShape(*proxy, *proxy->shape, from, to);
         }
         const float reached = meeting ? meeting->fraction * distance : 0;
         if (!meeting || (nearest && nearest->distance <= reached)) continue;
