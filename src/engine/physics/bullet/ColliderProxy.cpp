@@ -13,8 +13,13 @@ namespace ribbon {
 namespace {
 
 constexpr float kSmallestScale = 0.01f;
-/// Triangles in each run of a long mesh that rays meet: a road's 64 rows.
-constexpr int kRayRunTriangles = 128;
+/// Triangles in each run of a long mesh that rays meet: a road's 16 rows.
+constexpr size_t kRayRunTriangles = 32;
+/// Metres round the box of a triangle, so that rounding never keeps a ray from a triangle that it meets.
+constexpr float kTriangleBoxSlack = 0.001f;
+/// Bullet counts a ray as meeting a triangle that it passes this share of the triangle's doubled area, divided by an
+/// edge, outside that edge; twice that is kept round the triangle's box.
+constexpr float kEdgeTolerance = 2e-4f;
 
 Vec3 ScaleOf(const Mat4& matrix) {
     const Vec3 lengths(glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2])));
@@ -48,11 +53,10 @@ struct TriangleOverlap : btTriangleCallback {
     bool found = false;
 };
 
-/// The mesh's triangles from `first`, `count` of them, or all.
-std::unique_ptr<btTriangleIndexVertexArray> TrianglesOf(const Mesh& mesh, size_t first = 0, size_t count = SIZE_MAX) {
+std::unique_ptr<btTriangleIndexVertexArray> TrianglesOf(const Mesh& mesh) {
     btIndexedMesh part;
-    part.m_numTriangles = static_cast<int>(std::min(count, mesh.indices.size() / 3 - first));
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh.indices.data() + 3 * first);
+    part.m_numTriangles = static_cast<int>(mesh.indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh.indices.data());
     part.m_triangleIndexStride = 3 * sizeof(uint32_t);
     part.m_numVertices = static_cast<int>(mesh.vertices.size());
     part.m_vertexBase = reinterpret_cast<const unsigned char*>(&mesh.vertices.at(0).position);
@@ -91,7 +95,29 @@ void ColliderProxy::Follow() {
     pose = ToBullet(collider.Center(), collider.Rotation());
     unmoved.setWorldTransform(pose);
     bounds = BoundsOf(*shape, pose);
-    for (TriangleRun& run : rayRuns) run.bounds = BoundsOf(*run.shape, pose);
+    if (!rayRuns.empty()) PlaceRuns();
+}
+
+void ColliderProxy::PlaceRuns() {
+    const Mesh& mesh = *std::get<MeshShape>(collider.Settings().shape).mesh;
+    for (size_t i = 0; i < triangleBounds.size(); ++i) {
+        btVector3 corners[3];
+        const size_t triangle = static_cast<size_t>(rayOrder[i]);
+        for (int k = 0; k < 3; ++k) {
+            corners[k] = pose * ToBullet(mesh.vertices[mesh.indices[3 * triangle + k]].position);
+        }
+        const btScalar doubledArea = (corners[1] - corners[0]).cross(corners[2] - corners[0]).length();
+        const btScalar shortest = std::sqrt(std::min(
+            {corners[0].distance2(corners[1]), corners[1].distance2(corners[2]), corners[2].distance2(corners[0])}));
+        const btScalar beyond =
+            kTriangleBoxSlack + (shortest > 0 ? kEdgeTolerance * doubledArea / shortest : kTriangleBoxSlack);
+        triangleBounds[i] = btDbvtVolume::FromPoints(corners, 3);
+        triangleBounds[i].Expand(btVector3(beyond, beyond, beyond));
+    }
+    for (TriangleRun& run : rayRuns) {
+        run.bounds = triangleBounds[run.first];
+        for (size_t i = run.first + 1; i < run.end; ++i) Merge(run.bounds, triangleBounds[i], run.bounds);
+    }
 }
 
 void ColliderProxy::BuildShape() {
@@ -101,11 +127,19 @@ void ColliderProxy::BuildShape() {
         triangles = TrianglesOf(*mesh->mesh);
         shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
         rayRuns.clear();
+        rayOrder.clear();
         const size_t count = mesh->mesh->indices.size() / 3;
-        for (size_t first = 0; count > 2 * kRayRunTriangles && first < count; first += kRayRunTriangles) {
-            TriangleRun& run = rayRuns.emplace_back();
-            run.triangles = TrianglesOf(*mesh->mesh, first, kRayRunTriangles);
-            run.shape = std::make_unique<btBvhTriangleMeshShape>(run.triangles.get(), true);
+        if (count > 2 * kRayRunTriangles) {
+            // The tree's nodes lie in the order of its walk, 2 n - 1 of them over n triangles.
+            const auto& nodes = static_cast<btBvhTriangleMeshShape&>(*shape).getOptimizedBvh()->getQuantizedNodeArray();
+            for (int i = 0; i < static_cast<int>(2 * count - 1); ++i) {
+                if (nodes[i].isLeafNode()) rayOrder.push_back(nodes[i].getTriangleIndex());
+            }
+        }
+        const btVector3 origin(0, 0, 0);
+        triangleBounds.assign(rayOrder.size(), btDbvtVolume::FromMM(origin, origin));
+        for (size_t first = 0; first < rayOrder.size(); first += kRayRunTriangles) {
+            rayRuns.push_back({triangleBounds[first], first, std::min(first + kRayRunTriangles, rayOrder.size())});
         }
     } else if (const auto* sphere = std::get_if<SphereShape>(&form)) {
         shape = std::make_unique<btSphereShape>(sphere->radius * std::max({stretch.x, stretch.y, stretch.z}));
@@ -141,6 +175,11 @@ bool ColliderProxy::Overlaps(const btConvexShape& other, const btTransform& othe
     const btDbvtVolume near = BoundsOf(other, overlap.pose);
     static_cast<const btConcaveShape&>(*shape).processAllTriangles(&overlap, near.Mins(), near.Maxs());
     return overlap.found;
+}
+
+void ColliderProxy::GetTriangle(size_t index, btVector3 (&corners)[3]) const {
+    const Mesh& mesh = *std::get<MeshShape>(collider.Settings().shape).mesh;
+    for (int k = 0; k < 3; ++k) corners[k] = ToBullet(mesh.vertices[mesh.indices[3 * index + k]].position);
 }
 
 Vec3 ColliderProxy::ClosestPoint(Vec3 point) const {

@@ -51,7 +51,7 @@ std::optional<RayMeeting> MeetBox(const btBoxShape& box, const btTransform& pose
     return RayMeeting{enter, pose.getBasis() * normal};
 }
 
-/// Where a ray first meets a convex shape or a mesh, as Bullet works it out.
+/// Where a ray first meets a convex shape or a short mesh, as Bullet works it out.
 std::optional<RayMeeting> MeetShape(ColliderProxy& proxy, const btCollisionShape& shape, const btTransform& from,
                                     const btTransform& to) {
     btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
@@ -62,18 +62,40 @@ std::optional<RayMeeting> MeetShape(ColliderProxy& proxy, const btCollisionShape
     return RayMeeting{result.m_closestHitFraction, result.m_hitNormalWorld};
 }
 
-/// A long mesh is met run by run, each with the nearest triangle that the whole mesh would give: only a ray through
-/// the very edge between two runs could see another of two equally near triangles.
-std::optional<RayMeeting> MeetRuns(ColliderProxy& proxy, const btTransform& from, const btTransform& to) {
+/// The nearest triangle that a ray meets, told as Bullet tells a mesh's cast of its hits.
+struct NearestTriangle : btTriangleRaycastCallback {
+    NearestTriangle(const btVector3& from, const btVector3& to, const btMatrix3x3& basis)
+        : btTriangleRaycastCallback(from, to, btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest), basis(basis) {}
+
+    btScalar reportHit(const btVector3& hitNormalLocal, btScalar hitFraction, int /*part*/, int /*index*/) override {
+        normal = basis * hitNormalLocal;
+        met = true;
+        return hitFraction;
+    }
+
+    const btMatrix3x3& basis;
+    btVector3 normal;
+    bool met = false;
+};
+
+/// A long mesh is met triangle by triangle where the ray passes, with the very sums of Bullet's cast of the whole mesh
+/// and in the order of its tree, so that of two equally near triangles it is the same one that is met.
+std::optional<RayMeeting> MeetRuns(const ColliderProxy& proxy, const btTransform& from, const btTransform& to) {
     const btVector3 ends[] = {from.getOrigin(), to.getOrigin()};
     const btDbvtVolume reach = btDbvtVolume::FromPoints(ends, 2);
-    std::optional<RayMeeting> nearest;
+    const btTransform toMesh = proxy.pose.inverse();
+    NearestTriangle nearest(toMesh * ends[0], toMesh * ends[1], proxy.pose.getBasis());
+    btVector3 corners[3];
     for (const TriangleRun& run : proxy.rayRuns) {
         if (!Intersect(run.bounds, reach)) continue;
-        const auto meeting = MeetShape(proxy, *run.shape, from, to);
-        if (meeting && (!nearest || meeting->fraction < nearest->fraction)) nearest = meeting;
+        for (size_t i = run.first; i < run.end; ++i) {
+            if (!Intersect(proxy.triangleBounds[i], reach)) continue;
+            proxy.GetTriangle(static_cast<size_t>(proxy.rayOrder[i]), corners);
+            nearest.processTriangle(corners, 0, proxy.rayOrder[i]);
+        }
     }
-    return nearest;
+    if (!nearest.met) return std::nullopt;
+    return RayMeeting{nearest.m_hitFraction, nearest.normal};
 }
 
 } // namespace
