@@ -6,6 +6,7 @@
 #include "engine/time/FrameClock.h"
 #include "game/cars/PoolObjectManager.h"
 #include "game/core/AudioManager.h"
+#include "game/data/DataModeGameController.h"
 #include "game/race/LevelMapControl.h"
 #include "game/race/LevelPieceData.h"
 #include "game/race/car/CarController.h"
@@ -16,6 +17,7 @@
 #include "game/race/rivals/EnemyControl.h"
 #include "game/race/rivals/RivalCar.h"
 #include "game/race/rivals/UINameTags.h"
+#include "game/race/skills/RocketController.h"
 #include "game/race/track/TrackBuilder.h"
 #include "proving/FairDriver.h"
 #include "proving/Sweep.h"
@@ -26,7 +28,39 @@ namespace {
 constexpr int kRivals = 5;
 constexpr int kPlayerPlace = 3;
 constexpr double kFrame = 1.0 / 60;
-constexpr float kSamePlace = 30; ///< metres
+constexpr float kSamePlace = 30;    ///< metres
+constexpr double kSkillAfter = 1.5; ///< seconds from a skill's coming to its firing, as a player would
+
+/// The kart HUD's two slots, as a player fires them: each skill a moment after it came.
+struct HeldSkills {
+    std::vector<std::pair<SkillType, double>> held; ///< the skill and when it came
+
+    void Take(SkillType skill) {
+        if (held.size() < 2) held.emplace_back(skill, Clock().Now());
+    }
+    int FireDue(CarController& car) {
+        if (held.empty() || Clock().Now() - held.front().second < kSkillAfter || car.isDie || car.isWin) return 0;
+        switch (held.front().first) {
+            case SkillType::nitro: car.CallNitroSuperKart(); break;
+            case SkillType::shield: car.ShowShieldSuperKart(); break;
+            case SkillType::rocket: car.RocketFire(); break;
+            case SkillType::freeze: car.Freeze(); break;
+        }
+        held.erase(held.begin());
+        return 1;
+    }
+};
+
+/// The kart mode for as long as it lives, and the normal mode again after.
+struct KartMode {
+    explicit KartMode(bool on) : on(on) {
+        if (on) DataModeGameController::Instance().SetModeGame(ModeGame::SuperKart);
+    }
+    ~KartMode() {
+        if (on) DataModeGameController::Instance().SetModeGame(ModeGame::Normal);
+    }
+    bool on;
+};
 
 struct Field {
     CarController* player = nullptr;
@@ -78,6 +112,8 @@ RivalRaceReport RunRivalRace(const RivalRaceSetup& setup, double longest) {
     auto& manager = root.AddChild("Rivals").Add<AIEnemyManager>();
     auto& handlings = root.AddChild("Handlings").Add<AIDifficultManager>();
     const Camera& camera = root.AddChild("Camera").Add<Camera>(Camera::Target::Viewport);
+    const KartMode kart(setup.kart);
+    if (setup.kart && !RocketController::Find()) root.AddChild("Rockets").Add<RocketController>();
     UINameTags& tags = scene.AddScreen<UINameTags>();
     Engine::Current().Tick(kFrame);
 
@@ -119,6 +155,8 @@ RivalRaceReport RunRivalRace(const RivalRaceSetup& setup, double longest) {
     }
     std::vector<const CarController*> others(field.rivals.begin(), field.rivals.end());
     field.player->GetNode().Add<FairDriver>(*field.player, others).useNitro = setup.playerNitro;
+    HeldSkills skills;
+    if (setup.kart) field.player->race.receiveSkill = [&skills](SkillType skill) { skills.Take(skill); };
 
     Engine::Current().Tick(kFrame);
     for (EnemyControl* driver : field.drivers) driver->SetStart();
@@ -132,6 +170,7 @@ RivalRaceReport RunRivalRace(const RivalRaceSetup& setup, double longest) {
     double playerDone = -1;
     while (Clock().Now() - start < longest) {
         Engine::Current().Tick(kFrame);
+        report.playerSkills += skills.FireDue(*field.player);
         Watch(cars, watched, report);
         if (field.player->isWin && playerDone < 0) {
             playerDone = Clock().Now();

@@ -22,6 +22,8 @@ struct RivalRaceSetup {
     /// Seconds of racing after the player's finish, for the rivals still on the road: the game's results come 3 s
     /// after it.
     double afterPlayer = 3;
+    /// A kart race: every car takes skills from the item boxes, and the player fires each a moment after it came.
+    bool kart = false;
 };
 
 /// One wreck of one car.
@@ -41,8 +43,9 @@ struct RivalRaceReport {
     /// Deaths of a rival, and of the player's car, within 30 m of two of its earlier ones on the same lap.
     int repeatedDeaths = 0;
     int playerRepeatedDeaths = 0;
-    double seconds = 0; ///< of game time until the player's finish
-    float fastest = 0;  ///< km/h, the player's car's highest speed
+    double seconds = 0;   ///< of game time until the player's finish
+    float fastest = 0;    ///< km/h, the player's car's highest speed
+    int playerSkills = 0; ///< of a kart race: fired by the player
 };
 
 /// Races on a new instance of the track in the running game, whose catalogues and wallet must be loaded, and takes it

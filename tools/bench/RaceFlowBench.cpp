@@ -98,7 +98,20 @@ RIBBON_BENCH(RaceFrameTank, kFrameBudget, 60) {
                    const GameManager* race = GameManager::Find();
                    if (!race || !race->IsGameplay()) return std::string("the run is not under way");
                    const size_t shown = playtest::ShownCars().size();
-                   return shown == 1 ? Shows("UIDestroyTank", 1) : fmt::format("{} cars are shown, not the tank", shown);
+                   return shown == 1 ? Shows("UIDestroyTank", 1)
+                                     : fmt::format("{} cars are shown, not the tank", shown);
+               });
+}
+
+// A kart race, with its own HUD over the race's, on the kart track with the most on it: its first, in the city.
+RIBBON_BENCH(RaceFrameKart, kFrameBudget, 60) {
+    DrawFrames(state,
+               "set Level 16\nset FirstOpen 1\nuntil SPLManager\nuntil hidden SPLManager\n"
+               "tap-if-shown LocalAd/btnClose 3\nuntil HomeUI/btnPlay\n"
+               "start-mode kart\ntap-when-ready HomeUI/btnPlay\ntap-when-ready UIMainGameplay/btnStart\ndrive-for 8",
+               [] {
+                   const std::string hud = Shows("UISuperKart");
+                   return hud.empty() ? BlurredSixCars() : hud;
                });
 }
 

@@ -1,16 +1,19 @@
 // Races every stage of the campaign, in the slowest car as it comes and in the fastest with every upgrade and
 // transform, against the stage's rivals over many seeds, and waits after the player's finish for the rivals to finish
 // too. It prints for each stage how many cars finished, where cars were wrecked, and which left the world through the
-// road: what must hold before a track is done.
+// road: what must hold before a track is done. With --kart it races the kart tracks instead, each against the rivals of
+// its kart stage, with the skills of the item boxes used by every car.
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <map>
 
+#include "engine/data/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/App.h"
 #include "game/data/CarDataBaseManager.h"
+#include "game/data/DataLevelManager.h"
 #include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
 #include "game/data/MapType.h"
@@ -62,7 +65,7 @@ void Equip(const Entry& entry, int nitro) {
 
 /// What became of one car's races on one stage.
 struct Sums {
-    int races = 0, wins = 0, playerFinished = 0, finished = 0, cars = 0, repeated = 0;
+    int races = 0, wins = 0, playerFinished = 0, finished = 0, cars = 0, repeated = 0, skills = 0;
     float fastest = 0;                                   ///< km/h
     std::map<std::pair<int, int>, int> deathsByPlace;    ///< by lap and place, in steps of `kPlace`
     std::map<std::pair<int, int>, int> playerDeaths;     ///< the same, of the player's car alone
@@ -75,6 +78,7 @@ struct Sums {
         finished += report.finished;
         cars += report.cars;
         repeated += report.repeatedDeaths + report.playerRepeatedDeaths;
+        skills += report.playerSkills;
         fastest = std::max(fastest, report.fastest);
         for (const proving::RivalDeath& death : report.deaths) {
             ++deathsByPlace[Place(death)];
@@ -110,10 +114,12 @@ int main(int argc, char** argv) {
     std::vector<int> stages;
     std::vector<int> maps;
     int nitro = 3;
+    bool kart = false;
     cli.add_option("--seeds", seeds, "races of each car on each stage, from seed 1")->check(CLI::PositiveNumber);
     cli.add_option("--stage", stages, "only these stages, numbered 1-36 through the campaign");
     cli.add_option("--map", maps, "only the stages of these maps, from 0");
     cli.add_option("--nitro", nitro, "nitro in the wallet at every start");
+    cli.add_flag("--kart", kart, "the kart tracks instead, numbered from 1 as --stage, with their skills");
     CLI11_PARSE(cli, argc, argv);
     setenv("SPDLOG_LEVEL", "warn", 0);
 
@@ -121,16 +127,26 @@ int main(int argc, char** argv) {
     {
         App app({});
         all = proving::CampaignStages();
+        if (kart) {
+            // The kart tracks as the stages of a map of their own, raced in their order from kart stage 1.
+            all.clear();
+            const std::vector<std::string> tracks =
+                Content().Read("Data/Environment/SuperKart/0").As<ListMapInEnvironment>().levelMapControls;
+            for (int index = 0; index < std::ssize(tracks); ++index)
+                all.push_back({.map = 0, .index = index, .number = index + 1, .track = tracks[index]});
+        }
     }
     int failures = 0;
     for (const proving::CampaignStage& stage : all) {
         if (!maps.empty() && std::ranges::find(maps, stage.map) == maps.end()) continue;
         if (!stages.empty() && std::ranges::find(stages, stage.number) == stages.end()) continue;
-        proving::RivalRaceSetup setup{.track = stage.track,
-                                      .tiers = AIEnemyManager::TiersOfStage(stage.number),
-                                      .boss = stage.boss,
-                                      .bossMap = stage.map,
-                                      .afterPlayer = kWait};
+        proving::RivalRaceSetup setup{
+            .track = stage.track,
+            .tiers = kart ? AIEnemyManager::TiersOfKartStage(stage.number) : AIEnemyManager::TiersOfStage(stage.number),
+            .boss = stage.boss,
+            .bossMap = stage.map,
+            .afterPlayer = kWait,
+            .kart = kart};
         bool holds = true;
         std::string lines;
         for (int which = 0; which < 2; ++which) {
@@ -148,13 +164,13 @@ int main(int argc, char** argv) {
             lines += fmt::format(
                 "    {}: player finished {}/{}, won {}, top {:.0f} km/h; {}/{} cars finished; deaths: {} (of the "
                 "player: {}); "
-                "left the world: {}; {} repeated\n",
+                "left the world: {}; {} repeated{}\n",
                 name, sums.playerFinished, sums.races, sums.wins, sums.fastest, sums.finished, sums.cars,
                 Sums::List(sums.deathsByPlace), Sums::List(sums.playerDeaths), Sums::List(sums.underRoadByPlace),
-                sums.repeated);
+                sums.repeated, kart ? fmt::format("; {} skills fired by the player", sums.skills) : "");
         }
-        fmt::print("stage {:2} {}{}: {}\n{}", stage.number, stage.track, stage.boss ? " (boss)" : "",
-                   holds ? "holds" : "FAILS", lines);
+        fmt::print("{} {:2} {}{}: {}\n{}", kart ? "kart stage" : "stage", stage.number, stage.track,
+                   stage.boss ? " (boss)" : "", holds ? "holds" : "FAILS", lines);
         std::fflush(stdout);
         failures += !holds;
     }

@@ -29,6 +29,7 @@ constexpr float kLeastSwipe = 1;         ///< reference pixels a frame, which th
 constexpr float kSettled = 0.12f;        ///< metres from the chosen offset that need no swipe
 constexpr int kThinkEvery = 3;           ///< frames
 constexpr float kNitroEvery = 6;         ///< seconds at least between two nitros
+constexpr float kSkillEvery = 1.5f;      ///< seconds at least between two kart skills
 constexpr float kNitroSpeed = 80;        ///< km/h
 constexpr float kNitroStraight = 0.985f; ///< the cosine of the bend allowed on the stretch ahead
 constexpr float kNitroClear = 70;        ///< metres ahead that must be clear
@@ -52,7 +53,7 @@ void DriveBot::Play() {
         return;
     }
     const CarController& car = race->Player();
-    if (TryNitro(car)) return;
+    if (TryNitro(car) || TrySkill(car)) return;
     Steer(car);
 }
 
@@ -128,6 +129,19 @@ bool DriveBot::TryNitro(const CarController& car) {
     }
     lastNitro = session.Time();
     return TapIfReady("UIMainGameplay/objBtnNitro/btnNitro");
+}
+
+bool DriveBot::TrySkill(const CarController& car) {
+    if (session.Time() - lastSkill < kSkillEvery || car.isDie || car.isRespawing) return false;
+    for (const std::string slot : {"UISuperKart/Skill_1", "UISuperKart/Skill_2"}) {
+        const Widget* held = Ui().Find(slot);
+        if (!held || !IsShown(*held) || !held->Get<bool>("full")) continue;
+        lastSkill = session.Time();
+        return TapIfReady((slot + "/btnSkill").c_str());
+    }
+    // What comes into a slot waits a moment before it is fired.
+    lastSkill = std::max(lastSkill, session.Time() - kSkillEvery / 2);
+    return false;
 }
 
 float DriveBot::ChooseOffset(const CarController& car) {

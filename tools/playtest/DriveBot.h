@@ -34,6 +34,8 @@ private:
     void Hold(float x);
     void Steer(const CarController& car);
     bool TryNitro(const CarController& car);
+    /// Fires a kart skill held in the kart HUD's slots, a little after it came.
+    bool TrySkill(const CarController& car);
     /// The lateral target that keeps clear of what lies ahead and takes the pads on the way.
     float ChooseOffset(const CarController& car);
     std::vector<Sight> Look(const CarController& car, bool pads);
@@ -46,6 +48,7 @@ private:
     float chosen = 0;
     int framesToThink = 0;
     double lastNitro = -100;
+    double lastSkill = -100;
     const LevelMapControl* lookedAt = nullptr;
     std::vector<const Collider*> obstacles;
     std::vector<const Collider*> pads;

@@ -67,10 +67,16 @@ Answer DriveFor(Session& session, Arguments& arguments) {
 /// special-mode layout, from which Play starts the run.
 Answer StartMode(Session& session, Arguments& arguments) {
     const std::string name = arguments.Word();
-    if (name != "tank") throw UsageError("no such mode: " + name + "; there is tank");
+    if (name != "tank" && name != "kart") throw UsageError("no such mode: " + name + "; there are tank and kart");
     session.Launch();
-    DataModeGameController::Instance().SetModeGame(ModeGame::DestroyTank);
-    GameManager::Instance().InitMapDestroyTank();
+    GameManager& race = GameManager::Instance();
+    if (name == "tank") {
+        DataModeGameController::Instance().SetModeGame(ModeGame::DestroyTank);
+        race.InitMapDestroyTank();
+    } else {
+        DataModeGameController::Instance().SetModeGame(ModeGame::SuperKart);
+        race.InitMapSuperKart();
+    }
     Hub().links.homeAppearModeGame();
     return {};
 }
@@ -78,7 +84,7 @@ Answer StartMode(Session& session, Arguments& arguments) {
 } // namespace
 
 std::vector<Command> RaceCommands() {
-    return {{"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}, {"start-mode", "tank", StartMode}};
+    return {{"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}, {"start-mode", "tank|kart", StartMode}};
 }
 
 } // namespace ribbon::playtest

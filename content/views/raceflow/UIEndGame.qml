@@ -42,6 +42,17 @@ View {
 
                 Stars { id: stars; name: "uiStarEffect"; size: 210; spacing: 30; arched: true }
             }
+            // A kart race earns no stars: its trophy and the kart stage stand there instead.
+            Widget {
+                name: "objKart"
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: root.starsY }
+                width: 760
+                height: 330
+
+                Glow { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -40 } size: 360; tint: "gold"; opacity: 0.6 }
+                Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } size: 220; source: "trophy" }
+                Label { name: "txtKartStage"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } size: 72; golden: true }
+            }
         }
 
         // The board of places.

@@ -37,6 +37,12 @@ public:
     void InitTimeSuperKart();
     void InitTimeDestroyTank();
     void SetModeGame(ModeGame mode) { modeGame = mode; }
+    /// Whether that mode is played; without the controller, as on a track raced alone, only the normal one is.
+    static bool IsModeGame(ModeGame mode) {
+        const DataModeGameController* modes = Find();
+        return modes ? modes->modeGame == mode : mode == ModeGame::Normal;
+    }
+    static bool IsSuperKart() { return IsModeGame(ModeGame::SuperKart); }
     void SetLevelUnlockMode(std::string_view json);
 
     void SaveTimeSuperKart() const;
@@ -61,9 +67,13 @@ public:
     ModeGame modeGame = ModeGame::Normal;
     LevelUnlockMode levelUnlockMode;
 
+    /// The odds of an item box as the game comes.
+    static std::vector<ItemRandom<SkillType>> DefaultItemRandoms() {
+        return {{SkillType::nitro, 35}, {SkillType::shield, 25}, {SkillType::rocket, 35}, {SkillType::freeze, 5}};
+    }
+
     /// The odds of an item box.
-    std::vector<ItemRandom<SkillType>> itemRandoms{
-        {SkillType::nitro, 35}, {SkillType::shield, 25}, {SkillType::rocket, 35}, {SkillType::freeze, 5}};
+    std::vector<ItemRandom<SkillType>> itemRandoms = DefaultItemRandoms();
     TimeSuperKartData timeSuperKartData;
     NotificationInfo notiInfoSuperKart;
     bool isNotiAdsSuperKart = true;

@@ -385,6 +385,7 @@ void HomeUI::OnClickPlay() {
     if (mode != ModeGame::Normal) {
         GameManager& race = GameManager::Instance();
         if (mode == ModeGame::DestroyTank && !race.IsTankRun()) race.InitMapDestroyTank();
+        if (mode == ModeGame::SuperKart && !race.IsKartRun()) race.InitMapSuperKart();
         DisApeear();
         return Hub().OpenUiGamePlay(false);
     }

@@ -7,6 +7,7 @@
 
 namespace ribbon {
 
+class BoxSecretItem;
 class ActiveAnimController;
 class ActiveAnimDelay;
 class ActiveEffectController;
@@ -41,6 +42,7 @@ public:
     std::vector<ParticleEffect*> parFinishFires;
     std::vector<InCreaseSpeedRoadBox*> inCreaseSpeedRoadBoxes;
     ItemCoinMachine* itemCoinMachine = nullptr;
+    std::vector<BoxSecretItem*> boxSecretItems;               ///< the kart mode's item boxes, in rows across the road
     std::vector<ActiveAnimController*> activeAnimControllers; ///< set pieces, made ready again by `Init`
     std::vector<ActiveAnimDelay*> activeAnimDelays;
     std::vector<ActiveEffectController*> activeEffectController;

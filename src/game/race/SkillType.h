@@ -6,5 +6,6 @@ namespace ribbon {
 
 /// What an item box of the kart mode holds.
 RIBBON_ENUM(SkillType, nitro, shield, rocket, freeze);
+inline constexpr int kSkillTypes = 4;
 
 } // namespace ribbon

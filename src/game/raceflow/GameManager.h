@@ -46,6 +46,17 @@ public:
     /// Replaces the track with the current stage's, or the next of the test list in test mode.
     void LoadMap();
 
+    // A kart race: GameManagerKart.cpp
+
+    /// Prepares a kart race behind the menus, on the kart track of the kart stage to race next. The mode must be
+    /// SuperKart already.
+    void InitMapSuperKart();
+    void LoadMapSuperKart();
+    /// Whether the kart mode is played.
+    static bool IsKartRace();
+    /// Whether the prepared or running race is on a kart track.
+    bool IsKartRun() const;
+
     // The race
 
     /// The start button: the booster offer may come first, and then the race must wait for another press.
@@ -85,7 +96,8 @@ public:
     void StartTryCar(int indexBody, int indexWheel, int level, int skin, int neon);
     /// Whether the prepared or running race is a trial. `ReInitMap` ends it and gives the player their own car back.
     bool IsTryCar() const { return isTryCar; }
-    /// Prepares the same race again in the current mode: the trial once more, a tank run, or the next normal race.
+    /// Prepares the same race again in the current mode: the trial once more, a tank run, a kart race, or the next
+    /// normal race.
     void RestartRace();
 
     // The tank mode: GameManagerTank.cpp
@@ -139,6 +151,7 @@ private:
     void InitEnemies();
     void BindCars();
     void ConnectHooks(CarController& car);
+    void ConnectKartHooks(CarController& car);
 
     // GameManagerTank
     void LoadMapDestroyTank();

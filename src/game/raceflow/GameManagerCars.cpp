@@ -58,7 +58,8 @@ void GameManager::InitRender() {
 
 void GameManager::RenderEnemy() {
     DataMapManager& maps = DataMapManager::Instance();
-    if (maps.IsMapBoss(-1)) {
+    // The track's own flag: a kart race on a boss's day is no boss race.
+    if (IsMapBoss()) {
         // The other rivals sit this race out, hidden, so they keep whatever they wore.
         const MapBossInfo& boss = maps.GetCurrentBossInfo();
         carRenders[0]->RenderCar(boss.idCar, boss.idWheel, boss.levelCar, boss.idSkin, boss.idNeon);
@@ -169,6 +170,7 @@ void GameManager::ConnectHooks(CarController& car) {
     race.nameTag = [this](CarController& rival, bool shown, int indexInfo) {
         CallHook(rivals.nameTag, rival, shown, indexInfo);
     };
+    ConnectKartHooks(car);
     if (!car.isPlayer) return;
 
     race.parSpeed = *parSpeed;

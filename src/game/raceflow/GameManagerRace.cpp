@@ -100,13 +100,4 @@ void GameManager::CallNitro() {
     if (user.data.nitro > 0) player->CallNitro();
 }
 
-void GameManager::PlayerUseSkill(SkillType skill) {
-    switch (skill) {
-        case SkillType::nitro: player->CallNitroSuperKart(); break;
-        case SkillType::shield: player->ShowShieldSuperKart(); break;
-        case SkillType::rocket: player->RocketFire(); break;
-        case SkillType::freeze: player->Freeze(); break;
-    }
-}
-
 } // namespace ribbon

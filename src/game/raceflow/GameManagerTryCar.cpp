@@ -33,6 +33,7 @@ void GameManager::StartTryCar(int indexBody, int indexWheel, int level, int skin
 
 void GameManager::RestartRace() {
     if (DataModeGameController::Instance().modeGame == ModeGame::DestroyTank) return InitMapDestroyTank();
+    if (IsKartRace()) return InitMapSuperKart();
     if (!isTryCar) return ReInitMap();
     const auto [body, wheel, level, skin, neon] = tryDress;
     StartTryCar(body, wheel, level, skin, neon);

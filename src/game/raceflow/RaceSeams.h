@@ -36,6 +36,8 @@ struct RaceBlurHooks {
 struct RivalHooks {
     /// AIEnemyManager.CreateNewDataDifficult: the tiers of the current stage, for the race being prepared
     std::function<void()> createNewDataDifficult;
+    /// AIEnemyManager.CreateDataDifficultSuperKart: the tiers of the kart stage to race next
+    std::function<void()> createDataDifficultSuperKart;
     /// InitDataAIEnemy for one rival: its driver's dataAIvsObstacles from AIEnemyManager.GetDifficult, or
     /// GetDifficultBoss for the boss
     std::function<void(int rival, bool isBoss)> initDataAIEnemy;

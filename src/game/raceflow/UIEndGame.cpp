@@ -26,6 +26,8 @@ constexpr float kBeforeStars = 0.3f;
 constexpr float kStarsToBar = 0.1f;
 constexpr float kBarToNext = 0.2f;
 constexpr float kWithoutSeason = 0.6f;
+/// Of a kart race, which has no stars to show: the places stand this long before the results lead on.
+constexpr float kKartPlaces = 2.5f;
 /// Seconds of game time before the results lead on.
 constexpr float kBeforeNext = 0.3f;
 
@@ -81,10 +83,17 @@ void UIEndGame::Appear(int pos) {
     posPlayer = pos;
     indexAnim = 1;
     uIStar.Init();
-    uiWinStar.Init(pos);
+    // The stars, their rewards and the stage's record are the campaign's: a special run earns none of them.
+    const ModeGame mode = DataModeGameController::Instance().modeGame;
+    const bool campaign = mode == ModeGame::Normal;
+    uiWinStar.SetActive(campaign);
+    uIStar.SetActive(campaign);
+    objKart.SetActive(mode == ModeGame::SuperKart);
+    txtKartStage.SetText("KART STAGE " + std::to_string(DataLevelManager::Instance().levelSuperKart));
+    if (campaign) uiWinStar.Init(pos);
     InitMasterPass();
     PlayIn(Mask::Held);
-    uiWinStar.PlayAnimAppear();
+    if (campaign) uiWinStar.PlayAnimAppear();
 
     const DataUserManager& user = DataUserManager::Instance();
     if (pos == 0 && DataLevelManager::Instance().level - 1 >= user.levelUnlock.levelUnlockQuest) {
@@ -102,7 +111,7 @@ void UIEndGame::Appear(int pos) {
                             profiles[who].flagSprite);
         }
     }
-    SaveDataUser();
+    if (campaign) SaveDataUser();
 }
 
 void UIEndGame::Appear() {
@@ -153,8 +162,9 @@ void UIEndGame::FinishActivePlayer() {
 
 void UIEndGame::PlayAnimStar() {
     Hub().ShowMaskBlock();
-    AfterUnscaled(kBeforeStars, [this] {
-        if (posPlayer >= kStarPlaces) return OnPlayStarDone();
+    const bool campaign = DataModeGameController::Instance().modeGame == ModeGame::Normal;
+    AfterUnscaled(campaign ? kBeforeStars : kKartPlaces, [this, campaign] {
+        if (posPlayer >= kStarPlaces || !campaign) return OnPlayStarDone();
         const int stars = kStarPlaces - posPlayer;
         uIStar.PlayAnim(stars, [this, stars] {
             AfterUnscaled(kStarsToBar, [this, stars] {
@@ -180,7 +190,9 @@ Routine UIEndGame::WaitNext() {
 }
 
 void UIEndGame::NextUI() {
-    if (DataModeGameController::Instance().modeGame != ModeGame::Normal) return;
+    const ModeGame mode = DataModeGameController::Instance().modeGame;
+    if (mode == ModeGame::SuperKart) return Hub().EndKartRace();
+    if (mode != ModeGame::Normal) return;
     GameplayDataManager& gameplay = GameplayDataManager::Instance();
     gameplay.LevelUp();
     gameplay.SaveData();

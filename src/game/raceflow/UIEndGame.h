@@ -69,6 +69,9 @@ private:
     UiWinStar uiWinStar{*this, "uiWinStar"};
     List<ItemPlayerWin> itemUI{*this, "itemUI", kPlaces};
     UIStarEndGame uIStar{*this, "uIStar"};
+    /// In place of the stars after a kart race: the kart stage raced.
+    Group objKart{*this, "objKart"};
+    Text txtKartStage{objKart, "txtKartStage"};
 
     Group objMasterPass{*this, "objMasterPass"};
     Animator animMasterPass{objMasterPass, "animMasterPass"};

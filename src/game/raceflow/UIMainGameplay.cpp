@@ -13,6 +13,7 @@
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/RaceTime.h"
 #include "game/raceflow/UIGamePause.h"
+#include "game/raceflow/kart/UISuperKart.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/UIManager.h"
 
@@ -136,6 +137,7 @@ void UIMainGameplay::DisAppear(bool isShowUserInfo) {
     _tweenImmersiveAds.Stop();
     PlayOut(Mask::Held);
     HideImmersiveAds();
+    if (Hub().IsShowing<UISuperKart>()) Hub().Get<UISuperKart>().SetActive(false);
     if (isShowUserInfo) Hub().ShowUIInfoUser();
 }
 

@@ -1,6 +1,7 @@
 // The routes of the race and its results: from the menus to the start, from the finish to the results, and from the
 // results back to a prepared race behind the menus.
 
+#include "engine/data/PreferenceStore.h"
 #include "engine/time/DateTime.h"
 #include "game/core/AudioManager.h"
 #include "game/data/DataLevelManager.h"
@@ -14,6 +15,7 @@
 #include "game/raceflow/UIMainGameplay.h"
 #include "game/raceflow/boss/UIEndGameBoss.h"
 #include "game/raceflow/boss/UiBossInfo.h"
+#include "game/raceflow/kart/UISuperKart.h"
 #include "game/raceflow/tank/TankGoal.h"
 #include "game/raceflow/tank/UIDestroyTank.h"
 #include "game/raceflow/tank/UIFailDestroyTank.h"
@@ -52,6 +54,7 @@ void UIManager::OnGamePlay() {
     if (links.isHomeShowing()) links.homeDisappear();
     Get<UIMainGameplay>().Appear();
     if (DataModeGameController::Instance().modeGame == ModeGame::DestroyTank) Get<UIDestroyTank>().Show();
+    if (GameManager::IsKartRace()) Get<UISuperKart>().SetActive(true);
 }
 
 void UIManager::OnGamePlayTryCar() {
@@ -74,7 +77,27 @@ void UIManager::ShowEndgame(int pos) {
         Get<UIMainGameplay>().DisAppear(true);
         Get<UIEndGame>().Appear(pos);
     }
+    // After the results have shown the stage that was raced.
+    if (GameManager::IsKartRace()) DoneKartRace();
     AdsManager::Instance().ShowForceAds(AddButton::gameplay_win);
+}
+
+void UIManager::DoneKartRace() {
+    DataModeGameController& modes = DataModeGameController::Instance();
+    modes.timeSuperKartData.timeDoneSuperKart = DateTime::Now();
+    modes.SaveTimeSuperKart();
+    DataLevelManager& levels = DataLevelManager::Instance();
+    ++levels.levelSuperKart;
+    levels.SaveLevelSuperKart();
+    Prefs().Flush();
+}
+
+void UIManager::EndKartRace() {
+    Get<UIEndGame>().DisApeear();
+    DataModeGameController::Instance().SetModeGame(ModeGame::Normal);
+    // Home follows the results at once, until the kart chests stand between the two.
+    GameManager::Instance().ReInitMap();
+    HomeAppears();
 }
 
 void UIManager::ShowUiEndDestroyTank() {

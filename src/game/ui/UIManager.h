@@ -60,6 +60,10 @@ public:
     void OnGamePlayTryCar();
     void AddDataFinishGame(int pos, int indexInfo, float time);
     void ShowEndgame(int pos);
+    /// A kart race has been finished: the mode is done for the day, and the next kart race is the next stage's.
+    void DoneKartRace();
+    /// The way on from a kart race's results: home, in the normal mode again.
+    void EndKartRace();
     /// The end of a tank run: its result with thirty targets or more, its failure screen with fewer.
     void ShowUiEndDestroyTank();
     /// A tank run that reached its goal.

@@ -133,11 +133,14 @@ TEST_F(KartSkills, EveryCarBreaksABoxWhichComesBackAMomentLater) {
     auto& trigger = node.Add<Collider>(ColliderSettings{.shape = BoxShape{{20, 3, 1}}, .isTrigger = true});
     auto& box = node.Add<BoxSecretItem>(trigger, node.AddChild("Look"), AddEffect(node, "BoxBreak"),
                                         AddEffect(node, "BoxPickup"));
+    int taken = 0;
+    player->race.receiveSkill = [&taken](SkillType) { ++taken; };
     track->Place(*player, track->DistanceOf(*first) + 10, 80);
     player->isAccelerating = true;
     ASSERT_TRUE(RunUntil([&] { return !trigger.IsRunning(); }, 3));
     EXPECT_FALSE(box.objBox.IsActive());
-    EXPECT_FALSE(player->isIncreaseSpeedRoad || player->shieldController->IsActive()) << "no skill for the player";
+    EXPECT_FALSE(player->isIncreaseSpeedRoad || player->shieldController->IsActive()) << "none used at once";
+    EXPECT_EQ(taken, 1) << "the player's is kept for the kart HUD";
     RunFor(0.35);
     EXPECT_TRUE(trigger.IsRunning() && box.objBox.IsActive());
 }

@@ -124,6 +124,8 @@ TEST(TrackLayout, ThingsArePlacedFromTheStartOrTheEndOfTheirPiece) {
     EXPECT_NEAR(tunnel.at, 120, 1e-3f);
     EXPECT_NEAR(tunnel.to, 380, 1e-3f);
     EXPECT_EQ(thing(R"({"checkpoint": 0, "respawn": "fixed_position"})").respawn, SpawnObjectType::fixed_position);
+    EXPECT_EQ(thing(R"({"boxes": 20})").count, 4) << "a row of four item boxes unless it says";
+    EXPECT_EQ(thing(R"({"boxes": 20, "count": 3})").count, 3);
 }
 
 TEST(TrackLayout, MistakesInAFileNameTheirPlace) {
@@ -133,6 +135,7 @@ TEST(TrackLayout, MistakesInAFileNameTheirPlace) {
         {R"([{"bend": "up", "angle": 90, "radius": 80}])", "\"left\" or \"right\""},
         {R"([{"bend": "left", "angle": 90, "radius": 5}])", "radius"},
         {R"([{"straight": 100, "with": [{"pda": 3}]}])", "names nothing to place"},
+        {R"([{"straight": 100, "with": [{"boxes": 50, "count": 9}]}])", "count"},
         {R"([{"gap": 10}, {"straight": 100}])", "cannot begin with a gap"},
         {R"([])", "must not be empty"},
     };

@@ -108,6 +108,8 @@ public:
     void ShowShieldSuperKart();
     void RocketFire();
     void Freeze();
+    /// A rocket has hit the car.
+    void OnReceivedRocket();
     /// A rival's use of what an item box gave it. The player's car ignores it.
     void UseSkill(SkillType skillType);
     /// Starts, or restarts from where it is, the boost of a speed pad.

@@ -18,6 +18,7 @@
 #include "game/race/props/InCreaseSpeedRoadBox.h"
 #include "game/race/props/ItemCoinMachine.h"
 #include "game/race/skills/BoxSecretItem.h"
+#include "game/race/skills/Rocket.h"
 #include "game/race/skills/ShieldController.h"
 #include "game/race/sound/AudioListenPos.h"
 #include "game/race/sound/EngineSoundControl.h"
@@ -38,6 +39,12 @@ bool Is(const std::string& tag, const char* name) {
     return tag == name;
 }
 
+/// A car's own rocket, which leaves from inside it, is no wall to it.
+bool IsOwnRocket(const Node& wall, const CarController& car) {
+    const Rocket* rocket = wall.FindAbove<Rocket>();
+    return rocket && rocket->GetOwner() == car.GetNode().name;
+}
+
 } // namespace
 
 void CarController::OnTriggerEnter(Collider& other) {
@@ -49,7 +56,7 @@ void CarController::OnTriggerEnter(Collider& other) {
         Is(tag, ActiveAnim) || Is(tag, RaceTag::ActiveAnimDelay) || (Is(tag, RaceTag::WeaponCollect) && isPlayer);
     if (Is(tag, ActiveEffect) || (Free() && isProp)) {
         CallHook(race.activateProp, node, std::string_view(tag));
-    } else if (Is(tag, Wall) && Free()) {
+    } else if (Is(tag, Wall) && Free() && !IsOwnRocket(node, *this)) {
         if (isPlayer) Vibrate();
         if (isPlayer && shieldController && shieldController->IsActive()) return;
         CollisionWall(std::nullopt);
@@ -100,7 +107,10 @@ void CarController::OnTriggerEnter(Collider& other) {
         if (auto* box = node.FindAbove<BoxSecretItem>()) {
             box->OnUse();
             if (isPlayer) AudioManager::Instance().Unlock();
-            UseSkill(box->GetSkill());
+            const SkillType skill = box->GetSkill();
+            // The player's car keeps what it draws in the kart HUD's slots, to fire when the player taps it.
+            if (isPlayer) CallHook(race.receiveSkill, skill);
+            UseSkill(skill);
         }
     }
 }
@@ -109,7 +119,7 @@ void CarController::OnCollisionEnter(const Collision& collision) {
     const std::string& tag = collision.other.Tag();
     using namespace RaceTag;
 
-    if (Is(tag, Wall) && Free()) {
+    if (Is(tag, Wall) && Free() && !IsOwnRocket(collision.other.GetNode(), *this)) {
         if (isPlayer) Vibrate();
         if (isPlayer && shieldController && shieldController->IsActive()) return;
         CollisionWall(collision.point);

@@ -30,11 +30,6 @@ constexpr float kEndStepDelay = 3; ///< seconds of game time from the line to th
 constexpr int kLastStageWithEndEvent = 30;
 const Vec3 kDown{0, -1, 0};
 
-bool IsKartMode() {
-    const DataModeGameController* modes = DataModeGameController::Find();
-    return modes && modes->modeGame == ModeGame::SuperKart;
-}
-
 } // namespace
 
 void CarController::OnFinishLine(const Node& line) {
@@ -63,7 +58,7 @@ void CarController::OnFinishLine(const Node& line) {
     After(kEndStepDelay, [this] { CallWin(); });
     DataDailyQuestManager::Instance().AddValueQuest(Quest::Race, 1);
     // A kart race is also a race, and the one way that the kart quest counts.
-    if (IsKartMode()) DataDailyQuestManager::Instance().AddValueQuest(Quest::SuperKart, 1);
+    if (DataModeGameController::IsSuperKart()) DataDailyQuestManager::Instance().AddValueQuest(Quest::SuperKart, 1);
     const int stage = DataMapManager::Instance().GetLevelCurrentMap();
     FirebaseCtrl::Instance().LogEventLevel(stage, FirebaseCtrl::GetActionInLevel(pos, levelMapControl->isMapBoss),
                                            now - timeStart);
@@ -122,7 +117,7 @@ void CarController::CallNitro() {
 }
 
 void CarController::CallNitroSuperKart() {
-    if (!IsKartMode()) return;
+    if (!DataModeGameController::IsSuperKart()) return;
     if (engineSoundControl) engineSoundControl->OpenNitroStart();
     StartNitro();
 }
@@ -169,11 +164,11 @@ void CarController::UseSkill(SkillType skillType) {
 }
 
 void CarController::ShowShieldSuperKart() {
-    if (IsKartMode() && shieldController) shieldController->ShowShield();
+    if (DataModeGameController::IsSuperKart() && shieldController) shieldController->ShowShield();
 }
 
 void CarController::RocketFire() {
-    if (!IsKartMode()) return;
+    if (!DataModeGameController::IsSuperKart()) return;
     if (isPlayer) AudioManager::Instance().ShootRocket();
     const Vec3 position = GetNode().Position();
     const RoadProjectData place = levelMapControl->Project(position);
@@ -182,10 +177,18 @@ void CarController::RocketFire() {
     const float away = glm::distance(position, place.splineSample.position) * (currentOffset < 0 ? -1.f : 1.f);
     rocket.Init(isPlayer, GetNode().name, *levelMapControl, place, position, away / place.splineSample.size);
     rocket.Move();
+    CallHook(race.skillUsed, *this, SkillType::rocket);
 }
 
 void CarController::Freeze() {
-    if (IsKartMode()) EventManager::Instance().Notify(EventName::OnFreeze, GetNode().name);
+    if (!DataModeGameController::IsSuperKart()) return;
+    EventManager::Instance().Notify(EventName::OnFreeze, GetNode().name);
+    CallHook(race.skillUsed, *this, SkillType::freeze);
+}
+
+void CarController::OnReceivedRocket() {
+    if (engineSoundControl) engineSoundControl->PlaySkill(SkillSound::rocketHit);
+    if (isPlayer) CallHook(race.attackedSkill, SkillType::rocket);
 }
 
 void CarController::SetFreeze(bool isFreeze) {
@@ -196,6 +199,9 @@ void CarController::SetFreeze(bool isFreeze) {
     }
     const bool showing = fxFreeze && fxFreeze->GetNode().IsActive();
     if (!isFreeze && showing && shieldController) shieldController->PlayExplosionFreeze();
+    if (isFreeze && !_isFreeze && isPlayer) CallHook(race.attackedSkill, SkillType::freeze);
+    if (engineSoundControl && isFreeze != _isFreeze)
+        engineSoundControl->PlaySkill(isFreeze ? SkillSound::freeze : SkillSound::thaw);
     if (fxFreeze) {
         fxFreeze->GetNode().SetActive(isFreeze);
         if (isFreeze && !showing) fxFreeze->Restart();

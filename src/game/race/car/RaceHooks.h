@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/particles/ParticleEffect.h"
+#include "game/race/SkillType.h"
 
 namespace ribbon {
 
@@ -43,6 +44,11 @@ struct RaceHooks {
     std::function<void(int pos)> showEndgame;                                     ///< UIManager.ShowEndgame
     std::function<void()> showUiEndDestroyTank;                                   ///< UIManager.ShowUiEndDestroyTank
     std::function<void()> openGaraFromTryCar;                                     ///< UIManager.OpenGaraFromTryCar
+
+    // The kart HUD
+    std::function<void(SkillType)> receiveSkill;                   ///< UISuperKart.InitSkill: the player's car took it
+    std::function<void(CarController& user, SkillType)> skillUsed; ///< a car froze the field or fired a rocket
+    std::function<void(SkillType)> attackedSkill; ///< UISuperKart.AttackedSkill: it hit the player's car
 
     // Others
     /// The track's props that a car sets off: ActiveEffectController, ActiveAnimController and ActiveAnimDelay

@@ -30,6 +30,7 @@ void ConnectRivals(GameManager& race, const Camera& camera) {
 
     RivalHooks& calls = race.rivals;
     calls.createNewDataDifficult = [&tiers] { tiers.CreateNewDataDifficult(); };
+    calls.createDataDifficultSuperKart = [&tiers] { tiers.CreateDataDifficultSuperKart(); };
     calls.initDataAIEnemy = [&tiers, drivers](int rival, bool isBoss) {
         drivers.at(rival)->dataAIvsObstacles = isBoss ? &tiers.GetDifficultBoss() : &tiers.GetDifficult();
     };

@@ -25,7 +25,10 @@ void BoxSecretItem::Reactive() {
 }
 
 SkillType BoxSecretItem::GetSkill() const {
-    const auto* drawn = PickWeighted(DataModeGameController::Instance().itemRandoms);
+    // A track raced outside the game, by the tools and the tests, draws by the game's own odds.
+    static const std::vector<ItemRandom<SkillType>> kAlone = DataModeGameController::DefaultItemRandoms();
+    const DataModeGameController* modes = DataModeGameController::Find();
+    const auto* drawn = PickWeighted(modes ? modes->itemRandoms : kAlone);
     if (!drawn) throw std::logic_error("an item box needs odds for its skills");
     return drawn->item;
 }

@@ -1,5 +1,6 @@
 #include "game/race/skills/Rocket.h"
 
+#include "art/model/Model.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr float kHomingShare = 0.5f;    ///< of its speed, once it has left the road
 constexpr float kHeightOverRoad = 0.8f; ///< metres, at that of a car's body
 constexpr float kReach = 6;             ///< metres within which it sees a car
+/// Metres ahead of the rocket where what it sees begins, so that it flies off before it makes for anyone: a car
+/// beside the one that fired it is no target at the launch.
+constexpr float kSightAhead = 3;
 
 } // namespace
 
@@ -70,7 +74,8 @@ void Rocket::OnDetect(CarController& car) {
 void Rocket::FixedUpdate() {
     if (_isFollowTarget && _objTarget) {
         const Vec3 from = GetNode().Position();
-        const Vec3 to = _objTarget->Position();
+        // For the middle of the car's body, which stands above its place on the road.
+        const Vec3 to = _objTarget->Position() + _objTarget->Up() * kHeightOverRoad;
         const float step = _curSpeed * kHomingShare * Clock().Delta();
         const Vec3 toward = to - from;
         const float away = glm::length(toward);
@@ -83,8 +88,9 @@ void Rocket::FixedUpdate() {
 
 void Rocket::OnCollisionEnter(const Collision& hit) {
     if (hit.other.Tag() != RaceTag::Player) return;
-    const CarController* car = hit.other.GetNode().FindAbove<CarController>();
+    CarController* car = hit.other.GetNode().FindAbove<CarController>();
     if (!car || car->GetNode().name == _name) return;
+    car->OnReceivedRocket();
     PlayEffect("RocketExplosion", GetNode().GetScene().Root(), GetNode().Position());
     _isFollowTarget = _isMove = false;
     SetActive(false);
@@ -118,10 +124,12 @@ Rocket& AddRocket(Node& parent) {
         node.Add<Collider>(ColliderSettings{.shape = CapsuleShape{0.3f, 1.6f}, .rotation = AngleAxis(90, kRight)});
     auto& follower = node.Add<SplineFollower>();
     Node& body = node.AddChild("Body");
+    art::AddModel(body, *art::LoadModel("Props/kartRocket"));
     AddEffect(body, "RocketTrail").playsOnEnable = true;
     auto& rocket = node.Add<Rocket>(capsule, follower, body);
     Node& detector = node.AddChild("Detect");
-    detector.Add<Collider>(ColliderSettings{.shape = SphereShape{kReach}, .center = {0, 0, kReach}, .isTrigger = true});
+    detector.Add<Collider>(
+        ColliderSettings{.shape = SphereShape{kReach}, .center = {0, 0, kReach + kSightAhead}, .isTrigger = true});
     detector.Add<RocketDetect>(rocket);
     node.SetActive(false);
     return rocket;

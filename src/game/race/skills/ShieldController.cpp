@@ -12,6 +12,7 @@
 #include "game/race/skills/AutoHideObject.h"
 #include "game/race/skills/AutoPlayFx.h"
 #include "game/race/skills/Rocket.h"
+#include "game/race/sound/EngineSoundControl.h"
 
 namespace ribbon {
 namespace {
@@ -27,11 +28,6 @@ AutoPlayFx& AddFlash(Node& car) {
     AutoPlayFx& flash = node.Add<AutoPlayFx>(AddEffect(node, "ShieldHit"), kHitFlashSeconds);
     node.SetActive(false);
     return flash;
-}
-
-bool IsKartMode() {
-    const DataModeGameController* modes = DataModeGameController::Find();
-    return modes && modes->modeGame == ModeGame::SuperKart;
 }
 
 } // namespace
@@ -123,9 +119,11 @@ void ShieldController::ShowShield() {
     ojbShield.SetActive(true);
     SetActive(true);
     anim.Play("ShowShield");
+    if (car.engineSoundControl) car.engineSoundControl->PlaySkill(SkillSound::shield);
 }
 
 void ShieldController::UseShieldSuperKart() {
+    if (car.engineSoundControl) car.engineSoundControl->PlaySkill(SkillSound::shieldBreak);
     if (!_isPlayer) {
         _isHaveShield = false;
         return GoDown();
@@ -158,7 +156,7 @@ void ShieldController::GoDown() {
 
 void ShieldController::OnTriggerEnter(Collider& other) {
     if (other.Tag() != RaceTag::Wall) return;
-    const bool kart = IsKartMode();
+    const bool kart = DataModeGameController::IsSuperKart();
     if (const Rocket* rocket = other.GetNode().FindAbove<Rocket>(); kart && rocket && rocket->GetOwner() == _name) {
         return;
     }

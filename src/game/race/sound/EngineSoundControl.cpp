@@ -34,6 +34,7 @@ EngineSoundControl::EngineSoundControl(Node& node, CarController& carController,
       explosionSource(AddSource(node, kEffectGroup)),
       onGroundSource(AddSource(node, kCarGroup)),
       sourceNitroStart(AddSource(node, kEffectGroup)),
+      skillSource(AddSource(node, kEffectGroup)),
       tuning(Content().Load<EngineSoundParameters>("Race/EngineSound")),
       carController(carController),
       random(std::hash<std::string>{}(node.name)) {
@@ -46,6 +47,8 @@ EngineSoundControl::EngineSoundControl(Node& node, CarController& carController,
     explosionSource.clip = clip(clips.explosion);
     onGroundSource.clip = clip(clips.onGround);
     sourceNitroStart.clip = clip(clips.nitroStart);
+    skillClip = {clip(clips.shield), clip(clips.shieldBreak), clip(clips.freeze), clip(clips.thaw),
+                 clip(clips.rocketHit)};
     for (const std::string& path : clips.tire) {
         if (auto found = clip(path)) tireClip.push_back(std::move(found));
     }
@@ -65,6 +68,10 @@ void EngineSoundControl::PlayTireSound(float va) {
     tireSource.volume = va;
     timeStartTire = Clock().Now();
     tireSource.Play();
+}
+
+void EngineSoundControl::PlaySkill(SkillSound sound) {
+    if (const auto& shot = skillClip.at(static_cast<size_t>(sound))) skillSource.PlayOneShot(shot);
 }
 
 void EngineSoundControl::PlayerExplosion() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
 #include "game/race/sound/EngineSoundParameters.h"
@@ -7,6 +9,9 @@
 namespace ribbon {
 
 class CarController;
+
+/// What a kart skill sounds like as it meets a car.
+enum class SkillSound { shield, shieldBreak, freeze, thaw, rocketHit };
 
 /// Finds a sound by its resource path; an empty loader, or an empty answer, leaves a source silent.
 using SoundLoader = std::function<std::shared_ptr<const AudioClip>(const std::string& path)>;
@@ -27,6 +32,8 @@ public:
     void PlayHit(float power);
     /// A landing after a fall of `power` metres.
     void PlayOnGround(float power);
+    /// A kart skill's sound, over whatever else plays.
+    void PlaySkill(SkillSound sound);
     /// Stops the four engine layers.
     void DestroyAll();
 
@@ -39,6 +46,7 @@ public:
     AudioSource& explosionSource;
     AudioSource& onGroundSource;
     AudioSource& sourceNitroStart;
+    AudioSource& skillSource;
 
     /// The speed ratio of the current frame.
     float clipsValue = 0;
@@ -58,7 +66,8 @@ private:
     CarController& carController;
     std::vector<std::shared_ptr<const AudioClip>> tireClip;
     std::vector<std::shared_ptr<const AudioClip>> hitClip;
-    double timeStartTire = 0; ///< seconds of game time
+    std::array<std::shared_ptr<const AudioClip>, 5> skillClip; ///< by `SkillSound`
+    double timeStartTire = 0;                                  ///< seconds of game time
     float volunmTire = 0;
     Random random;
 };

@@ -8,6 +8,7 @@ void EngineSoundParameters::Clips::Describe(Fields& fields) {
     fields.Required("idle", idle).Required("low", low).Required("mid", mid).Required("high", high);
     fields.Required("tire", tire).Required("hit", hit);
     fields.Required("explosion", explosion).Required("onGround", onGround).Required("nitroStart", nitroStart);
+    fields("shield", shield)("shieldBreak", shieldBreak)("freeze", freeze)("thaw", thaw)("rocketHit", rocketHit);
 }
 
 void EngineSoundParameters::Describe(Fields& fields) {

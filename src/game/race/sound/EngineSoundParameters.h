@@ -17,6 +17,7 @@ struct EngineSoundParameters {
         std::string idle, low, mid, high;
         std::vector<std::string> tire, hit; ///< one of each drawn for every screech or knock
         std::string explosion, onGround, nitroStart;
+        std::string shield, shieldBreak, freeze, thaw, rocketHit; ///< the kart skills, as they meet the car
 
         void Describe(Fields& fields);
     };

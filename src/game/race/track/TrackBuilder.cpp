@@ -12,19 +12,23 @@
 #include "game/race/props/InCreaseSpeedRoadBox.h"
 #include "game/race/props/ItemCoinMachine.h"
 #include "game/race/props/PropBuilder.h"
+#include "game/race/skills/BoxSecretItem.h"
 #include "game/race/track/TrackArt.h"
 
 namespace ribbon {
 namespace {
 
-constexpr float kAfterFinish = 20;  ///< metres past the line of the checkpoint that a lap begins with
-constexpr float kTriggerDepth = 4;  ///< metres along the road: a car at top speed cannot step over it in one go
-constexpr float kTriggerHeight = 8; ///< metres
-constexpr float kGridRow = 9;       ///< metres between the rows of the grid
-constexpr float kGridColumn = 2.6f; ///< metres to either side of the middle
-constexpr float kGridStagger = 3;   ///< metres by which the right column stands back
-constexpr float kCoinHeight = 1.4f; ///< metres above the road
-const Vec3 kPadSize{3.2f, 2, 5};    ///< metres of its trigger
+constexpr float kAfterFinish = 20;     ///< metres past the line of the checkpoint that a lap begins with
+constexpr float kTriggerDepth = 4;     ///< metres along the road: a car at top speed cannot step over it in one go
+constexpr float kTriggerHeight = 8;    ///< metres
+constexpr float kGridRow = 9;          ///< metres between the rows of the grid
+constexpr float kGridColumn = 2.6f;    ///< metres to either side of the middle
+constexpr float kGridStagger = 3;      ///< metres by which the right column stands back
+constexpr float kCoinHeight = 1.4f;    ///< metres above the road
+const Vec3 kPadSize{3.2f, 2, 5};       ///< metres of its trigger
+constexpr float kBoxHeight = 1.3f;     ///< metres above the road of an item box's middle
+constexpr float kBoxReach = 0.7f;      ///< of the road's half width, to the outer boxes of a row
+const Vec3 kBoxSize{2.2f, 2.2f, 2.2f}; ///< metres of its trigger: a row leaves no gap that a car slips through
 
 /// Keeps a node under the camera, for what lies so far off that it never seems to move.
 class FollowsCamera : public Component {
@@ -133,6 +137,23 @@ void AddCoin(LevelMapControl& map, const TrackArt& art, const TrackThing& thing)
     map.itemCoinMachine = &holder.Add<ItemCoinMachine>(trigger, coin);
 }
 
+void AddBoxes(LevelMapControl& map, const TrackArt& art, const TrackThing& thing, int& number) {
+    const auto look = art::LoadModel("Props/itemBox");
+    const float reach = kBoxReach * art.layout.Width();
+    for (int box = 0; box < thing.count; ++box) {
+        const float offset = thing.count == 1 ? 0 : -reach + 2 * reach * float(box) / float(thing.count - 1);
+        Node& node =
+            OnRoad(map.GetNode(), fmt::format("ItemBox_{}", number++), art.layout, thing.at, offset, kBoxHeight);
+        node.tag = RaceTag::BoxSecret;
+        node.layer = RaceLayer::Pickup;
+        Node& shown = node.AddChild("Box");
+        art::AddModel(shown, *look);
+        Collider& trigger = AddTrigger(node, kBoxSize, Vec3(0));
+        map.boxSecretItems.push_back(
+            &node.Add<BoxSecretItem>(trigger, shown, AddEffect(node, "BoxBreak"), AddEffect(node, "BoxPickup")));
+    }
+}
+
 Node& AddCheckpoint(Node& parent, const TrackArt& art, float at, SpawnObjectType respawn, int number, float triggerAt) {
     Node& checkpoint = OnRoad(parent, fmt::format("Checkpoint_{}", number), art.layout, at);
     checkpoint.tag = RaceTag::Spawn;
@@ -216,9 +237,11 @@ LevelMapControl& BuildTrack(Node& parent, const TrackArt& art) {
     AddMovers(map, art);
 
     int pads = 0;
+    int boxes = 0;
     for (const TrackThing& thing : art.things) {
         if (thing.kind == ThingKind::pad) AddPad(map, art, thing, pads++);
         if (thing.kind == ThingKind::coin) AddCoin(map, art, thing);
+        if (thing.kind == ThingKind::boxes) AddBoxes(map, art, thing, boxes);
     }
     AddProps(map, art);
     AddHazards(map, art);

@@ -10,6 +10,7 @@ constexpr float kSteepest = 30;     ///< degrees: of a ramp or a landing
 constexpr float kTightestBend = 20; ///< metres
 constexpr float kSteepestBank = 45; ///< degrees
 constexpr float kLoopRadius[] = {15, 40};
+constexpr int kBoxesInARow = 4; ///< item boxes across the road, unless a row says otherwise
 
 const std::vector<std::string_view> kShared{"rise", "crest", "with"};
 
@@ -87,10 +88,12 @@ TrackThing TrackThing::FromJson(const Json& json, float start, float end) {
         {"hazard", ThingKind::hazard},         {"prop", ThingKind::prop},     {"pad", ThingKind::pad},
         {"checkpoint", ThingKind::checkpoint}, {"coin", ThingKind::coin},     {"model", ThingKind::model},
         {"bridge", ThingKind::bridge},         {"tunnel", ThingKind::tunnel}, {"flyover", ThingKind::flyover},
+        {"boxes", ThingKind::boxes},
     };
     const auto named = std::ranges::find_if(kinds, [&](const auto& kind) { return json.Has(kind.first); });
     if (!json.IsObject() || named == kinds.end()) {
-        json.Fail("names nothing to place: pad, checkpoint, coin, model, bridge, tunnel, flyover, hazard or prop");
+        json.Fail(
+            "names nothing to place: pad, checkpoint, coin, model, bridge, tunnel, flyover, hazard, prop or boxes");
     }
 
     TrackThing thing;
@@ -133,6 +136,11 @@ TrackThing TrackThing::FromJson(const Json& json, float start, float end) {
             json.AllowOnly({"checkpoint", "respawn"});
             thing.at = Along(value, start, end);
             thing.respawn = json.Get("respawn", thing.respawn);
+            break;
+        case ThingKind::boxes:
+            json.AllowOnly({"boxes", "count"});
+            thing.at = Along(value, start, end);
+            thing.count = json.Has("count") ? int(json["count"].ReadInteger(1, 6)) : kBoxesInARow;
             break;
         default:
             json.AllowOnly({named->first, "offset", "turn", "height"});

@@ -30,7 +30,7 @@ struct TrackPiece {
     float GroundLength() const;
 };
 
-RIBBON_ENUM(ThingKind, pad, checkpoint, coin, model, bridge, tunnel, flyover, hazard, prop);
+RIBBON_ENUM(ThingKind, pad, checkpoint, coin, model, bridge, tunnel, flyover, hazard, prop, boxes);
 
 /// Something placed by distance along the road and offset to its side.
 struct TrackThing {
@@ -43,6 +43,7 @@ struct TrackThing {
     float scale = 1;
     bool both = false;                             ///< another one stands mirrored on the other side
     int lap = 0;                                   ///< 1: only on the first lap; 2: from the second on; 0: always
+    int count = 0;                                 ///< of a row of item boxes: how many stand across the road
     std::string model;                             ///< in content/Models; of a hazard, its kind
     bool landmark = false;                         ///< what the track's landmark view looks at
     std::optional<std::string> portal;             ///< of a tunnel: the model over its mouth, if not the theme's
