@@ -188,6 +188,20 @@ MeshBuilder& MeshBuilder::MirrorX() {
     return At(Vec3(0), Vec3(0), {-1, 1, 1}).Append(Mesh(mesh)).At(before);
 }
 
+Mesh MeshBuilder::Take() {
+    // A growing vector holds up to twice what it needs, and a track's batches are kept for as long as it is raced.
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
+    return std::exchange(mesh, {});
+}
+
+std::shared_ptr<const Mesh> MeshBuilder::Share(bool drawnOnly) {
+    // Made as a variable, so that the renderer may let the triangles of one that is only drawn go.
+    auto shared = std::make_shared<Mesh>(Take());
+    shared->drawnOnly = drawnOnly;
+    return shared;
+}
+
 uint32_t MeshBuilder::AddVertex(Vec3 position, Vec3 normal, Vec2 uv) {
     mesh.vertices.push_back(
         {TransformPoint(placement, position), Direction(normalPlacement * normal), uv, color, glow});

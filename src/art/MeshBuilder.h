@@ -81,9 +81,10 @@ public:
     /// What has been built, for changes to single vertices.
     Mesh& Edit() { return mesh; }
     bool IsEmpty() const { return mesh.indices.empty(); }
-    /// Hands the mesh over and starts an empty one.
-    Mesh Take() { return std::exchange(mesh, {}); }
-    std::shared_ptr<const Mesh> Share() { return std::make_shared<const Mesh>(Take()); }
+    /// Hands the mesh over, holding no more memory than its triangles need, and starts an empty one.
+    Mesh Take();
+    /// The same, shared as a constant; one that is `drawnOnly` leaves main memory once it is drawn.
+    std::shared_ptr<const Mesh> Share(bool drawnOnly = false);
 
 private:
     uint32_t AddVertex(Vec3 position, Vec3 normal, Vec2 uv);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/data/Resources.h"
 #include "engine/graphics/PictureStudio.h"
@@ -16,6 +17,11 @@
 #include "engine/ui/Pointer.h"
 
 namespace ribbon {
+namespace {
+
+constexpr uint64_t kFramesBetweenReturns = 60; ///< of freed memory to the system
+
+} // namespace
 
 struct Engine::Services {
     explicit Services(const EngineSettings& settings)
@@ -98,6 +104,7 @@ void Engine::Tick(double seconds) {
     s.scheduler.EndFrame();
     s.pointer.EndFrame();
     s.prefs.Commit();
+    if (s.clock.Frame() % kFramesBetweenReturns == 0) ReturnFreedMemory();
 }
 
 void Engine::SetSuspended(bool value) {

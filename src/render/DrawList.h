@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "engine/graphics/MeshRenderer.h"
-#include "render/GpuCache.h"
-#include "render/GpuMesh.h"
+#include "render/MeshCache.h"
 #include "render/View.h"
 
 namespace ribbon {
@@ -12,8 +11,6 @@ class ParticleEffect;
 }
 
 namespace ribbon::render {
-
-using MeshCache = GpuCache<Mesh, GpuMesh>;
 
 /// One surface, placed in the world.
 struct DrawItem {
@@ -36,8 +33,8 @@ class DrawList {
 public:
     DrawList(const View& view, MeshCache& meshes);
 
-    std::vector<DrawItem> opaque;  ///< nearest first, so that what is hidden is never shaded
-    std::vector<DrawItem> blended; ///< decals, then the rest from far to near
+    std::vector<DrawItem> opaque;      ///< nearest first, so that what is hidden is never shaded
+    std::vector<DrawItem> blended;     ///< decals, then the rest from far to near
     std::vector<PlacedEffect> effects; ///< from far to near
 
 private:

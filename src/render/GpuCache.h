@@ -20,6 +20,14 @@ public:
 
     int Size() const { return static_cast<int>(entries.size()); }
 
+    /// Visits each copy whose source still has an owner, with that source.
+    template <class Visit>
+    void ForEachKept(Visit visit) const {
+        for (const auto& [address, entry] : entries) {
+            if (const std::shared_ptr<const Source> source = entry.source.lock()) visit(*source, entry.copy);
+        }
+    }
+
 private:
     struct Entry {
         explicit Entry(const std::shared_ptr<const Source>& source) : source(source), copy(*source) {}

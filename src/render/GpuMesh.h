@@ -16,6 +16,8 @@ public:
     void Draw() const;
     /// Only some of its triangles: `count` corners from the `first`.
     void Draw(int first, int count) const;
+    /// Reads the triangles back into a mesh, as they were uploaded; false if the card cannot give them.
+    bool GiveBack(Mesh& mesh) const;
 
     const Bounds& GetBounds() const { return bounds; }
     /// Different for every upload of any mesh, so that it tells what is drawn apart where an address would not.
@@ -26,6 +28,7 @@ private:
     GlObject layout{GlObject::Kind::VertexArray};
     GlObject vertices{GlObject::Kind::Buffer};
     GlObject indices{GlObject::Kind::Buffer};
+    int vertexCount = 0;
     int indexCount = 0;
     unsigned indexType = 0; ///< the narrowest that can number its corners
     uint64_t serial = 0;

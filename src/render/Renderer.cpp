@@ -201,7 +201,9 @@ void Renderer::DrawStage(const Camera& camera, const Frame& frame, Area area, bo
 
     ResetState();
     glViewport(area.x, area.y, area.width, area.height);
-    Clear(camera, view, {area.x + frame.filled.x, area.y + frame.filled.y, frame.filled.width, frame.filled.height});
+    // All of the area, even where it is not seen: see the header.
+    Clear(camera, view, area);
+    ScissorTo({area.x + frame.filled.x, area.y + frame.filled.y, frame.filled.width, frame.filled.height});
     glEnable(GL_DEPTH_TEST);
     parts->surfaces.Draw(list.opaque, view, fineFiltering);
     if (camera.background == Camera::Background::Sky) parts->sky.Draw(view);

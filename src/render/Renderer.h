@@ -33,7 +33,8 @@ public:
     /// shows the same as in its last two frames is copied from a picture kept of them, and its depth is left as it was.
     void Draw(const Camera& camera, Area area);
     /// The same when only a part of the area will be seen, the rest being covered by what is drawn over it: only that
-    /// part is filled, and the picture is not kept.
+    /// part is drawn, and the picture is not kept. The rest of the area is cleared with it, since in software
+    /// rendering clearing a whole framebuffer costs nothing and clearing a part of one costs as much as painting it.
     void Draw(const Camera& camera, Area area, Area seen);
     void Draw(const Camera& camera, RenderTarget& target);
 

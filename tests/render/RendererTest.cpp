@@ -81,7 +81,8 @@ TEST_F(RendererTest, LeavesOutWhatCannotBeSeen) {
     AddSquare({40, 0, 10}, 1, {});
     AddSquare({0, 0, 100}, 1, {}).drawDistance = 50;
     AddSquare({0, 0, 10}, 1, {}).drawFrom = 50; // a coarse stand-in of something that is drawn finely near
-    AddSquare({0, 0, 100}, 1, {}).drawFrom = 50;
+    AddSquare({0, 0, 100}, 4, {}).drawFrom = 50;
+    AddSquare({0, 0, 100}, 0.1f, {}); // a speck, under a pixel across
     AddSquare({0, 0, 10}, 1, {}).GetNode().SetActive(false);
     AddSquare({0, 0, 10}, 1, {}).GetNode().Add<Stage>();
     Take();
@@ -123,6 +124,51 @@ TEST_F(RendererTest, DrawsMeshesOfMoreCornersThanSixteenBitsCanNumber) {
     square.surfaces[0].mesh = std::make_shared<Mesh>(large);
     Take();
     EXPECT_THAT(Pixel(32, 32), Shows(kRed));
+}
+
+// A mesh that is only drawn holds its triangles in main memory until the card has them, and has them back, as they
+// were, should the renderer go while it is still wanted: the next renderer draws it again.
+TEST_F(RendererTest, AMeshThatIsOnlyDrawnLeavesMainMemoryOnceDrawnAndIsGivenBackWhenTheRendererGoes) {
+    for (const size_t unused : {size_t{0}, size_t{70000}}) { // corners numbered in 16 bits, and in 32
+        SCOPED_TRACE(unused);
+        MeshRenderer& square = AddSquare({0, 0, 10}, 4, {.color = kRed});
+        Mesh built;
+        built.vertices.assign(unused, Vertex{.normal = {0.6f, -0.8f, 0}, .color = {0.2f, 0.4f, 0.6f, 0.8f}});
+        for (Vertex corner : square.surfaces[0].mesh->vertices) {
+            corner.uv = Vec2(corner.position) * 0.37f;
+            corner.glow = 0.3f;
+            built.vertices.push_back(corner);
+        }
+        for (const uint32_t corner : square.surfaces[0].mesh->indices) built.indices.push_back(corner + unused);
+        built.drawnOnly = true;
+        const auto drawnOnly = std::make_shared<Mesh>(built);
+        square.surfaces[0].mesh = drawnOnly;
+        {
+            render::Renderer first;
+            picture = first.TakePicture(camera, kSize, kSize);
+            EXPECT_THAT(Pixel(32, 32), Shows(kRed));
+            EXPECT_TRUE(drawnOnly->vertices.empty() && drawnOnly->indices.empty()) << "still in main memory";
+            EXPECT_EQ(drawnOnly->vertices.capacity(), 0);
+            picture = first.TakePicture(camera, kSize, kSize);
+            EXPECT_THAT(Pixel(32, 32), Shows(kRed)) << "drawn from the card's copy alone";
+        }
+        ASSERT_EQ(drawnOnly->vertices.size(), built.vertices.size()) << "not given back";
+        EXPECT_EQ(drawnOnly->indices, built.indices);
+        for (size_t i = 0; i < built.vertices.size(); ++i) {
+            const Vertex& back = drawnOnly->vertices[i];
+            const Vertex& was = built.vertices[i];
+            EXPECT_EQ(back.position, was.position);
+            EXPECT_EQ(back.uv, was.uv);
+            EXPECT_LT(glm::distance(back.normal, was.normal), 1e-4f);
+            EXPECT_NEAR(back.glow, was.glow, 1e-4f);
+            EXPECT_LT(glm::distance(back.color.Rgba(), was.color.Rgba()), 0.01f);
+        }
+        Take();
+        EXPECT_THAT(Pixel(32, 32), Shows(kRed)) << "by the next renderer";
+        EXPECT_TRUE(drawnOnly->vertices.empty());
+        square.GetNode().Destroy();
+        Step();
+    }
 }
 
 TEST_F(RendererTest, FreesMeshesAndTexturesWithTheirOwners) {
@@ -235,7 +281,7 @@ TEST_F(RendererTest, AViewThatStandsStillIsCopiedUntilAnythingInItChanges) {
 
 // What lies under a screen's solid band is never seen, so only the rest is filled; and a picture of the rest would not
 // do for a frame that shows the whole.
-TEST_F(RendererTest, FillsOnlyThePartThatWillBeSeenAndKeepsNoPictureOfIt) {
+TEST_F(RendererTest, DrawsOnlyThePartThatWillBeSeenAndKeepsNoPictureOfIt) {
     camera.background = Camera::Background::Solid;
     camera.backgroundColor = kBlue;
     AddSquare({0, 0, 10}, 30, {.color = kRed});
@@ -261,8 +307,11 @@ TEST_F(RendererTest, FillsOnlyThePartThatWillBeSeenAndKeepsNoPictureOfIt) {
         for (int frame = 0; frame < 3; ++frame) {
             const std::vector<uint8_t> part = drawn(render::Area{0, 24, kSize, 40});
             EXPECT_TRUE(std::equal(part.begin(), part.begin() + 40 * row, whole.begin()));
+            // The rest may be cleared with the part, but nothing of the scene is drawn there.
             for (ptrdiff_t at = 40 * row; at < ptrdiff_t(part.size()); at += 4) {
-                ASSERT_EQ(part[at + 1], 255) << "row " << at / row << " was filled";
+                const bool untouched = part[at + 1] == 255;
+                const bool cleared = part[at] == 0 && part[at + 1] == 0 && part[at + 2] == 255;
+                ASSERT_TRUE(untouched || cleared) << "row " << at / row << " was filled";
             }
             EXPECT_FALSE(renderer.LastStatistics().copied);
         }

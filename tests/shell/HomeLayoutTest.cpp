@@ -32,16 +32,25 @@ protected:
     void SetUp() override {
         playtest::StartHeadless();
         session.emplace(playtest::SessionSettings{.size = GetParam()});
-        // A player at the fourth stage with both gifts due, the quests and the pass open, and a test drive running.
+        // Today's login reward is taken, so that the special deal's popup comes at once and leaves its button.
+        const std::string dailyRewardTaken = R"(set data_daily_reward_new2 {"FirstTime": 640302624000000000,)"
+                                             R"( "LastTime": 640302624000000000, "IsCollect": true})";
+        Do(dailyRewardTaken);
+        // A player at the fourth stage with both gifts due, the quests, the pass and the special modes open, a test
+        // drive running and a special deal on offer.
         for (const char* line : {
                  "set FirstOpen 1",
-                 "set Level 8",
+                 "set Level 10",
+                 R"(set DoneTutorial "\"true\"")",
+                 R"(set DoneTutorialDailyQuest "\"true\"")",
+                 R"(set DoneTutorialMasterPass "\"true\"")",
                  R"(set DataMapSave {"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})",
                  "set TimeCountDownTryCar \"2030-01-15T11:58:30\"",
                  "until SPLManager",
                  "until hidden SPLManager",
                  "tap-if-shown LocalAd/btnClose 10",
-                 "include-if-shown UIDailyReward/btnClaim daily-reward 5",
+                 "tap-when-ready SpecialDeal1UI/btnClose 10",
+                 "until hidden SpecialDeal1UI",
                  "until HomeUI/btnPlay",
                  "wait 1",
              }) {
@@ -98,7 +107,9 @@ TEST_P(HomeLayout, EveryButtonStandsClearOfTheOthersOfTheTopBarOfTheLabelsAndOfT
                                              "HomeUI/tryCarCountDown",
                                              "HomeUI/btnPlay",
                                              "HomeUI/btnSelectMap",
-                                             "HomeUI/objBottom/btnGarage"};
+                                             "HomeUI/objBottom/btnGarage",
+                                             "HomeUI/objBottom/btnShop",
+                                             "HomeUI/objBtnDeal1"};
     EXPECT_THAT(buttons, testing::IsSupersetOf(wanted)) << "the set-up shows them all";
 
     for (const Piece& piece : pieces) {

@@ -80,7 +80,12 @@ EngineSettings FrameTest::Settings() {
 
 void GameTest::Boot() {
     Quit();
-    if (!isFirstLaunch) stored.try_emplace("FirstOpen", int64_t{1});
+    if (!isFirstLaunch) {
+        stored.try_emplace("FirstOpen", int64_t{1});
+        // A player past the first launch has seen the hints of home's features, unless the test says otherwise.
+        for (const char* hint : {"DoneTutorial", "DoneTutorialDailyQuest", "DoneTutorialMasterPass"})
+            stored.try_emplace(hint, R"("true")");
+    }
     app.emplace(Settings());
     for (const auto& [key, value] : stored) Prefs().Set(key, value);
 }

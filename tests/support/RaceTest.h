@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/ui/Canvas.h"
 #include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIEndGame.h"
 #include "game/raceflow/UIMainGameplay.h"
-#include "engine/ui/Canvas.h"
 #include "game/ui/UIManager.h"
 #include "support/Harness.h"
 
@@ -38,10 +38,18 @@ protected:
     static UIMainGameplay& Hud() { return Hub().Get<UIMainGameplay>(); }
     static UIEndGame& Results() { return Hub().Get<UIEndGame>(); }
 
-    /// Starts the race as the start area does, once the ad that may open the game has been closed.
+    /// Starts the race as the start area does, once the ad that may open the game has been closed. A booster offered
+    /// instead is taken when it is free and declined otherwise, and start is pressed again.
     void Start() {
         ToTheStart();
         Tap("UIMainGameplay/btnStart");
+        for (const char* popup : {"BoostsNitroUI", "UIBoosterShield"}) {
+            if (!IsShown(popup)) continue;
+            const std::string free = std::string(popup) + "/btnFree";
+            Tap(IsShown(free) ? free : std::string(popup) + "/btnClose");
+            ASSERT_TRUE(RunUntil([popup] { return !IsShown(popup); }));
+            Tap("UIMainGameplay/btnStart");
+        }
     }
 
     /// `place` rivals cross the line one second apart, the player's car last of them after `seconds`, and 3 s later

@@ -12,7 +12,8 @@ namespace {
 Answer Stored(Session& session, const std::string& key) {
     const PreferenceStore::Values& values = session.Store().All();
     const auto found = values.find(key);
-    return found == values.end() ? Answer() : std::visit([](const auto& value) { return Answer(value); }, found->second);
+    return found == values.end() ? Answer()
+                                 : std::visit([](const auto& value) { return Answer(value); }, found->second);
 }
 
 Answer StoredRecord(Session& session, const std::string& key) {
@@ -42,6 +43,14 @@ Answer Get(Session& session, Arguments& arguments) {
 Answer Set(Session& session, Arguments& arguments) {
     const std::string key = arguments.Word();
     Seed(session, key, ReadValue(arguments.Rest()));
+    return {};
+}
+
+Answer Default(Session& session, Arguments& arguments) {
+    const std::string key = arguments.Word();
+    const Answer value = ReadValue(arguments.Rest());
+    if (session.IsRunning()) throw Failure("the store is seeded before the game runs, or after restart");
+    if (!session.Store().HasKey(key)) Seed(session, key, value);
     return {};
 }
 
@@ -107,6 +116,7 @@ std::vector<Command> DataCommands() {
     return {
         {"get", "KEY", Get, kNothing},
         {"set", "KEY VALUE", Set, kNothing},
+        {"default", "KEY VALUE", Default, kNothing},
         {"merge", "KEY {MEMBERS}", Merge, kNothing},
         {"file", "NAME TEXT", WriteFile, kNothing},
         {"expect stored", "KEY [RELATION] VALUE", ExpectStored, kNothing},

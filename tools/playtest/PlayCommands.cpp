@@ -62,6 +62,12 @@ Answer Tap(Session& session, Arguments& arguments) {
     return {};
 }
 
+/// Brings it into view, as a tap would, and leaves it there untouched: for pictures of a long list.
+Answer ScrollTo(Session& /*session*/, Arguments& arguments) {
+    PointOf(arguments.Word());
+    return {};
+}
+
 Answer TapWhenReady(Session& session, Arguments& arguments) {
     Arguments path = arguments;
     Until(session, arguments);
@@ -149,6 +155,7 @@ std::vector<Command> PlayCommands() {
         {"until", "PATH [SECONDS]", Until},
         {"until hidden", "PATH [SECONDS]", UntilHidden},
         {"tap", "PATH", Tap},
+        {"scroll-to", "PATH", ScrollTo},
         {"tap-when-ready", "PATH [SECONDS]", TapWhenReady},
         {"tap-if-shown", "PATH [SECONDS]", TapIfShown},
         {"double-tap", "PATH [SECONDS]", DoubleTap},

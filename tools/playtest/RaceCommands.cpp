@@ -8,6 +8,8 @@
 #include "playtest/NoQtKeywords.h"
 
 #include "game/data/DataModeGameController.h"
+#include "game/features/chests/UIOpenChest.h"
+#include "game/home/HomeUI.h"
 #include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
@@ -63,6 +65,17 @@ Answer DriveFor(Session& session, Arguments& arguments) {
     return Standing(session);
 }
 
+/// The end of a won special run, from home: that mode's chests open, as they do after its run.
+Answer OpenChests(Session& session, Arguments& arguments) {
+    const std::string mode = arguments.Word();
+    if (mode != "kart" && mode != "tank") throw UsageError("the mode is kart or tank");
+    session.Launch();
+    const HomeUI* home = HomeUI::Find();
+    if (!home || !home->IsOpen() || Hub().IsMasked()) throw Failure("home is not there to take the run's end");
+    Hub().Get<UIOpenChest>().Show(mode == "tank" ? ModeGame::DestroyTank : ModeGame::SuperKart);
+    return {};
+}
+
 /// What the start button of a special mode's card does: the mode set, its run prepared behind home, and home in its
 /// special-mode layout, from which Play starts the run.
 Answer StartMode(Session& session, Arguments& arguments) {
@@ -84,7 +97,10 @@ Answer StartMode(Session& session, Arguments& arguments) {
 } // namespace
 
 std::vector<Command> RaceCommands() {
-    return {{"drive", "[SECONDS]", Drive}, {"drive-for", "SECONDS", DriveFor}, {"start-mode", "tank|kart", StartMode}};
+    return {{"drive", "[SECONDS]", Drive},
+            {"drive-for", "SECONDS", DriveFor},
+            {"start-mode", "tank|kart", StartMode},
+            {"open-chests", "kart|tank", OpenChests}};
 }
 
 } // namespace ribbon::playtest

@@ -22,7 +22,7 @@ TapArea {
     property bool hasStars: true
     property bool hasBadge: false
     // Units round the card that its rings and highlights reach.
-    readonly property real ring: 24
+    readonly property real ring: 12
 
     readonly property string look: background.props.look ?? "owned"
     readonly property string outline: props.outline ?? "default"

@@ -131,7 +131,7 @@ View {
             name: "objBottom"
             anchors { right: parent.right; rightMargin: 40; verticalCenter: play.verticalCenter }
             // Kept while hidden, so that the race stays in the middle on the first stages.
-            width: 180
+            width: bottomRow.width
             height: 180
 
             Reveal {
@@ -154,6 +154,16 @@ View {
                         tone: "violet"
 
                         Badge { name: "objNotiGara" }
+                    }
+                    IconButton {
+                        name: "btnShop"
+                        width: 180
+                        height: 180
+                        icon: "shop"
+                        label: "SHOP"
+                        tone: "buy"
+
+                        Badge { name: "objNotiShop" }
                     }
                 }
             }
@@ -269,7 +279,53 @@ View {
                 }
             }
 
-            // The missions come here.
+            // The day's discount, while its cycle shows it.
+            Widget {
+                name: "icDailyDiscount"
+                width: sides.side
+                height: sides.side
+
+                Reveal {
+                    animator: anim
+                    order: 0.6
+                    fromX: -400
+                    anchors.fill: parent
+
+                    Pulse {
+                        anchors.fill: parent
+                        amount: 0.05
+
+                        IconButton {
+                            name: "btnDailyDiscount"
+                            anchors.fill: parent
+                            icon: "calendar"
+                            label: "DAILY"
+                            tone: "buy"
+                        }
+                        Tag {
+                            anchors { right: parent.right; rightMargin: -22; top: parent.top; topMargin: -20 }
+                            text: "-80%"
+                            tone: "danger"
+                            size: 30
+                        }
+                    }
+                }
+            }
+
+
+            // The special modes of the day
+            IconButton {
+                name: "btnChallenge"
+                width: sides.side
+                height: sides.side
+                icon: "mission"
+                label: "MODES"
+                tone: "danger"
+                opacity: Theme.span(anim.shown, 0.4, 0.7)
+                transform: Translate { x: -400 * (1 - Theme.outBack(Theme.span(anim.shown, 0.4, 1))) }
+
+                Badge { name: "objNotiChallenge" }
+            }
         }
 
         // The season and the day's event, then the offers: the pass, the lucky machine, the test drive.
@@ -424,7 +480,78 @@ View {
                 }
             }
 
-            // The special deal and the removal of ads come here.
+            // The special deal of the day, with the time it has left.
+            Repeater {
+                model: ["objBtnDeal1", "objBtnDeal2"]
+
+                TapArea {
+                    id: deal
+                    required property string modelData
+                    required property int index
+                    name: modelData
+                    width: sides.side
+                    height: sides.side
+
+                    Reveal {
+                        animator: anim
+                        order: 0.55
+                        fromX: 400
+                        anchors.fill: parent
+
+                        Pulse {
+                            anchors.fill: parent
+                            amount: 0.06
+
+                            Glow { anchors.centerIn: parent; size: parent.width * 2; tint: "magenta"; opacity: 0.55 }
+                            Plate { anchors.fill: parent; tone: "premium" }
+                            Icon {
+                                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -parent.height * 0.13 }
+                                source: "gift"
+                                size: parent.height * 0.62
+                            }
+                            Tag {
+                                anchors { right: parent.right; rightMargin: -22; top: parent.top; topMargin: -20 }
+                                text: "DEAL"
+                                tone: "danger"
+                                size: 30
+                            }
+                            Widget {
+                                name: "iconSpecialDeal"
+                                anchors.fill: parent
+
+                                Label {
+                                    name: "txtTime"
+                                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
+                                    size: 30
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+
+            // The removal of ads, until they are removed.
+            Widget {
+                name: "icNoAds"
+                width: sides.side
+                height: sides.side
+
+                Reveal {
+                    animator: anim
+                    order: 0.6
+                    fromX: 400
+                    anchors.fill: parent
+
+                    IconButton {
+                        name: "btnNoAds"
+                        anchors.fill: parent
+                        icon: "no_ads"
+                        label: "NO ADS"
+                        tone: "danger"
+                    }
+                }
+            }
         }
     }
 }

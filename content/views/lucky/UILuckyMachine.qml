@@ -185,7 +185,7 @@ View {
                                                 height: 150
                                                 transform: Scale { origin.y: 75; yScale: 1 + 0.7 * reel.blur }
 
-                                                Icon { name: "imageIcon"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -6 } size: 130 }
+                                                Icon { name: "icon"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -6 } size: 130 }
                                                 Label { name: "txtAmount"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -14 } size: 46 }
                                             }
                                         }

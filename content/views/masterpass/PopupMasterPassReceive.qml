@@ -19,8 +19,13 @@ View {
         scale: Theme.mix(0.5, 1, Theme.outBack(arrival))
 
         Cell { anchors.fill: parent; tone: reward.props.free === true ? "plain" : "premium" }
-        Icon { name: "imageIcon"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } width: 170; height: 130 }
-        Label { name: "txtCount"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 } width: 180; size: 40; golden: true }
+        Widget {
+            name: "imageIcon"
+            anchors.fill: parent
+
+            Icon { name: "icon"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } width: 170; height: 130 }
+            Label { name: "txtAmount"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 } width: 180; size: 40; golden: true }
+        }
         Widget {
             name: "objLock"
             anchors.fill: parent

@@ -13,10 +13,10 @@ void SurfaceBatch::Add(std::span<const Surface> surfaces, const Mat4& placement,
     for (const Surface& surface : surfaces) For(surface.material).At(placement).Append(*surface.mesh, tint).At(Mat4(1));
 }
 
-std::vector<Surface> SurfaceBatch::Take() {
+std::vector<Surface> SurfaceBatch::Take(bool drawnOnly) {
     std::vector<Surface> surfaces;
     for (auto& [material, builder] : builders) {
-        if (!builder.IsEmpty()) surfaces.push_back({builder.Share(), material});
+        if (!builder.IsEmpty()) surfaces.push_back({builder.Share(drawnOnly), material});
     }
     builders.clear();
     return surfaces;

@@ -21,6 +21,12 @@ struct Vertex {
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    /// Nothing but the renderer reads its triangles once it is shared, so they leave main memory as soon as the
+    /// graphics card holds them, and come back only should the renderer lose its copy. For what is only ever drawn,
+    /// such as a track's batched scenery: a collider refuses such a mesh, and whatever measures a mesh needs one
+    /// that keeps its vertices. Only a mesh made as a variable may be one (as `MeshBuilder::Share` makes them), for
+    /// the renderer changes what the others see as a constant.
+    bool drawnOnly = false;
 
     Bounds ComputeBounds() const {
         Bounds bounds;

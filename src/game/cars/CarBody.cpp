@@ -59,6 +59,14 @@ void CarBody::SetPaint(const std::shared_ptr<const Material>& paint) {
     for (MeshRenderer* renderer : meshRenderers) renderer->surfaces[art::CarModel::kPaintSurface].material = paint;
 }
 
+void CarBody::TakeOffSkin() {
+    meshRenderers.front()->surfaces[art::CarModel::kPaintSurface] = model->surfaces[art::CarModel::kPaintSurface];
+    if (turret) {
+        meshRenderers.back()->surfaces[art::CarModel::kPaintSurface] =
+            model->turret->surfaces[art::CarModel::kPaintSurface];
+    }
+}
+
 void CarBody::HideForPhoto() {
     for (ParticleEffect* smoke : parSmoke) smoke->GetNode().SetActive(false);
     for (ParticleEffect* flame : parNitro) flame->GetNode().SetActive(false);

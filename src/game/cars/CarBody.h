@@ -22,6 +22,8 @@ public:
     /// The paint that it wears now, and a paint of its own in place of it.
     std::shared_ptr<const Material> Paint() const;
     void SetPaint(const std::shared_ptr<const Material>& paint);
+    /// Back to its model's plain paint, for a body that waits in a pool: a skin is some 800 KiB.
+    void TakeOffSkin();
     /// Switches off what would spoil a still picture.
     void HideForPhoto();
 

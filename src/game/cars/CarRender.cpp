@@ -42,7 +42,11 @@ void CarRender::Clear() {
     };
     giveBack(neonObj);
     for (Ref<Node>& wheel : objWheel) giveBack(wheel);
-    if (objBody) objBody->GetNode().SetActive(false);
+    if (objBody) {
+        objBody->GetNode().SetActive(false);
+        // It waits in the pool until it is worn again, in whatever skin that brings.
+        objBody->TakeOffSkin();
+    }
     objBody = {};
     shown = {};
 }

@@ -13,6 +13,8 @@
 #include "game/data/DataUserManager.h"
 #include "game/data/DataWheelManager.h"
 #include "game/data/GameplayDataManager.h"
+#include "game/features/chests/DataChestReward.h"
+#include "game/features/dailydiscount/DataDailyDiscount.h"
 #include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
 #include "game/features/masterpass/DataMasterPass.h"
@@ -50,6 +52,8 @@ void InitRecords() {
     DailyDealManager::Instance().Init();
     DataSpecialDealManager::Instance().Init();
     DataLuckyMachine::Instance().Init();
+    DataChestReward::Instance().Init();
+    DataDailyDiscount::Instance().Init();
     DataUserManager::Instance().InitConfig();
 }
 
@@ -61,7 +65,7 @@ void DataInitManager::Awake() {
            UIPrefabsManager>(GetNode());
     AddAll<DataLevelManager, DataUserManager, DataNameUserManager, GameplayDataManager>(GetNode());
     AddAll<DataMasterPass, DataDailyRWManager, DataDailyQuestManager, DailyDealManager, DataSpecialDealManager,
-           DataLuckyMachine>(GetNode());
+           DataLuckyMachine, DataChestReward, DataDailyDiscount>(GetNode());
 }
 
 void DataInitManager::Start() {

@@ -12,6 +12,7 @@
 #include "game/data/DataModeGameController.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/energy/EnergySystem.h"
+#include "game/features/offers/BoosterOffers.h"
 #include "game/features/rewardprogress/DataRwProcessManager.h"
 #include "game/home/DataSuggestBuyCarManager.h"
 #include "game/home/DataTryCarManager.h"
@@ -47,6 +48,7 @@ void BuildGameScene(Scene& scene) {
     GameManager& race = scene.Add<GameManager>("GameManager", world, camera.c);
     ConnectRaceCamera(race, camera, blur);
     ConnectRivals(race, camera.c);
+    ConnectBoosterOffers(race);
     if (UIName::IsWanted()) {
         scene.Add<AudioName>("AudioName");
         scene.AddScreen<UIName>().SetActive(true);

@@ -58,6 +58,60 @@ void DataModeGameController::ResetNoti() {
     SaveNotiInfoSuperKart();
 }
 
+int DataModeGameController::LevelUnlock(ModeGame mode) const {
+    return mode == ModeGame::DestroyTank ? levelUnlockMode.levelDestroyTank : levelUnlockMode.levelSuperKart;
+}
+
+TimeSuperKartData& DataModeGameController::TimeData(ModeGame mode) {
+    return mode == ModeGame::DestroyTank ? timeDestroyTankData : timeSuperKartData;
+}
+
+const TimeSuperKartData& DataModeGameController::TimeData(ModeGame mode) const {
+    return mode == ModeGame::DestroyTank ? timeDestroyTankData : timeSuperKartData;
+}
+
+NotificationInfo& DataModeGameController::NotiInfo(ModeGame mode) {
+    return mode == ModeGame::DestroyTank ? notiInfoDestroyTank : notiInfoSuperKart;
+}
+
+const NotificationInfo& DataModeGameController::NotiInfo(ModeGame mode) const {
+    return mode == ModeGame::DestroyTank ? notiInfoDestroyTank : notiInfoSuperKart;
+}
+
+void DataModeGameController::SaveTime(ModeGame mode) const {
+    mode == ModeGame::DestroyTank ? SaveTimeDestroyTank() : SaveTimeSuperKart();
+}
+
+void DataModeGameController::SaveNotiInfo(ModeGame mode) const {
+    mode == ModeGame::DestroyTank ? SaveNotiInfoDestroyTank() : SaveNotiInfoSuperKart();
+}
+
+ModeDay DataModeGameController::Day(ModeGame mode, int playerLevel) const {
+    if (playerLevel < LevelUnlock(mode)) return ModeDay::Locked;
+    const TimeSuperKartData& day = TimeData(mode);
+    if (!IsToday(day.timeDoneSuperKart)) return ModeDay::Playable;
+    return IsToday(day.timeResetMode) ? ModeDay::Done : ModeDay::DoneAdReset;
+}
+
+void DataModeGameController::MarkDone(ModeGame mode) {
+    TimeData(mode).timeDoneSuperKart = DateTime::Now();
+    SaveTime(mode);
+}
+
+void DataModeGameController::ResetByAd(ModeGame mode) {
+    TimeSuperKartData& day = TimeData(mode);
+    day.timeDoneSuperKart = DateTime();
+    day.timeResetMode = DateTime::Now();
+    SaveTime(mode);
+}
+
+bool DataModeGameController::IsBadgeDue(ModeGame mode, int playerLevel) const {
+    if (playerLevel < LevelUnlock(mode)) return false;
+    if (NotiInfo(mode).IsDue()) return true;
+    const bool isAdsBadge = mode == ModeGame::DestroyTank ? isNotiAdsDestroyTank : isNotiAdsSuperKart;
+    return Day(mode, playerLevel) == ModeDay::DoneAdReset && isAdsBadge;
+}
+
 bool DataModeGameController::EnemyCanUseSkill(double roll) {
     static const ItemRandom<bool> kEvenOdds[] = {{true, 50}, {false, 50}};
     return PickWeighted(kEvenOdds, roll)->item;

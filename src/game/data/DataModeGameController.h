@@ -25,6 +25,14 @@ struct TimeSuperKartData {
     void Describe(Fields& fields) { fields("TimeResetMode", timeResetMode)("TimeDoneSuperKart", timeDoneSuperKart); }
 };
 
+/// What a special mode's card offers today.
+enum class ModeDay {
+    Locked,      ///< below the player level that opens the mode
+    Playable,    ///< not yet completed today, or its lock lifted by an ad
+    DoneAdReset, ///< completed today; an ad may lift the lock once
+    Done,        ///< completed today, and the ad already used: open again at midnight
+};
+
 /// Which mode is being played, and the state of the two special ones. Every launch begins in the normal mode.
 class DataModeGameController : public SingletonAbstract<DataModeGameController> {
 public:
@@ -50,6 +58,29 @@ public:
     void SaveNotiInfoSuperKart() const;
     void SaveNotiInfoDestroyTank() const;
     void ResetNoti();
+
+    // The two special modes alike. Any mode but the tank's is the kart's.
+
+    int LevelUnlock(ModeGame mode) const;
+    TimeSuperKartData& TimeData(ModeGame mode);
+    const TimeSuperKartData& TimeData(ModeGame mode) const;
+    NotificationInfo& NotiInfo(ModeGame mode);
+    const NotificationInfo& NotiInfo(ModeGame mode) const;
+    void SaveTime(ModeGame mode) const;
+    void SaveNotiInfo(ModeGame mode) const;
+
+    /// A moment counts for today from today's local midnight on. A moment ahead of the clock, left by a clock set
+    /// back, counts too: the day's lock holds until the clock passes the day it was written on.
+    static bool IsToday(DateTime moment) { return moment >= DateTime::Today(); }
+    /// The card of the mode for a player of that level, by the clock now.
+    ModeDay Day(ModeGame mode, int playerLevel) const;
+    /// A run of the mode was completed now.
+    void MarkDone(ModeGame mode);
+    /// A watched ad lifts today's lock: the mode is playable once more, and the ad is used for the day.
+    void ResetByAd(ModeGame mode);
+    /// Whether home's missions badge calls for the mode: it has not been started today, or it was done today and an
+    /// ad may still lift its lock.
+    bool IsBadgeDue(ModeGame mode, int playerLevel) const;
 
     /// Whether a rival uses the skill that it has just picked up: an even draw, in which a roll of exactly one half
     /// still counts as a yes.

@@ -8,6 +8,7 @@
 #include "game/features/masterpass/DataMasterPass.h"
 #include "game/features/masterpass/PopupMasterPassReceive.h"
 #include "game/features/masterpass/UIMasterPass.h"
+#include "game/features/specialdeals/DataSpecialDealManager.h"
 #include "game/home/HomeUI.h"
 #include "game/ui/UIManager.h"
 
@@ -37,6 +38,7 @@ void HomeUI::ShowPopUpRewardMasterPass() {
     UIManager& hub = Hub();
     DataMasterPass& pass = DataMasterPass::Instance();
     if (IsChainPopupShowing() || hub.IsShowing<PopupMasterPassReceive>()) return;
+    if (DataSpecialDealManager::Instance().isShowDeal) return;
     // The clock may end the season here, or begin the next one when nothing of the last is left to hand out.
     if (!DataUserManager::Instance().isShowMasterPass || pass.HasTimeMasterPass()) return;
     const DataUserMasterPass& season = pass.dataUser;

@@ -14,9 +14,14 @@
 #include "game/features/dailyreward/UIDailyReward.h"
 #include "game/features/energy/EnergyManager.h"
 #include "game/features/luckymachine/UIPopupLuckyMachine.h"
+#include "game/features/masterpass/PopupMasterPassReceive.h"
 #include "game/features/masterpass/UIMasterPass.h"
+#include "game/features/missions/UIMission.h"
 #include "game/features/quests/DataDailyQuestManager.h"
+#include "game/features/shop/DailyDealManager.h"
 #include "game/features/specialdeals/DataSpecialDealManager.h"
+#include "game/features/specialdeals/SpecialDealDailyUI.h"
+#include "game/features/tutorials/UITutorial.h"
 #include "game/home/DataTryCarManager.h"
 #include "game/home/UITryCar.h"
 #include "game/home/UiComingSoon.h"
@@ -43,6 +48,8 @@ constexpr int kRateAfterGiftCar = 6;
 constexpr int kRateAfterRace = 8;
 /// The value of the race count at which the prompt comes again: it counts 1, 2, 3, 0.
 constexpr int kRaceCountRate = 3;
+/// Above this player level, home puts the remaining special deal on offer once the last one bought lies back.
+constexpr int kLevelNewDeal = 4;
 
 int StageNumber() {
     return DataMapManager::Instance().GetLevelUnlockItem();
@@ -62,6 +69,9 @@ HomeUI::HomeUI() : SingletonAbstract("HomeUI") {
     luckyMachineCountDown.SetActive(false);
     notiMasterPass.SetActive(false);
     objNotiQuest.SetActive(false);
+    objNotiChallenge.SetActive(false);
+    objBtnDeal1.SetActive(false);
+    objBtnDeal2.SetActive(false);
 }
 
 void HomeUI::LateAwake() {
@@ -80,6 +90,9 @@ void HomeUI::LateAwake() {
     links.isHomeShowing.fill = [this] { return IsActive(); };
     links.homeClearGarageBadge.fill = [this] { DeactiveNotiGara(); };
     links.homeAppearModeGame.fill = [this] { AppearModeGame(); };
+    EventManager::Instance().AddEvent(EventName::AdsRemoved, *this, &HomeUI::OnAdsRemoved);
+    // Until the chain says more, the shop's badge tells whether the shop has been looked at today.
+    objNotiShop.SetActive(DataUserManager::Instance().notiInfoShop.IsDue());
     // The scene opens on home, once the race behind it has been prepared in the first frame.
     AfterUnscaled(0, [this] {
         // A new player meets the first-launch screen instead, which brings the scene up afresh.
@@ -89,6 +102,7 @@ void HomeUI::LateAwake() {
 
 void HomeUI::Start() {
     AdsManager::Instance().ShowBanner();
+    InitNotiMission();
     isFirstOpen = false;
     // Home starts under the loading screen, which leaves time for the garage's making.
     UIManager::Instance().Get<GaraUIManager>().MakeAhead();
@@ -107,6 +121,7 @@ void HomeUI::Appear() {
 
 void HomeUI::SetLayout() {
     const int stage = StageNumber();
+    isModeGameLayout = false;
     if (DataLevelManager::Instance().level > 1) Hub().ShowUIInfoUser();
     txtNameMap.SetText(fmt::format("Level {}", stage));
     txtNameMap.SetActive(stage > kLastBareStage);
@@ -116,10 +131,15 @@ void HomeUI::SetLayout() {
     // The quests show from the level that opens them.
     icDailyQuest.SetActive(stage > kLastBareStage && DataLevelManager::Instance().level >=
                                                          DataUserManager::Instance().levelUnlock.levelUnlockQuest);
+    btnChallenge.SetActive(stage > kLastBareStage && IsMissionOpen());
+    btnSelectMap.SetActive(true);
+    uIMapTrack.SetInteractable(true);
     giftButtons.SetActive(true);
     giftButtons.Refresh();
     // The highlight that opened the map selection is over once the player is back.
     objActiveSelectMap.SetActive(false);
+    CheckUINoAds();
+    CheckUIDailyDiscount();
 }
 
 void HomeUI::PlayPendingThenChain() {
@@ -192,12 +212,16 @@ void HomeUI::SetUpUI(bool /*canShowSuggestCar*/) {
     ShowMasterPassWhenDoneLevel();
     // - the rating prompt, now and then from stage 6 until the player rates;
     CheckUIRate();
-    // - the special deal, which comes with its feature;
+    // - the special deal, at most every few minutes;
+    CheckUIPackDeal();
     // - the rewards of a season that has ended;
     ShowPopUpRewardMasterPass();
     // - the lucky event, once a day after a few races, whose countdown resumes at every arrival while it runs;
     CheckUILuckyMachine();
-    // - the starter pack, which comes with its feature;
+    // - the starter pack, for a new player and once in each later run;
+    CheckUIStarterPack();
+    // - the hint of a feature that has come into sight, when nothing else opened;
+    CheckTutorial();
     // - the badges.
     CheckNoti();
 }
@@ -236,6 +260,38 @@ bool HomeUI::CanRewardDaily() const {
     return DataDailyRWManager::Instance().CanRewardDaily();
 }
 
+void HomeUI::CheckUIPackDeal() {
+    if (IsChainPopupShowing()) return;
+    DataSpecialDealManager& deals = DataSpecialDealManager::Instance();
+    const int level = DataLevelManager::Instance().level;
+    // A deal bought a few minutes ago gives way to the other.
+    if (level > kLevelNewDeal) deals.GetCurrentDeal();
+    objBtnDeal1.SetActive(false);
+    objBtnDeal2.SetActive(false);
+    deals.isShowDeal = false;
+    if (level < DataUserManager::Instance().levelUnlock.levelUnlockPackDeal) return;
+    const SpecialDealName deal = deals.GetSpecialDealName();
+    if (deal == SpecialDealName::deal4) return;
+    (deal == SpecialDealName::deal1 ? objBtnDeal1 : objBtnDeal2).SetActive(true);
+    if (!deals.IsPopupDue() || !canShowDeal) return;
+    if (deal == SpecialDealName::deal1) {
+        Hub().Get<SpecialDeal1UI>().Appear();
+    } else {
+        Hub().Get<SpecialDeal2UI>().Appear();
+    }
+    deals.isShowDeal = true;
+}
+
+void HomeUI::OpenDeal1() {
+    AudioManager::Instance().Click();
+    Hub().Get<SpecialDeal1UI>().Appear();
+}
+
+void HomeUI::OpenDeal2() {
+    AudioManager::Instance().Click();
+    Hub().Get<SpecialDeal2UI>().Appear();
+}
+
 void HomeUI::CheckUILuckyMachine() {
     const DataLuckyMachine& lucky = DataLuckyMachine::Instance();
     if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockLuckyMachine) return;
@@ -267,10 +323,67 @@ void HomeUI::OnClickLuckyMachine() {
     Hub().Get<UIPopupLuckyMachine>().Show();
 }
 
+bool HomeUI::IsAnyPopupShowing() const {
+    const UIManager& hub = Hub();
+    return IsChainPopupShowing() || hub.IsMasked() || hub.isShowReceiveMasterPass ||
+           DataSpecialDealManager::Instance().isShowDeal || hub.IsShowing<UIPopupLuckyMachine>() ||
+           hub.IsShowing<PopupMasterPassReceive>() || hub.IsShowing<UiBossInfo>() || hub.IsShowing<UiComingSoon>() ||
+           hub.IsShowing<UITutorial>();
+}
+
+void HomeUI::CheckTutorial() {
+    if (IsAnyPopupShowing()) return;
+    UITutorial& tutorial = Hub().Get<UITutorial>();
+    // In the order in which the features open.
+    if (icDailyQuest.IsActive() && !DataUserManager::IsDoneTutDailyQuest()) {
+        return tutorial.ShowDailyQuest(btnDailyQuest, [] { Hub().OpenQuest(); });
+    }
+    if (icMasterPass.IsActive() && !DataUserManager::IsDoneTutMasterPass()) {
+        return tutorial.ShowMasterPass(btnPopupMasterPass, [] { Hub().Get<UIMasterPass>().Show(true); });
+    }
+    if (btnChallenge.IsActive() && !DataUserManager::IsDoneTutMission()) {
+        return tutorial.ShowTutMission(btnChallenge, [] { Hub().Get<UIMission>().Show(); });
+    }
+}
+
 void HomeUI::CheckNoti() {
     NotiQuest();
     NotiMasterPass();
+    InitNotiShop();
     InitNotiGarage();
+    InitNotiMission();
+}
+
+bool HomeUI::IsMissionOpen() {
+    const DataUserManager& user = DataUserManager::Instance();
+    return user.isShowMission && DataLevelManager::Instance().level >= user.levelUnlockMission;
+}
+
+void HomeUI::InitNotiMission() {
+    objNotiChallenge.SetActive(false);
+    if (!IsMissionOpen()) return;
+    const DataModeGameController& modes = DataModeGameController::Instance();
+    const int level = DataLevelManager::Instance().level;
+    objNotiChallenge.SetActive(modes.IsBadgeDue(ModeGame::DestroyTank, level) ||
+                               modes.IsBadgeDue(ModeGame::SuperKart, level));
+}
+
+void HomeUI::OnClickChallenge() {
+    AudioManager::Instance().Click();
+    Hub().Get<UIMission>().Show();
+}
+
+void HomeUI::InitNotiShop() {
+    objNotiShop.SetActive(DailyDealManager::Instance().isNoti);
+}
+
+void HomeUI::DeactiveNotiShop() {
+    if (!objNotiShop.IsActive()) return;
+    objNotiShop.SetActive(false);
+    DataUserManager& user = DataUserManager::Instance();
+    user.notiInfoShop.Dismiss();
+    user.SaveNotiInfoShop();
+    Prefs().Flush();
 }
 
 void HomeUI::NotiQuest() {
@@ -350,13 +463,21 @@ void HomeUI::ActiveCanvaseGroup() {
 
 void HomeUI::AppearModeGame() {
     if (!IsActive()) SetActive(true);
+    isModeGameLayout = true;
+    // The campaign's stages and maps stay as they are while a special run waits.
+    btnSelectMap.SetActive(false);
+    uIMapTrack.SetInteractable(false);
     objBottom.SetActive(false);
     btnSetting.SetActive(false);
     icDailyQuest.SetActive(false);
     tryCarCountDown.SetActive(false);
     icMasterPass.SetActive(false);
+    icNoAds.SetActive(false);
+    icDailyDiscount.SetActive(false);
     giftButtons.SetActive(false);
     btnLuckyMachine.SetActive(false);
+    objBtnDeal1.SetActive(false);
+    objBtnDeal2.SetActive(false);
 }
 
 void HomeUI::CheckTryCar() {
@@ -379,15 +500,16 @@ void HomeUI::CheckTryCar() {
 
 void HomeUI::OnClickPlay() {
     AudioManager::Instance().Click();
-    // A special run waits behind home as the missions hub prepared it, and starts from here as it stands; should a
-    // normal race have taken its place meanwhile, the run is prepared again.
+    // A special run waits behind home as the missions hub prepared it, and starts from here as it stands, for no
+    // energy; should a normal race have taken its place meanwhile, the run is prepared again. The garage would
+    // replace it.
     const ModeGame mode = DataModeGameController::Instance().modeGame;
     if (mode != ModeGame::Normal) {
         GameManager& race = GameManager::Instance();
         if (mode == ModeGame::DestroyTank && !race.IsTankRun()) race.InitMapDestroyTank();
         if (mode == ModeGame::SuperKart && !race.IsKartRun()) race.InitMapSuperKart();
         DisApeear();
-        return Hub().OpenUiGamePlay(false);
+        return Hub().OpenUiGamePlayModeGame();
     }
     if (StageNumber() > DataUserManager::Instance().configTesting.levelShowGarageUpdate) {
         EnergyManager::Instance().HasEnoughEnergy([this] {
@@ -407,6 +529,12 @@ void HomeUI::OnClickGarage() {
     AudioManager::Instance().Click();
     Hub().OpenGara();
     FirebaseCtrl::Instance().LogEventActionUser(ActionScreen::click_gara);
+}
+
+void HomeUI::OnClickShop() {
+    AudioManager::Instance().Click();
+    Hub().OpenShop();
+    FirebaseCtrl::Instance().LogEventActionUser(ActionScreen::click_shop);
 }
 
 void HomeUI::OnClickSelectMap() {

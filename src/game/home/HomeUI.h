@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/core/EventManager.h"
 #include "game/core/SingletonAbstract.h"
 #include "game/features/gifts/GiftButtons.h"
 #include "game/features/luckymachine/LuckyMachineCountDown.h"
+#include "game/features/specialdeals/DealCountdown.h"
 #include "game/home/TryCarCountDown.h"
 #include "game/home/UIMapTrack.h"
 #include "game/ui/AnimatedScreen.h"
@@ -30,8 +32,10 @@ public:
     void DisApeear();
     /// Lets the screen take input again.
     void ActiveCanvaseGroup();
-    /// The layout of a special run: the ways to the garage and the offers are hidden, and no chain runs.
+    /// The layout of a special run: the ways to the garage, the maps and the offers are hidden, and no chain runs.
+    /// Play then starts the run that stands prepared, for no energy, until the next arrival.
     void AppearModeGame();
+    bool IsModeGameLayout() const { return isModeGameLayout; }
 
     /// The arrival chain. The argument is not used.
     void SetUpUI(bool canShowSuggestCar = false);
@@ -53,6 +57,14 @@ public:
     void CheckNotiQuest();
     /// The garage opens: its badge is seen.
     void DeactiveNotiGara();
+    /// The missions badge: lit while a special mode waits to be played today, or to be played again for an ad.
+    void InitNotiMission();
+    /// The remove-ads button shows from level 3 until the ads have been removed.
+    void CheckUINoAds();
+    /// The shop's badge: lit while something of the daily deal is left that the shop has not shown.
+    void InitNotiShop();
+    /// The shop opens: its badge is seen for the day.
+    void DeactiveNotiShop();
 
     UIMapTrack& MapTrack() { return uIMapTrack; }
 
@@ -84,11 +96,30 @@ private:
     /// Whether a popup of the chain that holds back the later steps is open: the login reward, the season pass or the
     /// rating prompt.
     bool IsChainPopupShowing() const;
+    /// The special deal's button while a deal is on offer, and its popup now and then.
+    void CheckUIPackDeal();
+    void OpenDeal1();
+    void OpenDeal2();
     void CheckUILuckyMachine();
     void ShowLuckyMachine();
     bool CanRewardDaily() const;
+    /// The hint of a feature that has come into sight, once, on an arrival that opened nothing else.
+    void CheckTutorial();
+    bool IsAnyPopupShowing() const;
     void CheckNoti();
     void CheckTryCar();
+
+    // The offers: HomeOffers.cpp
+    /// The starter pack: in the run in which the player first reaches its level or after the car suggestion asked for
+    /// it, and once in each later run above level 3 when nothing else is open.
+    void CheckUIStarterPack();
+    void ShowStarterPackFirstSession();
+    void ShowStarterPack();
+    void OnAdsRemoved(const EventData& data);
+    void OnClickNoAds();
+    /// The daily discount's button, from its level on the days of its cycle that show it.
+    void CheckUIDailyDiscount();
+    void OnClickDailyDiscount();
 
     // The season pass: HomeMasterPass.cpp
     /// Whether the season pass has opened for the player.
@@ -101,10 +132,14 @@ private:
 
     void OnClickPlay();
     void OnClickGarage();
+    void OnClickShop();
     void OnClickSelectMap();
     void OnClickTryCar();
     void OnClickLuckyMachine();
     void OnClickDailyQuest();
+    void OnClickChallenge();
+    /// Whether the missions hub's button is there for the player.
+    static bool IsMissionOpen();
     void Setting();
 
     Text txtNameMap{*this, "txtNameMap"};
@@ -118,19 +153,32 @@ private:
     Group objBottom{*this, "objBottom"};
     Button btnGarage{objBottom, "btnGarage", [this] { OnClickGarage(); }};
     Group objNotiGara{btnGarage, "objNotiGara"};
+    Button btnShop{objBottom, "btnShop", [this] { OnClickShop(); }};
+    Group objNotiShop{btnShop, "objNotiShop"};
     Group icDailyQuest{*this, "icDailyQuest"};
     Button btnDailyQuest{icDailyQuest, "btnDailyQuest", [this] { OnClickDailyQuest(); }};
     Group objNotiQuest{btnDailyQuest, "objNotiQuest"};
+    Group icDailyDiscount{*this, "icDailyDiscount"};
+    Button btnDailyDiscount{icDailyDiscount, "btnDailyDiscount", [this] { OnClickDailyDiscount(); }};
+    Group icNoAds{*this, "icNoAds"};
+    Button btnNoAds{icNoAds, "btnNoAds", [this] { OnClickNoAds(); }};
     TryCarCountDown tryCarCountDown{*this, "tryCarCountDown", [this] { OnClickTryCar(); }};
     Group icMasterPass{*this, "icMasterPass"};
     Button btnPopupMasterPass{icMasterPass, "btnPopupMasterPass", [this] { OnClickMasterPass(); }};
     Group notiMasterPass{btnPopupMasterPass, "notiMasterPass"};
     GiftButtons giftButtons{*this, "giftButtons"};
     Button btnLuckyMachine{*this, "btnLuckyMachine", [this] { OnClickLuckyMachine(); }};
+    Button btnChallenge{*this, "btnChallenge", [this] { OnClickChallenge(); }};
+    Group objNotiChallenge{btnChallenge, "objNotiChallenge"};
     LuckyMachineCountDown luckyMachineCountDown{btnLuckyMachine, "luckyMachineCountDown", btnLuckyMachine};
+    Button objBtnDeal1{*this, "objBtnDeal1", [this] { OpenDeal1(); }};
+    IconSpecialDealUI iconDeal1{objBtnDeal1, "iconSpecialDeal"};
+    Button objBtnDeal2{*this, "objBtnDeal2", [this] { OpenDeal2(); }};
+    IconSpecialDealUI iconDeal2{objBtnDeal2, "iconSpecialDeal"};
 
     bool canShowDeal = true;
     bool isFirstOpen = true; ///< the first arrival since the app was launched
+    bool isModeGameLayout = false;
 };
 
 } // namespace ribbon

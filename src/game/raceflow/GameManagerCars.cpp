@@ -1,6 +1,7 @@
 // The race manager's cars: how they look, where they stand on the grid, how they are readied for a race, and what they
 // ask of the race around them.
 
+#include "engine/data/Resources.h"
 #include "game/cars/CarRender.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/CarSkinDatabaseManager.h"
@@ -68,6 +69,9 @@ void GameManager::RenderEnemy() {
     for (int slot = 0; slot < kCarCount; ++slot) {
         if (slot != kPlayerSlot) RenderRandom(*carRenders[slot]);
     }
+    // Rivals draw from 35 skins, which would otherwise pile up race after race: what the last field wore and no car
+    // wears now is painted again when it is next worn.
+    Content().ReleaseUnused<Material>();
 }
 
 void GameManager::RenderRandom(CarRender& slot) {

@@ -2,13 +2,14 @@
 // results back to a prepared race behind the menus.
 
 #include "engine/data/PreferenceStore.h"
-#include "engine/time/DateTime.h"
 #include "game/core/AudioManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataMapManager.h"
 #include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
+#include "game/features/chests/UIOpenChest.h"
 #include "game/features/luckymachine/UILuckyMachine.h"
+#include "game/features/missions/UIMission.h"
 #include "game/home/garage/GaraUIManager.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIEndGame.h"
@@ -49,6 +50,11 @@ void UIManager::OpenUiGamePlay(bool isFromGara) {
     Get<UIMainGameplay>().Init();
 }
 
+void UIManager::OpenUiGamePlayModeGame() {
+    HideUIInfoUser();
+    Get<UIMainGameplay>().Init();
+}
+
 void UIManager::OnGamePlay() {
     AudioManager::Instance().Click();
     if (links.isHomeShowing()) links.homeDisappear();
@@ -83,9 +89,7 @@ void UIManager::ShowEndgame(int pos) {
 }
 
 void UIManager::DoneKartRace() {
-    DataModeGameController& modes = DataModeGameController::Instance();
-    modes.timeSuperKartData.timeDoneSuperKart = DateTime::Now();
-    modes.SaveTimeSuperKart();
+    UIMission::DoneSuperKart();
     DataLevelManager& levels = DataLevelManager::Instance();
     ++levels.levelSuperKart;
     levels.SaveLevelSuperKart();
@@ -94,10 +98,9 @@ void UIManager::DoneKartRace() {
 
 void UIManager::EndKartRace() {
     Get<UIEndGame>().DisApeear();
+    // A special run never leads into the campaign: the chests' way home prepares the next normal race.
     DataModeGameController::Instance().SetModeGame(ModeGame::Normal);
-    // Home follows the results at once, until the kart chests stand between the two.
-    GameManager::Instance().ReInitMap();
-    HomeAppears();
+    Get<UIOpenChest>().Show(ModeGame::SuperKart);
 }
 
 void UIManager::ShowUiEndDestroyTank() {
@@ -106,14 +109,13 @@ void UIManager::ShowUiEndDestroyTank() {
     Get<UIMainGameplay>().DisAppear(true);
     if (IsShowing<UIDestroyTank>()) Get<UIDestroyTank>().Hide();
     if (modes.countTargetDestroy < kTankTargets) return Get<UIFailDestroyTank>().Show();
-    modes.timeDestroyTankData.timeDoneSuperKart = DateTime::Now();
-    modes.SaveTimeDestroyTank();
+    UIMission::DoneDestroyTank();
     ShowTankResult();
 }
 
 void UIManager::ShowTankResult() {
-    // The day's run is done, and it leads home as a race's results do.
-    LeaveTankRun();
+    // The day's run is won: its chests, whose way home leaves the run as its other ends do.
+    Get<UIOpenChest>().Show(ModeGame::DestroyTank);
 }
 
 void UIManager::LeaveTankRun() {

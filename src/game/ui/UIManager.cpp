@@ -23,6 +23,7 @@ void UIManager::LateAwake() {
         if (IsShowing<GaraUIManager>()) Get<GaraUIManager>().Close(false);
     };
     links.openDailyQuests.fill = [this] { OpenQuestFromGara(); };
+    LinkShop();
 }
 
 void UIManager::HideMaskBlock() {

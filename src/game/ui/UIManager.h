@@ -56,6 +56,8 @@ public:
     // The race and its results: RaceRoutes.cpp
 
     void OpenUiGamePlay(bool isFromGara);
+    /// The pre-race HUD of the special run that stands prepared behind home.
+    void OpenUiGamePlayModeGame();
     void OnGamePlay();
     void OnGamePlayTryCar();
     void AddDataFinishGame(int pos, int indexInfo, float time);
@@ -164,6 +166,8 @@ public:
 private:
     void LateAwake() override;
     void HideBossResults();
+    /// Fills in the links that lead to the shop.
+    void LinkShop();
 
     std::map<std::type_index, Ref<Screen>> screens;
     Ref<Screen> objMaskBlock;

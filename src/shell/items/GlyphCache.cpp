@@ -24,7 +24,10 @@ GlyphCache::Glyph Draw(const QRawFont& font, quint32 index, const GlyphCache::St
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(-box.topLeft());
         paint(painter);
-        return image;
+        painter.end();
+        // A picture that has been painted on keeps its painter's engine, with the stroker's buffers, for as long as
+        // it lives: several times its own size for a small glyph. A copy has none.
+        return image.copy();
     };
     const auto paintOutline = [&](QPainter& painter) {
         const QColor ink = QColor::fromRgba(style.outlineColor);

@@ -1,5 +1,6 @@
 #include "shell/views/Presenter.h"
 
+#include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
 
 #include <ctime>
@@ -26,6 +27,12 @@ double MillisecondsSince(std::clock_t began) {
 Presenter::Presenter(QQuickWindow& window, const std::string& contentFolder)
     : window(window), engine(QString::fromStdString(contentFolder)) {
     window.setColor(Qt::black);
+    // Nearly every item of the views blends, so that sorting them with the depth buffer spares little drawing, while
+    // testing every pixel that they cover against it costs a tenth of a frame in software rendering. The world keeps
+    // the framebuffer's depth for itself.
+    QQuickGraphicsConfiguration graphics = window.graphicsConfiguration();
+    graphics.setDepthBufferFor2D(false);
+    window.setGraphicsConfiguration(graphics);
     window.installEventFilter(this);
     stage.setParentItem(window.contentItem());
     stage.setTransformOrigin(QQuickItem::TopLeft);

@@ -1,7 +1,6 @@
 #include "shell/views/WorldPainter.h"
 
 #include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QQuickOpenGLUtils>
 
 #include "render/Driver.h"
@@ -40,8 +39,6 @@ void WorldPainter::DrawUnderViews(const Camera& camera, QRect pixels, QRect seen
         GetRenderer().Draw(camera, area, part);
         RestoreQtState();
     }
-    // Qt sorts its opaque items with the depth buffer too.
-    QOpenGLContext::currentContext()->functions()->glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void WorldPainter::Draw(const Camera& camera, render::RenderTarget& target) {

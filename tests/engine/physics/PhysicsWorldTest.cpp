@@ -55,6 +55,20 @@ TEST_F(PhysicsWorldTest, EveryShapeComesToRestOnTheGround) {
     for (const Node* node : nodes) EXPECT_NEAR(node->Position().y, 0.5f, 0.06f);
 }
 
+// Such a mesh's vertices go once it has been drawn, and a body would fall through it or not by chance.
+TEST_F(PhysicsWorldTest, AColliderRefusesAMeshThatIsOnlyDrawn) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{{-5, 0, -5}}, {{-5, 0, 5}}, {{5, 0, 5}}};
+    mesh->indices = {0, 1, 2};
+    mesh->drawnOnly = true;
+    EXPECT_THROW(
+        {
+            Place("ground", Vec3(0), {MeshShape{mesh}});
+            RunFor(0.1f);
+        },
+        std::logic_error);
+}
+
 TEST_F(PhysicsWorldTest, ASmallFastBodyMissesNoThinTriggerOrWall) {
     Place("gate", {0, 0, 20.9f}, {.shape = BoxShape{{4, 4, 0.05f}}, .isTrigger = true});
     Place("wall", {0, 0, 41.1f}, {BoxShape{{4, 4, 0.2f}}});

@@ -81,6 +81,22 @@ TEST_F(CarAssemblyTest, ASlotShowsOneCarAtATimeAndReusesItsParts) {
     EXPECT_EQ(PaintOf(*slot.objBody).material, paint);
 }
 
+// Else each body in the pool would keep the last skin that it wore, and rivals draw from 35 of them.
+TEST_F(CarAssemblyTest, ABodyBackInThePoolWearsNoSkinUntilItIsShownAgain) {
+    auto& slot = NewNode().Add<CarRender>();
+    slot.RenderCar(1, 2, 0, 5, 0);
+    const Ref<CarBody> body = slot.objBody;
+    ASSERT_TRUE(PaintOf(*body).material->texture) << "a skin";
+
+    slot.RenderCar(15, 0, 2, 0, 0);
+    ASSERT_FALSE(body->IsRunning());
+    EXPECT_FALSE(PaintOf(*body).material->texture);
+
+    slot.RenderCar(1, 2, 0, 7, 0);
+    EXPECT_EQ(slot.objBody, body);
+    EXPECT_EQ(PaintOf(*body).material, art::LoadSkin(CarSkinDatabaseManager::Instance().GetMaterialSkin(7)));
+}
+
 TEST_F(CarAssemblyTest, AHitEffectIsReusedOnceItHasPlayed) {
     Node& car = NewNode();
     Node& hit = PoolObjectManager::Instance().PoolObjHit(car);

@@ -254,6 +254,8 @@ TEST_F(PlayerData, TheLoaderMovesOnFromTheMapsOnlyOnceTheCurrentOneIsLoaded) {
 }
 
 TEST_F(PlayerData, TutorialsAreUndoneUntilTheyAreStoredAsDone) {
+    // The harness's player has seen them all.
+    Prefs().DeleteKey("DoneTutorialMasterPass");
     EXPECT_FALSE(DataUserManager::IsDoneTutMasterPass());
     EXPECT_EQ(Prefs().GetString("DoneTutorialMasterPass"), R"("false")");
     Prefs().SetString("DoneTutorialDailyQuest", "true");

@@ -118,6 +118,7 @@ protected:
         stored["FirstOpen"] = int64_t{1};
         stored["Level"] = int64_t{12};
         stored["NumberCoinLuckyMachine"] = int64_t{2};
+        stored["data_special_deal"] = kDealsBought;
         stored["DataMapSave"] = R"({"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})";
     }
 

@@ -3,17 +3,30 @@
 #include <fmt/format.h>
 
 #include "game/core/UIName.h"
+#include "game/features/offers/UIStarterPack.h"
 
 namespace ribbon {
 
 void HomeFixture::SetUp() {
     stored[UIName::kFirstOpenKey] = int64_t{1};
+    stored["data_special_deal"] = kDealsBought;
     Start();
 }
 
 void HomeFixture::Start() {
     Launch();
     WaitForTaps("HomeUI/btnPlay");
+}
+
+void HomeFixture::Launch() {
+    GameTest::Launch();
+    const auto isPack = [] { return Hub().IsShowing<UIStarterPack>(); };
+    if (!RunUntil([&] { return isPack() || Home().IsOpen(); }, 3) || !isPack()) return;
+    // The ad that may greet a returning player comes over it.
+    RunFor(1);
+    if (IsShown("LocalAd/btnClose")) Tap("LocalAd/btnClose");
+    Tap("UIStarterPack/btnClose");
+    ASSERT_TRUE(RunUntil([&] { return !isPack(); }));
 }
 
 void HomeFixture::Restart() {

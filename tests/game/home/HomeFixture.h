@@ -9,6 +9,10 @@
 
 namespace ribbon {
 
+/// Both special deals bought, so that neither their popup nor their button stands on home for a test about
+/// something else.
+inline constexpr const char* kDealsBought = R"({"DicDealPurchased": {"deal1": 1, "deal2": 1}, "CurrentDeal": "deal4"})";
+
 /// The whole game, past its first launch, launched on a store that a test may seed first, and waiting on home.
 class HomeFixture : public GameTest {
 protected:
@@ -16,6 +20,8 @@ protected:
 
     /// Launches, or launches again on what is stored, and waits until home takes taps.
     void Start();
+    /// Launches, and closes the starter pack that a later run of the game above level 3 opens on home first.
+    void Launch();
     /// Quits, stores what `Seed` was given, and launches again.
     void Restart();
     /// A value to store before the next launch.

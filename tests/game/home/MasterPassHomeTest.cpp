@@ -38,6 +38,7 @@ protected:
         stored[UIName::kFirstOpenKey] = int64_t{1};
         // Without the ads that a player of this level meets at each start.
         stored["no_ads"] = int64_t{1};
+        stored["data_special_deal"] = kDealsBought;
         stored["Level"] = int64_t{8};
         stored["DataMapSave"] = R"({"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})";
         Launch();

@@ -150,6 +150,9 @@ TEST_F(KartRace, AFinishedKartRaceCountsTheKartStageAndLeavesTheCampaignAsItWas)
     EXPECT_GT(DataModeGameController::Instance().timeSuperKartData.timeDoneSuperKart.Ticks(), 0);
     EXPECT_TRUE(Hub().IsShowing<UIEndGame>());
     EXPECT_FALSE(IsShown("UIEndGame/uiWinStar")) << "no stars for a kart race";
+    // The results lead into the kart chests: the free one, and then leaving.
+    Tap("UIOpenChest/btnFree");
+    Tap("UIOpenChest/btnClose");
     ASSERT_TRUE(RunUntil([] { return IsShown("HomeUI/btnPlay"); }, 20));
     EXPECT_EQ(DataModeGameController::Instance().modeGame, ModeGame::Normal);
     EXPECT_EQ(Prefs().GetString("DataMapSave"), campaign);

@@ -173,6 +173,8 @@ TEST_F(RaceFlow, TheHudFollowsThePlayersCar) {
 TEST_F(RaceFlow, TheNitroButtonShowsTheCountOrTheAdThatGivesTwo) {
     Quit();
     stored["Level"] = int64_t{2};
+    // The free nitro of this level has been taken, so that the start adds none.
+    stored["get_nitro"] = int64_t{1};
     Launch();
     DataUserManager& wallet = DataUserManager::Instance();
     wallet.data.nitro = 0;

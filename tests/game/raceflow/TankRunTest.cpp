@@ -238,6 +238,10 @@ TEST_F(TankRun, ThirtyTargetsEndInTheResultAndFewerInTheFailureScreen) {
         } else {
             EXPECT_NE(Modes().timeDestroyTankData.timeDoneSuperKart, DateTime()) << "done for the day";
             EXPECT_FALSE(Hub().IsShowing<UIFailDestroyTank>());
+            // A won run opens the tank chests, and leaving them goes home.
+            Tap("UIOpenChest/btnFree");
+            Tap("UIOpenChest/btnClose");
+            ASSERT_TRUE(RunUntil([] { return IsShown("HomeUI/btnPlay"); }, 20));
         }
         EXPECT_TRUE(IsShown("HomeUI/btnPlay"));
         EXPECT_EQ(Race().GetGameState(), GameState::menu);

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "engine/data/PreferenceStore.h"
 #include "game/data/DataLevelManager.h"
 #include "game/features/quests/DataDailyQuestManager.h"
 #include "game/services/AdsManager.h"
@@ -217,6 +220,61 @@ TEST_F(Gate, RulesThatCannotBeReadShowNoInterstitialAndLetTheBannerThrough) {
         EXPECT_EQ(rules.configBanner.levelUnlock, test.bannerLevel) << test.text;
         EXPECT_EQ(rules.structAds.contains("gameplay_win"), test.hasWinRule) << test.text;
     }
+}
+
+} // namespace
+} // namespace ribbon
+
+namespace ribbon {
+namespace {
+
+// Every placement open to the player, at once.
+std::string EveryPlacementOpen() {
+    std::string rules;
+    for (const AddButton placement : ValuesOf<AddButton>()) {
+        rules += fmt::format(R"({}"{}": {{"IsShow": true, "TimeShow": 0, "LevelUnlock": 0}})", rules.empty() ? "" : ",",
+                             NameOf(placement));
+    }
+    return fmt::format(R"({{"ConfigBanner": {{"LevelUnlock": 0}}, "StructAds": {{{}}}}})", rules);
+}
+
+class AdsRemoved : public Gate {
+protected:
+    void SetUp() override {
+        Gate::SetUp();
+        RemoteConfigController::Instance().values.ads_config = EveryPlacementOpen();
+        Ads().Init();
+    }
+};
+
+// After the removal, however it came, no placement brings an interstitial or an app-open ad and the banner goes and
+// stays away, while a rewarded ad still pays; before it, every placement would have.
+TEST_F(AdsRemoved, NoPlacementShowsAnAdOrTheBannerButRewardedAdsStay) {
+    for (const AddButton placement : ValuesOf<AddButton>()) {
+        EXPECT_TRUE(Interstitial(placement)) << NameOf(placement) << " shows one while the ads are on";
+    }
+    Ads().ShowBanner();
+    ASSERT_TRUE(sdk.mediation.isBannerShown);
+
+    Ads().RemoveAds(true);
+    EXPECT_EQ(Prefs().GetInt("no_ads"), 1);
+    EXPECT_FALSE(sdk.mediation.isBannerShown) << "the banner goes at once";
+    const int requests = Requests();
+    for (const AddButton placement : ValuesOf<AddButton>()) {
+        EXPECT_FALSE(Interstitial(placement)) << NameOf(placement);
+        Ads().ShowOpenAds(placement);
+    }
+    EXPECT_EQ(Shown(AdFormat::appopen), 0);
+    EXPECT_EQ(Requests(), requests) << "nor is one asked for";
+    Ads().ShowBanner();
+    EXPECT_FALSE(sdk.mediation.isBannerShown);
+
+    int rewards = 0;
+    Ads().ShowReward(Ads(), [&] { ++rewards; });
+    ASSERT_EQ(Shown(AdFormat::rewarded), 1);
+    sdk.mediation.Reward();
+    Step();
+    EXPECT_EQ(rewards, 1);
 }
 
 } // namespace

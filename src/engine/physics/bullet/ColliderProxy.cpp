@@ -4,6 +4,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
+#include <stdexcept>
+
 #include "engine/graphics/Mesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -54,6 +56,8 @@ struct TriangleOverlap : btTriangleCallback {
 };
 
 std::unique_ptr<btTriangleIndexVertexArray> TrianglesOf(const Mesh& mesh) {
+    // Its vertices may be gone whenever it has been drawn, so it would collide or not by chance.
+    if (mesh.drawnOnly) throw std::logic_error("a collider's mesh must keep its vertices, and this one is only drawn");
     btIndexedMesh part;
     part.m_numTriangles = static_cast<int>(mesh.indices.size() / 3);
     part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh.indices.data());

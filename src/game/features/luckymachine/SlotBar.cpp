@@ -26,9 +26,7 @@ std::string ItemSlotBar::AmountText(int amount) {
 void ItemSlotBar::Init(const RewardLuckyMachine& entry) {
     const bool blank = entry.type == Goods::none;
     objGlow.SetActive(!blank);
-    imageIcon.SetSource(blank ? kBlankIcon : RewardPicture(entry));
-    txtAmount.SetActive(!blank);
-    txtAmount.SetText(AmountText(entry.amount));
+    rectIcon.Init(blank ? kBlankIcon : RewardPicture(entry), AmountText(entry.amount), !blank);
     Set("blank", blank);
 }
 

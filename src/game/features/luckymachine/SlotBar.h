@@ -3,6 +3,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Widgets.h"
 #include "game/features/luckymachine/DataLuckyMachine.h"
+#include "game/ui/widgets/ImageIcon.h"
 
 namespace ribbon {
 
@@ -19,9 +20,7 @@ public:
     static std::string AmountText(int amount);
 
 private:
-    Group rectIcon{*this, "rectIcon"};
-    Image imageIcon{rectIcon, "imageIcon"};
-    Text txtAmount{rectIcon, "txtAmount"};
+    ImageIcon rectIcon{*this, "rectIcon"};
     Group objGlow{*this, "objGlow"};
 };
 

@@ -21,10 +21,7 @@ DataMasterPass& Pass() {
 } // namespace
 
 void ItemPopupMasterPassReceive::Init(const MasterPassItem& data, bool isFree) {
-    const RewardItem reward = data.ToReward();
-    imageIcon.SetSource(RewardPicture(reward));
-    txtCount.SetText(RewardAmountText(reward));
-    txtCount.SetActive(!txtCount.GetText().empty());
+    imageIcon.Init(data.ToReward());
     Set("free", isFree);
     objLock.SetActive(!isFree && !Pass().dataUser.isPurchase);
 }

@@ -2,6 +2,7 @@
 
 #include "game/features/masterpass/MasterPassData.h"
 #include "game/ui/AnimatedScreen.h"
+#include "game/ui/widgets/ImageIcon.h"
 
 namespace ribbon {
 
@@ -14,8 +15,7 @@ public:
     void HideLock() { objLock.SetActive(false); }
 
 private:
-    Image imageIcon{*this, "imageIcon"};
-    Text txtCount{*this, "txtCount"};
+    ImageIcon imageIcon{*this, "imageIcon"};
     Group objLock{*this, "objLock"};
 };
 

@@ -14,12 +14,15 @@ struct SpecialDeal {
     int idCar = 0;
     int idSkin = 0;
     int idWheel = 0;
+    std::string price; ///< the label of its offer
 
     /// Of `deal1` or `deal2`.
     static const SpecialDeal& Of(SpecialDealName name);
     std::vector<RewardItem> Rewards() const;
 
-    void Describe(Fields& fields) { fields("cash", cash)("idCar", idCar)("idSkin", idSkin)("idWheel", idWheel); }
+    void Describe(Fields& fields) {
+        fields("cash", cash)("idCar", idCar)("idSkin", idSkin)("idWheel", idWheel)("price", price);
+    }
 };
 
 struct DataSpecialDeal {

@@ -339,6 +339,13 @@ void GaraUIManager::Close(bool isShowHome) {
     if (_stateUI == StateUI::Garage) Interstitial(AddButton::mainmenu_Gara_off);
 }
 
+void GaraUIManager::RepairAll() {
+    if (carCollection.CheckActive()) carCollection.RepairAll();
+    if (carSkinUI.CheckActive()) carSkinUI.RepairAll();
+    if (neonUI.CheckActive()) neonUI.RepairAll();
+    if (carWheelUI.CheckActive()) carWheelUI.RepairAll();
+}
+
 void GaraUIManager::CloseToMission() {
     if (!IsOpen()) return;
     SaveAndLeave(TypeTopGarageUiChange::disappear1);

@@ -47,6 +47,8 @@ public:
     void Close(bool isShowHome);
     /// Gives way to the daily quests, which follow.
     void CloseToMission();
+    /// After the shop: the open lists show what the player now has.
+    void RepairAll();
 
     GarageTypeUI CurrentType() const { return currentGarageType; }
     StateUI State() const { return _stateUI; }

@@ -17,6 +17,10 @@ Camera& AddCamera(Node& pivot) {
     auto& camera = pivot.AddChild("Camera").Add<Camera>(Camera::Target::Window);
     camera.nearClip = 0.3f;
     camera.farClip = 80;
+    // The room closes round the camera on every side, so no sky is ever seen: painting its dome behind the walls
+    // would be wasted. What little the clear might show is the colour of the ceiling's trim.
+    camera.background = Camera::Background::Solid;
+    camera.backgroundColor = Color::Hex(0x0b0f24);
     return camera;
 }
 

@@ -134,6 +134,8 @@ void UIUnlockCar::Disappear() {
     PlayOut();
     UIManager& hub = UIManager::Instance();
     const MenuLinks& links = hub.links;
+    // A deal's car bought in the shop leads out of it, whatever else lies beneath.
+    if (isOpenGarage) links.closeShopToGara();
     if (_isOpenFromRwProcess) {
         links.reInitMap();
         hub.ShowUnlockCar(GarageTypeUI::Car, _id);
@@ -144,7 +146,6 @@ void UIUnlockCar::Disappear() {
         links.hideLevelReward();
         hub.ShowUnlockCar(TabOf(goods1), _id);
     } else if (isOpenGarage) {
-        links.closeShopToGara();
         links.homeDisappear();
         hub.Get<GaraUIManager>().Appear(GarageTypeUI::Car, _id, StateUI::Garage);
     }

@@ -58,16 +58,18 @@ PlacedModel TrackDraft::OnLand(float distance, float offset, float turn, float s
 
 void TrackDraft::Finish() {
     const float far = art.sky.environment.fog ? art.sky.environment.fogEnd : kInfinity;
+    // The batches are only drawn: nothing measures them or collides with them, and they are most of a track's memory.
+    const auto take = [](art::SurfaceBatch& batch) { return batch.Take(true); };
     for (int i = 0; i < std::ssize(runs); ++i) {
         for (const Side side : {Side::Road, Side::Left, Side::Right}) {
-            art.chunks.push_back({"Always", Batch(i, Detail::Always, side).Take(), far});
-            art.chunks.push_back({"Fine", Batch(i, Detail::Fine, side).Take(), kFineRange});
-            art.chunks.push_back({"Coarse", Batch(i, Detail::Coarse, side).Take(), far, kFineRange});
-            art.chunks.push_back({"Small", Batch(i, Detail::Small, side).Take(), std::min(far, art::kDetailDistance)});
+            art.chunks.push_back({"Always", take(Batch(i, Detail::Always, side)), far});
+            art.chunks.push_back({"Fine", take(Batch(i, Detail::Fine, side)), kFineRange});
+            art.chunks.push_back({"Coarse", take(Batch(i, Detail::Coarse, side)), far, kFineRange});
+            art.chunks.push_back({"Small", take(Batch(i, Detail::Small, side)), std::min(far, art::kDetailDistance)});
         }
     }
-    art.land = {"Land", land.Take(), kInfinity};
-    art.skyline = {"Skyline", skyline.Take(), kInfinity};
+    art.land = {"Land", take(land), kInfinity};
+    art.skyline = {"Skyline", take(skyline), kInfinity};
 }
 
 } // namespace ribbon
