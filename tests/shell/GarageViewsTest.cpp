@@ -133,6 +133,37 @@ TEST_F(GarageViews, ItIsMadeUnderTheLoadingScreenAndShownOnlyWhenOpened) {
     EXPECT_EQ(shell::WorldCover::SeenPart(window, area), area);
 }
 
+// A race lets the hidden view go for the memory it holds. Home has it made again a little in each frame, and a garage
+// opened before that is done has it finished at once.
+TEST_F(GarageViews, ARaceLetsItsViewGoAndHomeOrAnOpeningMakesItAgain) {
+    const Widget& firstCard = *Ui().Find("GaraUIManager/canvasGara/carCollection/parCommon[0]");
+    const auto made = [&] { return !shell::WidgetItem::Showing(firstCard).empty(); };
+    ASSERT_TRUE(made());
+    for (int race = 0; race < 2; ++race) {
+        Do("tap-when-ready HomeUI/btnPlay");
+        Do("tap-when-ready UIMainGameplay/btnStart");
+        Do("wait 0.5");
+        EXPECT_FALSE(made()) << "race " << race;
+        Do("tap-when-ready UIMainGameplay/objPause/btnPause");
+        Do("tap-when-ready UIGamePause/btnHome");
+        Do("tap-if-shown LocalAd/btnClose 5");
+        Do("until HomeUI/btnPlay 10");
+        if (race == 0) {
+            Do("wait 5");
+            EXPECT_TRUE(made()) << "made again behind home";
+            EXPECT_FALSE(playtest::IsShown(firstCard));
+        }
+    }
+    // Straight from the arrival, long before home's frames could have made it.
+    UIManager::Instance().OpenGara();
+    Do("wait 0.05");
+    EXPECT_TRUE(made());
+    Do("until GaraUIManager/topGaraUI/btnBack");
+    EXPECT_TRUE(playtest::IsShown(firstCard));
+    Do("tap GaraUIManager/topGaraUI/btnBack");
+    Do("until hidden GaraUIManager");
+}
+
 TEST_F(GarageViews, TheRaceDisplaysBeneathAreHiddenWhileItIsOpenAndComeBackAfter) {
     Do("tap-when-ready HomeUI/btnPlay");
     Do("until UIMainGameplay/btnStart");

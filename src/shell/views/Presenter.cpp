@@ -22,6 +22,10 @@ double MillisecondsSince(std::clock_t began) {
     return static_cast<double>(std::clock() - began) * 1000 / CLOCKS_PER_SEC;
 }
 
+/// Wall time that a frame gives to the making of the views made ahead: a few percent of a frame, so that home's frames
+/// stay within their budget while the garage's view is made behind it.
+constexpr int kIncubationMilliseconds = 3;
+
 } // namespace
 
 Presenter::Presenter(QQuickWindow& window, const std::string& contentFolder)
@@ -78,7 +82,10 @@ ScreenView* Presenter::ViewOf(const Screen& screen) const {
 }
 
 void Presenter::SyncViews() {
-    std::erase_if(views, [](const auto& view) { return !view->GetScreen(); });
+    std::erase_if(views, [](const auto& view) {
+        const Screen* screen = view->GetScreen();
+        return !screen || (!screen->IsActive() && screen->ViewReleased());
+    });
 
     const std::vector<Screen*> screens = Ui().Screens();
     bool covered = false;
@@ -91,8 +98,11 @@ void Presenter::SyncViews() {
         if (!view && !screen.IsActive() && !(mayMakeAhead && screen.WantsViewAhead())) continue;
         if (!view) {
             QQmlComponent& component = engine.Load(QString::fromStdString(screen.Name()));
-            view = views.emplace_back(std::make_unique<ScreenView>(screen, component, stage)).get();
-            madeView = true;
+            // One made ahead is made a little at a time, so that no frame of the screen above it grows long; under a
+            // screen that hides everything, such as the loading screen, nothing is seen and it is made at once.
+            const bool gradually = !screen.IsActive() && !Ui().HidesWorld();
+            view = views.emplace_back(std::make_unique<ScreenView>(screen, component, stage, gradually)).get();
+            madeView = madeView || !gradually;
             mayMakeAhead = false;
         }
         view->setZ(depth);
@@ -101,6 +111,8 @@ void Presenter::SyncViews() {
         view->Sync(covered);
         covered = covered || screen.HidesScreensBeneath();
     }
+    // A frame that has made a view whole has done enough.
+    if (!madeView && engine.IsIncubating()) engine.Incubate(kIncubationMilliseconds);
 
     if (std::exchange(placesRefreshedAt, WidgetItem::Generation()) == WidgetItem::Generation()) return;
     for (const auto& view : views) view->RefreshPlaces();
