@@ -7,6 +7,10 @@
 namespace ribbon::render {
 namespace {
 
+/// Pixels across under which a surface is left out: what would cover a pixel at most costs as much to set up as a
+/// thing of any size, and shows as a speck that comes and goes as it slips between pixels.
+constexpr float kFewestPixels = 1.5f;
+
 /// Half the size of the box in the world's axes that holds a placed box.
 Vec3 HalfReach(const Bounds& box, const Mat4& model) {
     Vec3 half(0);
@@ -60,8 +64,9 @@ void DrawList::Add(const MeshRenderer& renderer, Mat4 model) {
         const float middle = glm::distance(TransformPoint(model, box.Center()), view.eye);
         const float farthest = middle + glm::length(HalfReach(box, model));
         const float radius = glm::length(glm::mat3(model) * box.Size()) * 0.5f;
-        if (surface.coarse && view.PixelsAcross(radius, middle) < surface.coarseBelow)
-            mesh = &meshes.Get(surface.coarse);
+        const float pixels = view.PixelsAcross(radius, middle);
+        if (pixels < kFewestPixels) continue;
+        if (surface.coarse && pixels < surface.coarseBelow) mesh = &meshes.Get(surface.coarse);
         if (surface.material->blend == Blend::Opaque && renderer.tint.a >= 1) {
             // By its far side, so that the wide ground comes after all that stands on it.
             opaque.push_back({mesh, surface.material.get(), model, renderer.tint, middle + radius, farthest});

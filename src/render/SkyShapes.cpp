@@ -53,27 +53,45 @@ void AddCircle(Mesh& mesh, const Patch& patch, Vec2 centre, float radius, const 
     });
 }
 
-void AddStars(Mesh& mesh, const Environment& sky) {
+/// The stars fall into patches of the sky, each a piece of its own, so that a view draws only those it faces: a
+/// portrait view sees a tenth of the round, and every star costs as much to set up as a large triangle.
+void AddStars(Mesh& mesh, const Environment& sky, const std::function<void()>& cut) {
+    constexpr int kSectors = 24; ///< round the horizon
+    constexpr int kBands = 4;    ///< from the horizon up
+    std::array<Mesh, kSectors * kBands> patches;
     Random random(11);
     for (int i = 0; i < sky.stars; ++i) {
-        const float elevation = glm::degrees(std::asin(random.Range(0.05f, 0.95f)));
-        const Patch patch{LookRotation(Direction(random.Range(0.f, 360.f), elevation))};
+        const float rise = random.Range(0.05f, 0.95f);
+        const float elevation = glm::degrees(std::asin(rise));
+        const float azimuth = random.Range(0.f, 360.f);
+        const Patch patch{LookRotation(Direction(azimuth, elevation))};
         const float brightness = std::pow(random.Range(0.f, 1.f), 4.f);
         const Color color = Lerp(Color::Hex(0xbcd4ff), Color::Hex(0xfff0d0), random.Range(0.f, 1.f))
                                 .WithAlpha(Lerp(0.6f, 1.f, brightness) * InverseLerp(2, 14, elevation));
-        const auto first = static_cast<uint32_t>(mesh.vertices.size());
-        mesh.vertices.push_back({.position = patch.At({0, 0}), .color = color, .glow = 1});
+        // Bands of equal height in the sine of the elevation hold equal shares of the sky.
+        const int sector = std::min(static_cast<int>(azimuth / 360.f * kSectors), kSectors - 1);
+        const int band = std::min(static_cast<int>(rise * kBands), kBands - 1);
+        Mesh& stars = patches[static_cast<size_t>(band * kSectors + sector)];
+        const auto first = static_cast<uint32_t>(stars.vertices.size());
+        stars.vertices.push_back({.position = patch.At({0, 0}), .color = color, .glow = 1});
         for (uint32_t tip = 0; tip < 4; ++tip) {
             const Vec2 point = OnCircle(static_cast<int>(tip), 4) * Lerp(0.14f, 0.32f, brightness);
-            mesh.vertices.push_back({.position = patch.At(point), .color = color.WithAlpha(0), .glow = 1});
-            mesh.indices.insert(mesh.indices.end(), {first, first + 1 + tip, first + 1 + (tip + 1) % 4});
+            stars.vertices.push_back({.position = patch.At(point), .color = color.WithAlpha(0), .glow = 1});
+            stars.indices.insert(stars.indices.end(), {first, first + 1 + tip, first + 1 + (tip + 1) % 4});
         }
+    }
+    for (const Mesh& stars : patches) {
+        const auto offset = static_cast<uint32_t>(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), stars.vertices.begin(), stars.vertices.end());
+        for (const uint32_t index : stars.indices) mesh.indices.push_back(index + offset);
+        cut();
     }
 }
 
 void AddAurora(Mesh& mesh, const Environment::Aurora& aurora, const std::function<void()>& cut) {
     constexpr int kCurtains = 7;
     constexpr int kFolds = 90;
+    constexpr int kFoldsAPiece = 15;
     constexpr std::array kHeights{-0.07f, 0.f, 0.3f, 1.f};
     constexpr std::array kStrengths{0.f, 0.8f, 0.4f, 0.f};
     Random random(23);
@@ -81,17 +99,21 @@ void AddAurora(Mesh& mesh, const Environment::Aurora& aurora, const std::functio
         const float start = 360.f * static_cast<float>(curtain) / kCurtains;
         const float foot = random.Range(9.f, 17.f);
         const float phase = random.Range(0.f, 6.f);
-        AddSheet(mesh, kFolds, 3, [&](int fold, int row) {
-            const float t = static_cast<float>(fold) / kFolds;
-            const float rays = 0.75f + 0.15f * std::sin(t * 131 + phase) + 0.1f * std::sin(t * 223);
-            const float azimuth = start + t * 95 + 3.5f * std::sin(t * 24 + phase) + kHeights[row] * 3;
-            const float elevation = foot + 4 * std::sin(t * 9 + phase) + 1.2f * std::cos(t * 24 + phase);
-            const float strength = aurora.strength * kStrengths[row] * rays * std::sin(t * kPi);
-            return Vertex{.position = Direction(azimuth, elevation + kHeights[row] * 15 * rays),
-                          .color = Lerp(aurora.color, aurora.fringe, kHeights[row] * 1.5f).WithAlpha(strength),
-                          .glow = 1};
-        });
-        cut();
+        // A curtain spans a quarter of the round: its lengths are pieces of their own, for a view to draw only those
+        // it faces.
+        for (int length = 0; length < kFolds; length += kFoldsAPiece) {
+            AddSheet(mesh, kFoldsAPiece, 3, [&](int fold, int row) {
+                const float t = static_cast<float>(length + fold) / kFolds;
+                const float rays = 0.75f + 0.15f * std::sin(t * 131 + phase) + 0.1f * std::sin(t * 223);
+                const float azimuth = start + t * 95 + 3.5f * std::sin(t * 24 + phase) + kHeights[row] * 3;
+                const float elevation = foot + 4 * std::sin(t * 9 + phase) + 1.2f * std::cos(t * 24 + phase);
+                const float strength = aurora.strength * kStrengths[row] * rays * std::sin(t * kPi);
+                return Vertex{.position = Direction(azimuth, elevation + kHeights[row] * 15 * rays),
+                              .color = Lerp(aurora.color, aurora.fringe, kHeights[row] * 1.5f).WithAlpha(strength),
+                              .glow = 1};
+            });
+            cut();
+        }
     }
 }
 
@@ -131,17 +153,20 @@ void AddDisc(Mesh& mesh, const Environment& sky) {
     }
 }
 
-/// One bank of round puffs on a flat base, as a single sheet so that no pixel of it is shaded twice.
+/// One bank of round puffs on a flat base, as a single sheet so that no pixel of it is shaded twice. Its columns are
+/// as many as keep its outline as smooth as that of the widest bank, whose triangles are thus the most a bank has:
+/// each costs as much to set up as a few hundred pixels cost to fill.
 void AddCloudBank(Mesh& mesh, const Patch& patch, Vec2 base, float width, Color top, Color underside, Random& random) {
-    constexpr int kColumns = 36;
+    constexpr float kColumnsPerDegree = 1.5f;
+    const int columns = std::clamp(static_cast<int>(std::ceil(width * kColumnsPerDegree)), 12, 36);
     constexpr int kPuffs = 5;
     std::array<Vec2, kPuffs> puffs; // the place and the radius of each, in half widths
     for (int i = 0; i < kPuffs; ++i) {
         const float x = Lerp(-0.8f, 0.8f, static_cast<float>(i) / (kPuffs - 1));
         puffs[i] = {x, std::min(1 - std::abs(x), random.Range(0.24f, 0.5f) - 0.12f * std::abs(x))};
     }
-    AddSheet(mesh, kColumns, 3, [&](int column, int row) {
-        const float x = Lerp(-1.f, 1.f, static_cast<float>(column) / kColumns);
+    AddSheet(mesh, columns, 3, [&](int column, int row) {
+        const float x = Lerp(-1.f, 1.f, static_cast<float>(column) / static_cast<float>(columns));
         float height = 0;
         for (const Vec2 puff : puffs) {
             const float across = puff.y * puff.y - (x - puff.x) * (x - puff.x);
@@ -216,8 +241,7 @@ SkyOrnaments BuildSkyOrnaments(const Environment& environment) {
         sky.pieces.push_back({firstIndex, indexCount, direction, reach});
         firstVertex = mesh.vertices.size();
     };
-    AddStars(sky.mesh, environment);
-    cut();
+    AddStars(sky.mesh, environment, cut);
     if (environment.aurora.strength > 0) AddAurora(sky.mesh, environment.aurora, cut);
     if (environment.disc.radius > 0) AddDisc(sky.mesh, environment);
     cut();

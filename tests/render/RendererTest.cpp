@@ -81,7 +81,8 @@ TEST_F(RendererTest, LeavesOutWhatCannotBeSeen) {
     AddSquare({40, 0, 10}, 1, {});
     AddSquare({0, 0, 100}, 1, {}).drawDistance = 50;
     AddSquare({0, 0, 10}, 1, {}).drawFrom = 50; // a coarse stand-in of something that is drawn finely near
-    AddSquare({0, 0, 100}, 1, {}).drawFrom = 50;
+    AddSquare({0, 0, 100}, 4, {}).drawFrom = 50;
+    AddSquare({0, 0, 100}, 0.1f, {}); // a speck, under a pixel across
     AddSquare({0, 0, 10}, 1, {}).GetNode().SetActive(false);
     AddSquare({0, 0, 10}, 1, {}).GetNode().Add<Stage>();
     Take();

@@ -40,6 +40,13 @@ TEST(SkyShapes, OrnamentsComeInPiecesThatHoldEveryTriangleOnceInOrderAndLieWithi
     // A cloud bank spans some 14 degrees, so most pieces are small enough for a view to leave them out.
     const SkyOrnaments sky = render::BuildSkyOrnaments(FullSky());
     EXPECT_GT(std::ranges::count_if(sky.pieces, [](const auto& piece) { return piece.reach < 0.5f; }), 40);
+
+    // So are the stars, which fall into patches all over the sky.
+    Environment starry;
+    starry.stars = 1000;
+    const SkyOrnaments stars = render::BuildSkyOrnaments(starry);
+    EXPECT_GT(stars.pieces.size(), 40u);
+    EXPECT_TRUE(std::ranges::all_of(stars.pieces, [](const auto& piece) { return piece.reach < 0.5f; }));
 }
 
 class SkyView : public EngineTest {};
