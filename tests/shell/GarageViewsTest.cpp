@@ -5,6 +5,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/data/CarDataBaseManager.h"
+#include "game/data/DataLevelManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/home/garage/GaraUIManager.h"
 #include "game/home/garage/GarageRoom.h"
@@ -139,29 +140,36 @@ TEST_F(GarageViews, ARaceLetsItsViewGoAndHomeOrAnOpeningMakesItAgain) {
     const Widget& firstCard = *Ui().Find("GaraUIManager/canvasGara/carCollection/parCommon[0]");
     const auto made = [&] { return !shell::WidgetItem::Showing(firstCard).empty(); };
     ASSERT_TRUE(made());
-    for (int race = 0; race < 2; ++race) {
+    // The pause, through which the player leaves the race, comes from the second level, and the booster offers of the
+    // first levels would stand in its way.
+    DataLevelManager::Instance().level = 5;
+    for (const bool openAtOnce : {false, true}) {
         Do("tap-when-ready HomeUI/btnPlay");
         Do("tap-when-ready UIMainGameplay/btnStart");
-        Do("wait 0.5");
-        EXPECT_FALSE(made()) << "race " << race;
+        Do("drive-for 4");
+        Do("release");
+        EXPECT_FALSE(made()) << "the race holds no garage view";
         Do("tap-when-ready UIMainGameplay/objPause/btnPause");
         Do("tap-when-ready UIGamePause/btnHome");
-        Do("tap-if-shown LocalAd/btnClose 5");
-        Do("until HomeUI/btnPlay 10");
-        if (race == 0) {
+        if (openAtOnce) {
+            // In the frame in which home began to have it made again.
+            ASSERT_FALSE(made());
+            UIManager::Instance().OpenGara();
+            Do("wait 0.02");
+            EXPECT_TRUE(made());
+            Do("tap-if-shown LocalAd/btnClose 5");
+            Do("until GaraUIManager/topGaraUI/btnBack");
+            EXPECT_TRUE(playtest::IsShown(firstCard));
+            Do("tap GaraUIManager/topGaraUI/btnBack");
+            Do("until hidden GaraUIManager");
+        } else {
+            Do("tap-if-shown LocalAd/btnClose 5");
+            Do("until HomeUI/btnPlay 10");
             Do("wait 5");
             EXPECT_TRUE(made()) << "made again behind home";
             EXPECT_FALSE(playtest::IsShown(firstCard));
         }
     }
-    // Straight from the arrival, long before home's frames could have made it.
-    UIManager::Instance().OpenGara();
-    Do("wait 0.05");
-    EXPECT_TRUE(made());
-    Do("until GaraUIManager/topGaraUI/btnBack");
-    EXPECT_TRUE(playtest::IsShown(firstCard));
-    Do("tap GaraUIManager/topGaraUI/btnBack");
-    Do("until hidden GaraUIManager");
 }
 
 TEST_F(GarageViews, TheRaceDisplaysBeneathAreHiddenWhileItIsOpenAndComeBackAfter) {

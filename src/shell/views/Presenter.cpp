@@ -90,6 +90,7 @@ void Presenter::SyncViews() {
     const std::vector<Screen*> screens = Ui().Screens();
     bool covered = false;
     // A view is made ahead only in a frame that makes no other, and one at most.
+    bool madeNow = false;
     bool mayMakeAhead =
         std::ranges::none_of(screens, [&](const Screen* screen) { return screen->IsActive() && !ViewOf(*screen); });
     for (int depth = static_cast<int>(screens.size()) - 1; depth >= 0; --depth) {
@@ -102,17 +103,21 @@ void Presenter::SyncViews() {
             // screen that hides everything, such as the loading screen, nothing is seen and it is made at once.
             const bool gradually = !screen.IsActive() && !Ui().HidesWorld();
             view = views.emplace_back(std::make_unique<ScreenView>(screen, component, stage, gradually)).get();
-            madeView = madeView || !gradually;
+            madeNow = madeNow || !gradually;
             mayMakeAhead = false;
         }
         view->setZ(depth);
         view->setSize(stage.size());
         // Hidden, not merely clear: a covered view neither draws, nor runs its looping animations, nor takes a touch.
+        const bool wasMade = view->IsMade();
         view->Sync(covered);
+        // Its first mirroring of the screen's widgets is as much work as a frame should take on.
+        madeNow = madeNow || (!wasMade && view->IsMade());
         covered = covered || screen.HidesScreensBeneath();
     }
+    madeView = madeView || madeNow;
     // A frame that has made a view whole has done enough.
-    if (!madeView && engine.IsIncubating()) engine.Incubate(kIncubationMilliseconds);
+    if (!madeNow && engine.IsIncubating()) engine.Incubate(kIncubationMilliseconds);
 
     if (std::exchange(placesRefreshedAt, WidgetItem::Generation()) == WidgetItem::Generation()) return;
     for (const auto& view : views) view->RefreshPlaces();
