@@ -20,7 +20,7 @@ struct BodySettings {
 
 /// Lets physics move a node, with the colliders on and below it. The node keeps the pose: set it there, and the next
 /// step goes on from it. A dynamic body is drawn interpolated between steps.
-class RigidBody : public Component {
+class RigidBody final : public Component {
 public:
     explicit RigidBody(Node& node, BodySettings settings = {});
     ~RigidBody() override;

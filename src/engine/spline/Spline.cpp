@@ -63,6 +63,8 @@ void Spline::Resample() {
 
 void Spline::MeasureReaches() {
     reaches.clear();
+    extent = {};
+    for (const SplineSample& sample : samples) extent.Include(sample.position);
     for (size_t first = 0; first + 1 < samples.size(); first += kStepsPerReach) {
         Bounds bounds;
         for (size_t i = first; i <= first + kStepsPerReach && i < samples.size(); ++i)

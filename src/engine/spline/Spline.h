@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Math.h"
 
 namespace ribbon {
@@ -50,6 +51,8 @@ public:
     /// The nearest place. It moves evenly as the position does, even far to the side of a bend, and its percent is
     /// exactly 0 or 1 beyond an end.
     SplineSample Project(Vec3 position) const;
+    /// Holds every place that `Evaluate` and `Project` give, so that a search among many lines can pass one by.
+    const Bounds& Extent() const { return extent; }
 
 private:
     /// A ball round a run of steps, by which a projection skips nearly all of the line.
@@ -67,6 +70,7 @@ private:
     int subdivisions = 8;
     std::vector<SplineSample> samples;
     std::vector<Reach> reaches;
+    Bounds extent;
     float length = 0;
 };
 

@@ -7,10 +7,23 @@ void LevelMapControl::CalculateLenghtMap() {
     lenghtFinish = GetCurrentLenght(trsFinish->Position());
 }
 
+namespace {
+
+constexpr float kProjectionSlack = 0.01f; ///< metres
+
+} // namespace
+
 RoadProjectData LevelMapControl::Project(Vec3 position) const {
     RoadProjectData nearest;
     float best = kInfinity;
     for (int i = 0; i < std::ssize(levelPieceDatas); ++i) {
+        // A piece whose every place lies further than the nearest so far cannot be nearer; the slack covers rounding,
+        // so that the answer is the one that projecting onto each piece would give.
+        const Bounds& extent = levelPieceDatas[i].roadSpline.Extent();
+        if (!extent.IsEmpty()) {
+            const Vec3 outside = position - glm::clamp(position, extent.min, extent.max);
+            if (glm::length(outside) > best + kProjectionSlack) continue;
+        }
         const SplineSample sample = levelPieceDatas[i].roadSpline.Project(position);
         if (const float distance = glm::distance(sample.position, position); distance < best) {
             nearest = {sample, &levelPieceDatas[i], i};

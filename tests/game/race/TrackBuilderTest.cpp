@@ -276,6 +276,51 @@ TEST_F(TrackDressing, ATrackNamesItsOwnFinishArchAndTunnelDressing) {
     for (const float at : roof) EXPECT_TRUE(at > 100 && at < 300) << at << " m is off the tunnel's roof";
 }
 
+/// A track of a kilometre whose grid, at 40 m, and line, 260 m from the end, stand under models of its own, with a
+/// lorry (whose wheels turn, so that it is found among the movers) round each.
+std::string DressedStart(std::string_view gridDressing, bool circuit = false) {
+    const std::string road = circuit ? R"({"straight": 200}, {"bend": "right", "angle": 180, "radius": 80},
+                                          {"straight": 200.5}, {"bend": "right", "angle": 180, "radius": 80})"
+                                     : R"({"straight": 1100})";
+    return fmt::format(
+        R"({{"theme": "City", "grid": 40, "finish": {}, "laps": {}, "gantry": "City/barrierPostKerbRight",
+                            "gridDressing": [{}], "finishDressing": [{{"model": "City/refuseLorry", "at": 100, "offset": -40}}],
+                            "pieces": [{}]}})",
+        circuit ? -40 : -260, circuit ? 2 : 1, gridDressing, road);
+}
+
+TEST_F(TrackDressing, ATrackNamesItsOwnGantryAndWhatStandsRoundItsGridAndLine) {
+    const auto art = Art(DressedStart(R"({"model": "City/refuseLorry", "at": 30, "offset": 40})"));
+    EXPECT_THAT(PlacesOf(*art, "City/barrierPostKerbRight"), testing::ElementsAre(testing::FloatNear(54, 1)))
+        << "14 m beyond the front row";
+    EXPECT_THAT(PlacesOf(*art, "City/refuseLorry"),
+                testing::UnorderedElementsAre(testing::FloatNear(70, 1), testing::FloatNear(940, 1)));
+
+    // On a circuit, what stands beyond the line stands round the start of the road.
+    const auto circuit = Art(DressedStart(R"({"model": "City/refuseLorry", "at": 30, "offset": 40})", true));
+    const float length = circuit->layout.Length();
+    bool wrapped = false;
+    for (const TrackThing& thing : circuit->things) wrapped |= thing.dressing && thing.at > 50 && thing.at < 70;
+    EXPECT_TRUE(wrapped) << "the line's lorry is not 60 m past the start of a road of " << length << " m";
+}
+
+TEST_F(TrackDressing, WhatStandsRoundTheGridMustKeepOffTheRoad) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"model": "City/crane", "at": 30, "offset": 4})", "gridDressing[0]: stands on the road"},
+        {R"({"model": "City/lamp", "at": 10, "offset": 20}, {"model": "City/crane", "at": 10, "offset": 21})",
+         "gridDressing[1]: stands on the road or on what stands beside it"},
+        {R"({"pad": 30})", "gridDressing[0]: may only be a model"},
+    };
+    for (const auto& [dressing, message] : cases) {
+        try {
+            Art(DressedStart(dressing));
+            ADD_FAILURE() << dressing << " was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(message)) << dressing;
+        }
+    }
+}
+
 TEST_F(TrackDressing, TheLandmarkViewLooksAtTheNamedLandmarkFromFarEnoughBack) {
     EXPECT_NEAR(TrackViewDistance("landmark", *Art(kDressed)), 600 - 30 * 4.5f, 0.01f) << "not the tunnel at 100 m";
     std::string unnamed(kDressed);

@@ -15,6 +15,13 @@ namespace ribbon {
 namespace {
 
 constexpr float kSmallestScale = 0.01f;
+/// Triangles in each run of a long mesh that rays meet: a road's 16 rows.
+constexpr size_t kRayRunTriangles = 32;
+/// Metres round the box of a triangle, so that rounding never keeps a ray from a triangle that it meets.
+constexpr float kTriangleBoxSlack = 0.001f;
+/// Bullet counts a ray as meeting a triangle that it passes this share of the triangle's doubled area, divided by an
+/// edge, outside that edge; twice that is kept round the triangle's box.
+constexpr float kEdgeTolerance = 2e-4f;
 
 Vec3 ScaleOf(const Mat4& matrix) {
     const Vec3 lengths(glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2])));
@@ -39,8 +46,8 @@ struct TriangleOverlap : btTriangleCallback {
         if (towards.dot(corners[0] - pose.getOrigin()) < 0) towards = -towards;
         const btVector3 nearest = pose * shape.localGetSupportingVertex(towards * pose.getBasis());
         if (towards.dot(corners[0] - nearest) > 0) return;
-        found = ConvexOverlap(shape, pose, btTriangleShape(corners[0], corners[1], corners[2]),
-                              btTransform::getIdentity());
+        found =
+            ConvexOverlap(shape, pose, btTriangleShape(corners[0], corners[1], corners[2]), btTransform::getIdentity());
     }
 
     const btConvexShape& shape;
@@ -92,6 +99,29 @@ void ColliderProxy::Follow() {
     pose = ToBullet(collider.Center(), collider.Rotation());
     unmoved.setWorldTransform(pose);
     bounds = BoundsOf(*shape, pose);
+    if (!rayRuns.empty()) PlaceRuns();
+}
+
+void ColliderProxy::PlaceRuns() {
+    const Mesh& mesh = *std::get<MeshShape>(collider.Settings().shape).mesh;
+    for (size_t i = 0; i < triangleBounds.size(); ++i) {
+        btVector3 corners[3];
+        const size_t triangle = static_cast<size_t>(rayOrder[i]);
+        for (int k = 0; k < 3; ++k) {
+            corners[k] = pose * ToBullet(mesh.vertices[mesh.indices[3 * triangle + k]].position);
+        }
+        const btScalar doubledArea = (corners[1] - corners[0]).cross(corners[2] - corners[0]).length();
+        const btScalar shortest = std::sqrt(std::min(
+            {corners[0].distance2(corners[1]), corners[1].distance2(corners[2]), corners[2].distance2(corners[0])}));
+        const btScalar beyond =
+            kTriangleBoxSlack + (shortest > 0 ? kEdgeTolerance * doubledArea / shortest : kTriangleBoxSlack);
+        triangleBounds[i] = btDbvtVolume::FromPoints(corners, 3);
+        triangleBounds[i].Expand(btVector3(beyond, beyond, beyond));
+    }
+    for (TriangleRun& run : rayRuns) {
+        run.bounds = triangleBounds[run.first];
+        for (size_t i = run.first + 1; i < run.end; ++i) Merge(run.bounds, triangleBounds[i], run.bounds);
+    }
 }
 
 void ColliderProxy::BuildShape() {
@@ -100,6 +130,21 @@ void ColliderProxy::BuildShape() {
     if (const auto* mesh = std::get_if<MeshShape>(&form)) {
         triangles = TrianglesOf(*mesh->mesh);
         shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+        rayRuns.clear();
+        rayOrder.clear();
+        const size_t count = mesh->mesh->indices.size() / 3;
+        if (count > 2 * kRayRunTriangles) {
+            // The tree's nodes lie in the order of its walk, 2 n - 1 of them over n triangles.
+            const auto& nodes = static_cast<btBvhTriangleMeshShape&>(*shape).getOptimizedBvh()->getQuantizedNodeArray();
+            for (int i = 0; i < static_cast<int>(2 * count - 1); ++i) {
+                if (nodes[i].isLeafNode()) rayOrder.push_back(nodes[i].getTriangleIndex());
+            }
+        }
+        const btVector3 origin(0, 0, 0);
+        triangleBounds.assign(rayOrder.size(), btDbvtVolume::FromMM(origin, origin));
+        for (size_t first = 0; first < rayOrder.size(); first += kRayRunTriangles) {
+            rayRuns.push_back({triangleBounds[first], first, std::min(first + kRayRunTriangles, rayOrder.size())});
+        }
     } else if (const auto* sphere = std::get_if<SphereShape>(&form)) {
         shape = std::make_unique<btSphereShape>(sphere->radius * std::max({stretch.x, stretch.y, stretch.z}));
     } else if (const auto* capsule = std::get_if<CapsuleShape>(&form)) {
@@ -134,6 +179,11 @@ bool ColliderProxy::Overlaps(const btConvexShape& other, const btTransform& othe
     const btDbvtVolume near = BoundsOf(other, overlap.pose);
     static_cast<const btConcaveShape&>(*shape).processAllTriangles(&overlap, near.Mins(), near.Maxs());
     return overlap.found;
+}
+
+void ColliderProxy::GetTriangle(size_t index, btVector3 (&corners)[3]) const {
+    const Mesh& mesh = *std::get<MeshShape>(collider.Settings().shape).mesh;
+    for (int k = 0; k < 3; ++k) corners[k] = ToBullet(mesh.vertices[mesh.indices[3 * index + k]].position);
 }
 
 Vec3 ColliderProxy::ClosestPoint(Vec3 point) const {

@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/physics/bullet/Conversion.h"
 
@@ -12,6 +13,15 @@ namespace ribbon {
 
 class Collider;
 struct BodyProxy;
+
+/// A run of a long mesh's triangles, for rays. Bullet's tree over a whole stretch of road is walked far deeper by each
+/// short cast of a wheel than the few triangles round it need; the runs along the road, and the boxes of their
+/// triangles, pass by nearly all of them at once.
+struct TriangleRun {
+    btDbvtVolume bounds; ///< at the collider's pose
+    size_t first = 0;    ///< in `rayOrder`
+    size_t end = 0;
+};
 
 /// What the simulation knows of a collider: its shape, and the pose that its node had when last looked at.
 struct ColliderProxy {
@@ -30,11 +40,18 @@ struct ColliderProxy {
 
     bool Overlaps(const btConvexShape& other, const btTransform& otherPose) const;
     Vec3 ClosestPoint(Vec3 point) const;
+    /// The corners of a triangle of its mesh, in the mesh's frame, as Bullet reads them.
+    void GetTriangle(size_t index, btVector3 (&corners)[3]) const;
 
     Collider& collider;
     BodyProxy* body = nullptr;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btCollisionShape> shape;
+    std::vector<TriangleRun> rayRuns; ///< of a long mesh, along `rayOrder`
+    /// The triangles of a long mesh in the order in which Bullet's tree gives them, which settles which of two equally
+    /// near ones a ray meets, and the box of each at the collider's pose.
+    std::vector<int> rayOrder;
+    std::vector<btDbvtVolume> triangleBounds;
     btTransform pose;
     btDbvtVolume bounds;
     Vec3 halfExtents{0}; ///< metres
@@ -45,6 +62,7 @@ struct ColliderProxy {
 
 private:
     void BuildShape();
+    void PlaceRuns();
 
     btCollisionObject unmoved;
     uint32_t poseRevision = 0;

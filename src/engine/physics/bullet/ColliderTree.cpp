@@ -51,6 +51,53 @@ std::optional<RayMeeting> MeetBox(const btBoxShape& box, const btTransform& pose
     return RayMeeting{enter, pose.getBasis() * normal};
 }
 
+/// Where a ray first meets a convex shape or a short mesh, as Bullet works it out.
+std::optional<RayMeeting> MeetShape(ColliderProxy& proxy, const btCollisionShape& shape, const btTransform& from,
+                                    const btTransform& to) {
+    btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
+    // The default cast against convex shapes is quick but loose.
+    result.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    btCollisionWorld::rayTestSingle(from, to, &proxy.SolverObject(), &shape, proxy.pose, result);
+    if (!result.hasHit()) return std::nullopt;
+    return RayMeeting{result.m_closestHitFraction, result.m_hitNormalWorld};
+}
+
+/// The nearest triangle that a ray meets, told as Bullet tells a mesh's cast of its hits.
+struct NearestTriangle : btTriangleRaycastCallback {
+    NearestTriangle(const btVector3& from, const btVector3& to, const btMatrix3x3& basis)
+        : btTriangleRaycastCallback(from, to, btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest), basis(basis) {}
+
+    btScalar reportHit(const btVector3& hitNormalLocal, btScalar hitFraction, int /*part*/, int /*index*/) override {
+        normal = basis * hitNormalLocal;
+        met = true;
+        return hitFraction;
+    }
+
+    const btMatrix3x3& basis;
+    btVector3 normal;
+    bool met = false;
+};
+
+/// A long mesh is met triangle by triangle where the ray passes, with the very sums of Bullet's cast of the whole mesh
+/// and in the order of its tree, so that of two equally near triangles it is the same one that is met.
+std::optional<RayMeeting> MeetRuns(const ColliderProxy& proxy, const btTransform& from, const btTransform& to) {
+    const btVector3 ends[] = {from.getOrigin(), to.getOrigin()};
+    const btDbvtVolume reach = btDbvtVolume::FromPoints(ends, 2);
+    const btTransform toMesh = proxy.pose.inverse();
+    NearestTriangle nearest(toMesh * ends[0], toMesh * ends[1], proxy.pose.getBasis());
+    btVector3 corners[3];
+    for (const TriangleRun& run : proxy.rayRuns) {
+        if (!Intersect(run.bounds, reach)) continue;
+        for (size_t i = run.first; i < run.end; ++i) {
+            if (!Intersect(proxy.triangleBounds[i], reach)) continue;
+            proxy.GetTriangle(static_cast<size_t>(proxy.rayOrder[i]), corners);
+            nearest.processTriangle(corners, 0, proxy.rayOrder[i]);
+        }
+    }
+    if (!nearest.met) return std::nullopt;
+    return RayMeeting{nearest.m_hitFraction, nearest.normal};
+}
+
 } // namespace
 
 void ColliderTree::Add(ColliderProxy& proxy) {
@@ -74,6 +121,7 @@ void ColliderTree::PlaceNewcomers() {
         proxy.Attach();
         proxy.tree = &TreeOf(proxy.collider.GetNode().layer);
         proxy.leaf = proxy.tree->insert(proxy.bounds, &proxy);
+        if (proxy.collider.IsTrigger()) triggerLayers |= MaskOf(proxy.collider.GetNode().layer);
     }
     std::ranges::copy_if(newcomers, std::back_inserter(movable), [](auto* proxy) { return !proxy->IsFixed(); });
     newcomers.clear();
@@ -137,12 +185,10 @@ std::optional<RayHit> ColliderTree::Raycast(Vec3 origin, Vec3 direction, float d
         std::optional<RayMeeting> meeting;
         if (proxy->shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
             meeting = MeetBox(static_cast<const btBoxShape&>(*proxy->shape), proxy->pose, ends[0], ends[1]);
+        } else if (!proxy->rayRuns.empty()) {
+            meeting = MeetRuns(*proxy, from, to);
         } else {
-            btCollisionWorld::ClosestRayResultCallback result(ends[0], ends[1]);
-            // The default cast against convex shapes is quick but loose.
-            result.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-            btCollisionWorld::rayTestSingle(from, to, &proxy->SolverObject(), proxy->shape.get(), proxy->pose, result);
-            if (result.hasHit()) meeting = RayMeeting{result.m_closestHitFraction, result.m_hitNormalWorld};
+            meeting = MeetShape(*proxy, *proxy->shape, from, to);
         }
         const float reached = meeting ? meeting->fraction * distance : 0;
         if (!meeting || (nearest && nearest->distance <= reached)) continue;

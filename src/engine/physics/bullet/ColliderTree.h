@@ -17,6 +17,8 @@ public:
     void Refresh();
     void Refresh(const BodyProxy& body);
     void Refresh(ColliderProxy& proxy);
+    /// The layers that hold a trigger, or have held one: what a solid's search for triggers need walk.
+    LayerMask TriggerLayers() const { return triggerLayers; }
     /// All that are not rails or triangles, by id.
     const std::vector<ColliderProxy*>& Movable() const { return movable; }
 
@@ -39,6 +41,7 @@ private:
     std::vector<ColliderProxy*> movable;
     std::vector<ColliderProxy*> near;
     std::vector<const btDbvtNode*> stack;
+    LayerMask triggerLayers = 0;
     uint64_t lastId = 0;
 };
 

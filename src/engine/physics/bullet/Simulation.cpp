@@ -67,12 +67,16 @@ void Simulation::CollideSolids(ColliderProxy& proxy) {
 }
 
 void Simulation::SweepTriggers(ColliderProxy& proxy) {
+    // A solid meets only triggers here, and most layers hold none: the rails and the road are never walked.
+    LayerMask layers = proxy.collider.Settings().meets;
+    if (!proxy.collider.IsTrigger()) layers &= tree.TriggerLayers();
+    if (!layers) return;
     const int samples = SweepSamples(proxy);
     const btVector3 stepBack = ToBullet(proxy.body->travel / static_cast<float>(-samples));
     btDbvtVolume swept = proxy.bounds;
     swept.SignedExpand(stepBack * static_cast<float>(samples - 1));
 
-    for (ColliderProxy* other : tree.Near(swept, proxy.collider.Settings().meets)) {
+    for (ColliderProxy* other : tree.Near(swept, layers)) {
         if (!(proxy.collider.IsTrigger() || other->collider.IsTrigger()) || !CanMeet(proxy, *other)) continue;
         btTransform pose = proxy.pose;
         for (int i = 0; i < samples; ++i, pose.getOrigin() += stepBack) {

@@ -15,6 +15,19 @@ ThemeSky SkyOf(const TrackTheme& theme, const TrackFile& file) {
     return sky->second;
 }
 
+/// The models that stand round a place on the road, such as the grid, at metres from it. On a circuit, what stands
+/// beyond the line stands round the start of the road.
+void AddDressing(std::vector<TrackThing>& things, const std::vector<Json>& dressing, float around,
+                 const TrackFile& file, float length) {
+    for (const Json& entry : dressing) {
+        TrackThing thing = TrackThing::FromJson(entry, around, around);
+        if (thing.kind != ThingKind::model) entry.Fail("may only be a model");
+        if (file.laps > 1) thing.at = std::fmod(thing.at + length, length);
+        thing.dressing = true;
+        things.push_back(std::move(thing));
+    }
+}
+
 } // namespace
 
 TrackArt::TrackArt(TrackFile trackFile)
@@ -34,6 +47,8 @@ TrackArt::TrackArt(TrackFile trackFile)
                 openings.emplace_back(lane - kLaneHalfWidth, lane + kLaneHalfWidth);
         }
     }
+    AddDressing(things, file.gridDressing, grid, file, layout.Length());
+    AddDressing(things, file.finishDressing, finish, file, layout.Length());
 
     Bounds bounds;
     for (const RoadRow& row : layout.Rows()) bounds.Include(row.position);

@@ -164,7 +164,8 @@ TrackFile TrackFile::Read(const std::string& path) {
 }
 
 TrackFile TrackFile::FromJson(const Json& json) {
-    json.AllowOnly({"theme", "sky", "laps", "width", "boss", "tryCar", "tank", "grid", "finish", "arch", "pieces"});
+    json.AllowOnly({"theme", "sky", "laps", "width", "boss", "tryCar", "tank", "grid", "finish", "arch", "gantry",
+                    "gridDressing", "finishDressing", "pieces"});
     TrackFile track;
     track.theme = json["theme"].As<std::string>();
     track.sky = json.Get<std::string>("sky", "day");
@@ -176,6 +177,9 @@ TrackFile TrackFile::FromJson(const Json& json) {
     track.grid = json.Get("grid", track.grid);
     track.finish = json.Get("finish", track.finish);
     track.arch = json.Get<std::string>("arch", "");
+    track.gantry = json.Get<std::string>("gantry", "");
+    if (json.Has("gridDressing")) track.gridDressing = json["gridDressing"].Items();
+    if (json.Has("finishDressing")) track.finishDressing = json["finishDressing"].Items();
     for (const Json& piece : json["pieces"].Items()) track.pieces.push_back(TrackPiece::FromJson(piece));
     if (track.pieces.empty()) json["pieces"].Fail("must not be empty");
     return track;

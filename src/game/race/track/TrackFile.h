@@ -41,11 +41,12 @@ struct TrackThing {
     float turn = 0;   ///< degrees about the upright, from facing along the road
     float height = 0; ///< metres above where it would stand
     float scale = 1;
-    bool both = false;                             ///< another one stands mirrored on the other side
-    int lap = 0;                                   ///< 1: only on the first lap; 2: from the second on; 0: always
-    int count = 0;                                 ///< of a row of item boxes: how many stand across the road
-    std::string model;                             ///< in content/Models; of a hazard, its kind
-    bool landmark = false;                         ///< what the track's landmark view looks at
+    bool both = false;     ///< another one stands mirrored on the other side
+    int lap = 0;           ///< 1: only on the first lap; 2: from the second on; 0: always
+    int count = 0;         ///< of a row of item boxes: how many stand across the road
+    std::string model;     ///< in content/Models; of a hazard, its kind
+    bool landmark = false; ///< what the track's landmark view looks at
+    bool dressing = false; ///< stands round the grid or behind the line, and must keep off every stretch of road
     std::optional<std::string> portal;             ///< of a tunnel: the model over its mouth, if not the theme's
     std::optional<std::vector<std::string>> above; ///< of a tunnel: the models on its roof, if not the theme's
     SpawnObjectType respawn = SpawnObjectType::every_where;
@@ -68,6 +69,11 @@ struct TrackFile {
     float grid = 20;     ///< metres along the road of the front row
     float finish = -300; ///< metres along the road of the line; below zero, back from the end
     std::string arch;    ///< the model over the finish line, if not the theme's
+    std::string gantry;  ///< the model over the grid, if not the theme's
+    /// Models round the grid and behind the finish line, placed as a piece's models are, at metres from the front row
+    /// and from the line.
+    std::vector<Json> gridDressing;
+    std::vector<Json> finishDressing;
     std::vector<TrackPiece> pieces;
 
     static TrackFile Read(const std::string& path);

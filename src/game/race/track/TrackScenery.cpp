@@ -6,9 +6,10 @@
 namespace ribbon {
 namespace {
 
-constexpr int kVariants = 8;     ///< colourings drawn from, of which a model has as many as its palettes give
-constexpr float kJitter = 0.25f; ///< of the interval, by which the scenery's places stray
-constexpr float kPropRoom = 9;   ///< metres round a prop that scenery keeps clear of
+constexpr int kVariants = 8;            ///< colourings drawn from, of which a model has as many as its palettes give
+constexpr float kJitter = 0.25f;        ///< of the interval, by which the scenery's places stray
+constexpr float kPropRoom = 9;          ///< metres round a prop that scenery keeps clear of
+constexpr float kDressingClearance = 1; ///< metres between what dresses the grid or the line and the barriers
 
 float FootOf(const art::Model& model, float scale) {
     return (model.footRadius > 0 ? model.footRadius : model.radius) * scale;
@@ -26,8 +27,13 @@ void PlaceNamed(TrackDraft& draft) {
             PlacedModel placed =
                 draft.OnLand(thing.at, side * thing.offset, side * thing.turn, thing.scale, thing.height);
             placed.lap = thing.lap;
+            const Vec2 place = RoadPlan::Plan(placed.position);
+            // What dresses the grid and the line is placed freely round them, so it is held to keep off the road
+            // (every stretch of it, since a circuit's line is near its own last bend) and off what stands already.
+            if (thing.dressing && !draft.plan.IsFree(place, FootOf(*model, thing.scale), kDressingClearance))
+                thing.source.Fail("stands on the road or on what stands beside it");
             draft.Place(model, placed, thing.at);
-            draft.plan.Take(RoadPlan::Plan(placed.position), FootOf(*model, thing.scale));
+            draft.plan.Take(place, FootOf(*model, thing.scale));
         }
     }
 }

@@ -112,7 +112,8 @@ void AddStartAndFinish(TrackDraft& draft) {
     AddGridPaint(draft, grid);
     const std::string& arch = draft.art.file.arch.empty() ? draft.art.theme.landmarks.finish : draft.art.file.arch;
     Straddle(draft, arch, draft.art.finish);
-    Straddle(draft, draft.art.theme.landmarks.start, draft.art.grid + kGantryAhead);
+    const std::string& gantry = draft.art.file.gantry.empty() ? draft.art.theme.landmarks.start : draft.art.file.gantry;
+    Straddle(draft, gantry, draft.art.grid + kGantryAhead);
     AddFinishCrowd(draft);
 }
 
