@@ -11,6 +11,7 @@
 #include "game/race/car/CarController.h"
 #include "game/race/car/CarMovementControl.h"
 #include "game/race/car/RaceCar.h"
+#include "game/race/skills/RocketController.h"
 #include "game/race/tank/DestroyTankCtrl.h"
 #include "game/raceflow/MapLoading.h"
 #include "game/raceflow/UIMainGameplay.h"
@@ -107,6 +108,8 @@ void GameManager::ReInitMap() {
 }
 
 void GameManager::LoadMap() {
+    // A rocket still in flight, as when the race is left from the pause, would follow the pieces of the old track.
+    if (RocketController* rockets = RocketController::Find()) rockets->PutAway();
     const RaceWorld world{stage, raceCamera, parSnow};
     curLevelmap = &ribbon::LoadMap(world, curLevelmap, isTest ? GetMapTest() : CurrentStageTrack());
     CallHook(rivals.createNewDataDifficult);

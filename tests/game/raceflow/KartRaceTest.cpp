@@ -131,6 +131,15 @@ TEST_F(KartRace, ThePlayersRocketMakesForARivalAheadAndWrecksIt) {
     EXPECT_FALSE(rocket->GetNode().IsActive());
 }
 
+// Leaving the race builds the next track in place of the one that a rocket in flight follows.
+TEST_F(KartRace, ARocketInFlightIsPutAwayWhenTheTrackIsReplaced) {
+    TakeAndFire(SkillType::rocket);
+    ASSERT_TRUE(FlyingRocket());
+    Race().ReInitMap();
+    EXPECT_FALSE(FlyingRocket());
+    RunFor(0.5);
+}
+
 TEST_F(KartRace, TheShieldStopsTheRocketOfTheRivalBehind) {
     TakeAndFire(SkillType::shield);
     // Rival 4 starts right behind the player's car, in its lane.

@@ -12,4 +12,10 @@ Rocket& RocketController::GetRocket() {
     return *_listRocket.emplace_back(AddRocket(GetNode()));
 }
 
+void RocketController::PutAway() {
+    for (const Ref<Rocket>& rocket : _listRocket) {
+        if (rocket) rocket->Stop();
+    }
+}
+
 } // namespace ribbon

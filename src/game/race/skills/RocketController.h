@@ -13,6 +13,8 @@ public:
 
     /// A rocket that is put away, or a new one.
     Rocket& GetRocket();
+    /// Before the track that the rockets follow is replaced: each holds the road pieces it was launched along.
+    void PutAway();
 
 private:
     std::vector<Ref<Rocket>> _listRocket;
