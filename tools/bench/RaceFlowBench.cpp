@@ -117,7 +117,8 @@ RIBBON_BENCH(RaceFrameKart, kFrameBudget, 60) {
 
 RIBBON_BENCH(PauseFrame, kFrameBudget, 60) {
     DrawFrames(state,
-               "set Level 2\n" + std::string(kStart) +
+               // The free boosters taken already, so that no offer stands before the start at this level.
+               "set Level 2\nset get_nitro 1\nset get_Shield_Free 1\n" + std::string(kStart) +
                    "tap UIMainGameplay/btnStart\ndrive-for 4\ntap UIMainGameplay/objPause/btnPause\nwait 1",
                [] { return Shows("UIGamePause"); });
 }
