@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cmath>
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -78,6 +79,14 @@ Answer ExpectText(Session& /*session*/, Arguments& arguments) {
     return {};
 }
 
+// How far above the window's lower edge a widget ends, in pixels: what a banner's gap leaves under a layout.
+Answer ExpectGapBelow(Session& session, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    const double gap = session.Window().Size().height() - RectOf(ShownWidget(path)).bottom();
+    ExpectValue(path, std::round(gap), arguments);
+    return {};
+}
+
 Answer ExpectState(Session& session, Arguments& arguments) {
     const std::string field = arguments.Word();
     ExpectValue(field, DescribeState(session).value(Answer::json_pointer("/" + field), Answer()), arguments);
@@ -108,6 +117,7 @@ std::vector<Command> LookCommands() {
         {"expect blocked", "PATH", ExpectTappable<false>},
         {"expect text", "PATH TEXT", ExpectText<true>},
         {"expect contains", "PATH TEXT", ExpectText<false>},
+        {"expect gap-below", "PATH [RELATION] PIXELS", ExpectGapBelow},
         {"expect state", "FIELD [RELATION] VALUE", ExpectState},
     };
 }

@@ -60,7 +60,8 @@ View {
         Cell { anchors.fill: parent; tone: item.offer ? "violet" : "plain"; footer: 120 }
         Widget {
             name: "imageIcons"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 }
+            // In the middle of the cell above its button, however tall the screen makes it.
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Math.max(30, (item.height - 120 - height) / 2 - 20) }
             readonly property real icon: count <= 1 ? Math.min(190, item.height - 220) : count === 2 ? 130 : 92
             width: row.width
             height: Math.max(icon, 92)
@@ -252,7 +253,7 @@ View {
             name: "listItemDailyDiscount"
             readonly property real cellWidth: 320
             readonly property real gap: 24
-            readonly property real cellHeight: Math.max(330, Math.min(470, (height - gap) / 2))
+            readonly property real cellHeight: Math.max(330, Math.min(580, (height - gap) / 2))
             anchors { horizontalCenter: parent.horizontalCenter; top: stepPanel.bottom; topMargin: 40; bottom: parent.bottom; bottomMargin: 30 }
             width: 3 * cellWidth + 2 * gap
 

@@ -17,6 +17,9 @@ Widget {
 
     width: disc
     height: disc
+    // The card of the next race reaches over the stages beside a low one: those stages stand in front of it, so that
+    // their numbers, stars and chests stay whole.
+    z: info.visible ? 0 : 1
 
     // The current stage's card, with a picture of its road.
     Widget {

@@ -22,7 +22,7 @@ Item {
         title: root.title
         tone: root.tone
         // Shorter while only the free one is there.
-        panelHeight: free.visible ? 1060 : 1240
+        panelHeight: free.visible ? 1060 : 1120
         closeName: "btnClose"
 
         Rays { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -60 } size: 860; tint: root.tint === "gold" ? "gold" : "white"; opacity: 0.55 }

@@ -128,6 +128,9 @@ TEST_F(BoosterOffer, EachFormPaysWhatItShowsOnceAndNothingOtherwise) {
             EXPECT_EQ(IsShown(button("btnAds")), !isFree);
             EXPECT_EQ(IsShown(button("btnIap")), !isFree);
             EXPECT_EQ(IsShown(button("btnClose")), !isFree);
+            if (!isFree) {
+                EXPECT_EQ(TextOf(button("btnIap/txtPriceIap")), "x30  $3.99") << "the shop's price for thirty";
+            }
             switch (c.form) {
                 case Form::free: DoubleTap(button("btnFree")); break;
                 case Form::adWatched:

@@ -7,6 +7,7 @@
 #include "game/core/DataInitManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/data/Rewards.h"
+#include "game/features/shop/ShopCatalogue.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseCtrl.h"
 #include "game/services/Offers.h"
@@ -17,7 +18,17 @@ namespace ribbon {
 
 BoosterPopup::BoosterPopup(const std::string& name, const std::string& templateName, Kind kind)
     : AnimatedScreen(name, templateName), kind(kind) {
-    txtPriceIap.SetText(fmt::format("x{}", kForOffer));
+    txtPriceIap.SetText(OfferLabel(kind.goods));
+}
+
+std::string BoosterPopup::OfferLabel(Goods goods) {
+    // The thirty come from the shop's own tile of them, so the button reads the shop's price for it.
+    for (const ShopTile& tile : ShopCatalogue::Get().tiles) {
+        if (tile.goods == goods && tile.value == kForOffer && !tile.price.empty()) {
+            return fmt::format("x{}  {}", kForOffer, tile.price);
+        }
+    }
+    return fmt::format("x{}", kForOffer);
 }
 
 bool BoosterPopup::IsFreeTaken() const {

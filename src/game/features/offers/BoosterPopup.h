@@ -37,6 +37,8 @@ private:
     void OnClickCLose();
     /// Adds the boosters to the wallet, flies them from `from` to the top bar and closes.
     void Grant(int count, Widget& from);
+    /// The offer button's label: the thirty and the price that the shop asks for them.
+    static std::string OfferLabel(Goods goods);
 
     Kind kind;
     Button btnFree{*this, "btnFree", [this] { OnClickFree(); }};
