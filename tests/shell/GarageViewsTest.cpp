@@ -5,6 +5,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/data/CarDataBaseManager.h"
+#include "game/data/DataLevelManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/home/garage/GaraUIManager.h"
 #include "game/home/garage/GarageRoom.h"
@@ -131,6 +132,44 @@ TEST_F(GarageViews, ItIsMadeUnderTheLoadingScreenAndShownOnlyWhenOpened) {
     Do("tap GaraUIManager/topGaraUI/btnBack");
     Do("until hidden GaraUIManager");
     EXPECT_EQ(shell::WorldCover::SeenPart(window, area), area);
+}
+
+// A race lets the hidden view go for the memory it holds. Home has it made again a little in each frame, and a garage
+// opened before that is done has it finished at once.
+TEST_F(GarageViews, ARaceLetsItsViewGoAndHomeOrAnOpeningMakesItAgain) {
+    const Widget& firstCard = *Ui().Find("GaraUIManager/canvasGara/carCollection/parCommon[0]");
+    const auto made = [&] { return !shell::WidgetItem::Showing(firstCard).empty(); };
+    ASSERT_TRUE(made());
+    // The pause, through which the player leaves the race, comes from the second level, and the booster offers of the
+    // first levels would stand in its way.
+    DataLevelManager::Instance().level = 5;
+    for (const bool openAtOnce : {false, true}) {
+        Do("tap-when-ready HomeUI/btnPlay");
+        Do("tap-when-ready UIMainGameplay/btnStart");
+        Do("drive-for 4");
+        Do("release");
+        EXPECT_FALSE(made()) << "the race holds no garage view";
+        Do("tap-when-ready UIMainGameplay/objPause/btnPause");
+        Do("tap-when-ready UIGamePause/btnHome");
+        if (openAtOnce) {
+            // In the frame in which home began to have it made again.
+            ASSERT_FALSE(made());
+            UIManager::Instance().OpenGara();
+            Do("wait 0.02");
+            EXPECT_TRUE(made());
+            Do("tap-if-shown LocalAd/btnClose 5");
+            Do("until GaraUIManager/topGaraUI/btnBack");
+            EXPECT_TRUE(playtest::IsShown(firstCard));
+            Do("tap GaraUIManager/topGaraUI/btnBack");
+            Do("until hidden GaraUIManager");
+        } else {
+            Do("tap-if-shown LocalAd/btnClose 5");
+            Do("until HomeUI/btnPlay 10");
+            Do("wait 5");
+            EXPECT_TRUE(made()) << "made again behind home";
+            EXPECT_FALSE(playtest::IsShown(firstCard));
+        }
+    }
 }
 
 TEST_F(GarageViews, TheRaceDisplaysBeneathAreHiddenWhileItIsOpenAndComeBackAfter) {

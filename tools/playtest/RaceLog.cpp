@@ -7,6 +7,7 @@
 #include "game/cars/CarRender.h"
 #include "game/race/camera/CameraControl.h"
 #include "game/race/car/CarController.h"
+#include "game/race/skills/ShieldController.h"
 #include "game/race/sound/EngineSoundControl.h"
 #include "game/raceflow/GameManager.h"
 
@@ -66,6 +67,9 @@ nlohmann::ordered_json RaceLog::Cars() const {
                         {"deaths", Deaths(*car)},
                         {"explosions", Count(*car, &Record::explosions)},
                         {"shakes", Count(*car, &Record::shakes)},
+                        {"boosted", car->isNitro || car->isIncreaseSpeedRoad},
+                        {"shielded", car->shieldController && car->shieldController->IsActive()},
+                        {"frozen", car->_isFreeze},
                         {"finished", car->isWin},
                         {"place", car->isWin ? car->pos + 1 : PlaceOf(*car)}});
         if (const CarRender* slot = car->GetNode().Find<CarRender>()) {

@@ -402,7 +402,9 @@ View {
                 spacing: 34
 
                 Repeater {
-                    model: [["arrow_up", "HOLD", "TO DRIVE"], ["arrow_left", "SWIPE", "TO STEER"], ["nitro", "TAP", "FOR NITRO"]]
+                    // The nitro's tip only where its button is: not in a tank run, nor before the player has nitro.
+                    model: [["arrow_up", "HOLD", "TO DRIVE"], ["arrow_left", "SWIPE", "TO STEER"]].concat(
+                               nitro.visible ? [["nitro", "TAP", "FOR NITRO"]] : [])
 
                     Still {
                         required property var modelData

@@ -9,7 +9,12 @@ RigidBody::RigidBody(Node& node, BodySettings settings)
 
 RigidBody::~RigidBody() = default;
 
+bool RigidBody::IsResting() const {
+    return proxy->resting;
+}
+
 void RigidBody::SetKinematic(bool value) {
+    proxy->Wake();
     if (std::exchange(settings.isKinematic, value) == value) return;
     proxy->UpdateMass();
     proxy->Stop();
@@ -21,6 +26,7 @@ Vec3 RigidBody::Velocity() const {
 }
 
 void RigidBody::SetVelocity(Vec3 velocity) {
+    if (proxy->resting) proxy->Wake();
     proxy->object.setLinearVelocity(ToBullet(velocity));
 }
 
@@ -29,23 +35,28 @@ Vec3 RigidBody::AngularVelocity() const {
 }
 
 void RigidBody::SetAngularVelocity(Vec3 velocity) {
+    if (proxy->resting) proxy->Wake();
     proxy->object.setAngularVelocity(ToBullet(velocity));
 }
 
 void RigidBody::AddAcceleration(Vec3 acceleration) {
+    if (proxy->resting) proxy->Wake();
     proxy->acceleration += acceleration;
 }
 
 void RigidBody::AddImpulse(Vec3 impulse) {
+    if (proxy->resting) proxy->Wake();
     proxy->object.applyCentralImpulse(ToBullet(impulse));
 }
 
 void RigidBody::AddImpulseAt(Vec3 impulse, Vec3 point) {
+    if (proxy->resting) proxy->Wake();
     proxy->ReadNode();
     proxy->ApplyImpulse(impulse, point);
 }
 
 void RigidBody::Teleport(Vec3 position, Quat rotation) {
+    if (proxy->resting) proxy->Wake();
     GetNode().SetPose(position, rotation);
     GetNode().SkipInterpolation();
     proxy->Stop();
@@ -55,6 +66,7 @@ void RigidBody::Teleport(Vec3 position, Quat rotation) {
 void RigidBody::OnEnable() {
     if (!settings.isKinematic) GetNode().Interpolate();
     proxy->lastPosition.reset();
+    proxy->Wake();
     Simulation::Current().Add(*proxy);
 }
 

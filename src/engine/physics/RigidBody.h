@@ -16,6 +16,9 @@ struct BodySettings {
     float linearDamping = 0;  ///< per second
     float angularDamping = 0.05f; ///< per second
     float inertiaScale = 1;       ///< times the inertia of the box round its solid collider
+    /// A loose thing, such as a cone on the road, that is laid to rest once it has lain nearly still for a while with
+    /// nothing moving near it, and costs nothing then until something comes within reach or it is pushed.
+    bool mayRest = false;
 };
 
 /// Lets physics move a node, with the colliders on and below it. The node keeps the pose: set it there, and the next
@@ -31,6 +34,8 @@ public:
 
     const BodySettings& Settings() const { return settings; }
     bool IsKinematic() const { return settings.isKinematic; }
+    /// Laid to rest: it neither moves nor meets the solids under it until it is woken.
+    bool IsResting() const;
     /// Either way the body is at rest afterwards.
     void SetKinematic(bool value);
 

@@ -28,11 +28,20 @@ void Screen::KeepAcrossLoads() {
 
 void Screen::MakeViewAhead() {
     viewAhead = true;
+    viewReleased = false;
     // Views are made for the screens that the canvas knows of; it is shown again when it is shown.
     Ui().Raise(*this);
 }
 
+void Screen::ReleaseView() {
+    // A shown screen needs its view.
+    if (IsActive()) return;
+    viewAhead = false;
+    viewReleased = true;
+}
+
 void Screen::OnShown() {
+    viewReleased = false;
     Ui().Raise(*this);
 }
 

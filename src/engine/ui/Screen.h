@@ -39,6 +39,10 @@ public:
     /// more than a later one. Otherwise a view is made when its screen is first shown.
     void MakeViewAhead();
     bool WantsViewAhead() const { return viewAhead; }
+    /// Lets the view of a hidden screen go until `MakeViewAhead` asks for it again or the screen is shown, so that
+    /// what it holds is free while something else, such as a race, needs the memory.
+    void ReleaseView();
+    bool ViewReleased() const { return viewReleased; }
 
 private:
     friend class Scene;
@@ -50,6 +54,7 @@ private:
     int layer;
     Cover cover;
     bool viewAhead = false;
+    bool viewReleased = false;
 };
 
 } // namespace ribbon

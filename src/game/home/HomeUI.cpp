@@ -110,6 +110,8 @@ void HomeUI::Start() {
 
 void HomeUI::Appear() {
     AudioManager::Instance().Menu();
+    // Made again behind home if a race let it go.
+    UIManager::Instance().Get<GaraUIManager>().MakeViewAgain();
     SetLayout();
     CheckTryCar();
     PlayPendingThenChain();

@@ -87,7 +87,8 @@ void UIMainGameplay::Init() {
         if (!car.isNitro) sliderCustomNitro.DeActive();
         if (!car.isIncreaseSpeedRoad) sliderSpeedRoad.DeActive();
     }
-    objBtnNitro.SetActive(PlayerLevel() > 1);
+    // A tank's top speed is fixed for its run, so it has no nitro to fire.
+    objBtnNitro.SetActive(PlayerLevel() > 1 && Mode() != ModeGame::DestroyTank);
     CheckNitroImage();
     txtPosMax.SetText(DataMapManager::Instance().IsBossRace() ? "/2" : "/6");
     const LevelMapControl* map = race ? race->CurLevelmap() : nullptr;

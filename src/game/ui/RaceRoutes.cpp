@@ -58,6 +58,7 @@ void UIManager::OpenUiGamePlayModeGame() {
 void UIManager::OnGamePlay() {
     AudioManager::Instance().Click();
     if (links.isHomeShowing()) links.homeDisappear();
+    Get<GaraUIManager>().LetViewGo();
     Get<UIMainGameplay>().Appear();
     if (DataModeGameController::Instance().modeGame == ModeGame::DestroyTank) Get<UIDestroyTank>().Show();
     if (GameManager::IsKartRace()) Get<UISuperKart>().SetActive(true);
@@ -66,6 +67,7 @@ void UIManager::OnGamePlay() {
 void UIManager::OnGamePlayTryCar() {
     AudioManager::Instance().Click();
     if (links.isHomeShowing()) links.homeDisappear();
+    Get<GaraUIManager>().LetViewGo();
     Get<UIMainGameplay>().AppearTryCar();
 }
 
@@ -85,6 +87,7 @@ void UIManager::ShowEndgame(int pos) {
     }
     // After the results have shown the stage that was raced.
     if (GameManager::IsKartRace()) DoneKartRace();
+    Get<GaraUIManager>().MakeViewAgain();
     AdsManager::Instance().ShowForceAds(AddButton::gameplay_win);
 }
 

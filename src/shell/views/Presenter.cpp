@@ -22,6 +22,10 @@ double MillisecondsSince(std::clock_t began) {
     return static_cast<double>(std::clock() - began) * 1000 / CLOCKS_PER_SEC;
 }
 
+/// Wall time that a frame gives to the making of the views made ahead: a few percent of a frame, so that home's frames
+/// stay within their budget while the garage's view is made behind it.
+constexpr int kIncubationMilliseconds = 3;
+
 } // namespace
 
 Presenter::Presenter(QQuickWindow& window, const std::string& contentFolder)
@@ -78,11 +82,15 @@ ScreenView* Presenter::ViewOf(const Screen& screen) const {
 }
 
 void Presenter::SyncViews() {
-    std::erase_if(views, [](const auto& view) { return !view->GetScreen(); });
+    std::erase_if(views, [](const auto& view) {
+        const Screen* screen = view->GetScreen();
+        return !screen || (!screen->IsActive() && screen->ViewReleased());
+    });
 
     const std::vector<Screen*> screens = Ui().Screens();
     bool covered = false;
     // A view is made ahead only in a frame that makes no other, and one at most.
+    bool madeNow = false;
     bool mayMakeAhead =
         std::ranges::none_of(screens, [&](const Screen* screen) { return screen->IsActive() && !ViewOf(*screen); });
     for (int depth = static_cast<int>(screens.size()) - 1; depth >= 0; --depth) {
@@ -91,16 +99,25 @@ void Presenter::SyncViews() {
         if (!view && !screen.IsActive() && !(mayMakeAhead && screen.WantsViewAhead())) continue;
         if (!view) {
             QQmlComponent& component = engine.Load(QString::fromStdString(screen.Name()));
-            view = views.emplace_back(std::make_unique<ScreenView>(screen, component, stage)).get();
-            madeView = true;
+            // One made ahead is made a little at a time, so that no frame of the screen above it grows long; under a
+            // screen that hides everything, such as the loading screen, nothing is seen and it is made at once.
+            const bool gradually = !screen.IsActive() && !Ui().HidesWorld();
+            view = views.emplace_back(std::make_unique<ScreenView>(screen, component, stage, gradually)).get();
+            madeNow = madeNow || !gradually;
             mayMakeAhead = false;
         }
         view->setZ(depth);
         view->setSize(stage.size());
         // Hidden, not merely clear: a covered view neither draws, nor runs its looping animations, nor takes a touch.
+        const bool wasMade = view->IsMade();
         view->Sync(covered);
+        // Its first mirroring of the screen's widgets is as much work as a frame should take on.
+        madeNow = madeNow || (!wasMade && view->IsMade());
         covered = covered || screen.HidesScreensBeneath();
     }
+    madeView = madeView || madeNow;
+    // A frame that has made a view whole has done enough.
+    if (!madeNow && engine.IsIncubating()) engine.Incubate(kIncubationMilliseconds);
 
     if (std::exchange(placesRefreshedAt, WidgetItem::Generation()) == WidgetItem::Generation()) return;
     for (const auto& view : views) view->RefreshPlaces();

@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 
 #include "engine/data/Json.h"
 #include "shell/items/Picture.h"
@@ -31,25 +32,50 @@ void PreparePicturesUnder(const QQuickItem& parent, const Widget* owner, const Q
 
 } // namespace
 
-ScreenView::ScreenView(Screen& screen, QQmlComponent& component, QQuickItem& stage)
-    : QQuickItem(&stage), screen(screen) {
+/// Makes a view in steps; the engine's incubation controller decides how much in a frame.
+class ScreenView::Making : public QQmlIncubator {
+public:
+    explicit Making(ScreenView& view) : QQmlIncubator(Asynchronous), view(view) {}
+
+private:
+    void setInitialState(QObject* made) override { view.Prepare(*made); }
+
+    ScreenView& view;
+};
+
+ScreenView::ScreenView(Screen& screen, QQmlComponent& component, QQuickItem& stage, bool gradually)
+    : QQuickItem(&stage), screen(screen), component(&component) {
     setSize(stage.size());
-    std::unique_ptr<QObject> made(component.beginCreate(component.engine()->rootContext()));
-    auto* view = qobject_cast<WidgetItem*>(made.get());
-    if (view) {
-        // Before its bindings run, so that they start from the real size and the screen's own properties.
-        view->setParentItem(this);
-        view->setSize(size());
-        view->Bind(&screen);
-        view->Mirror();
+    setVisible(false);
+    if (gradually) {
+        making = std::make_unique<Making>(*this);
+        component.create(*making, component.engine()->rootContext());
+        return;
     }
+    std::unique_ptr<QObject> made(component.beginCreate(component.engine()->rootContext()));
+    if (made) Prepare(*made);
     if (made) component.completeCreate();
-    if (component.isError()) throw ContentError(component.errorString().simplified().toStdString());
-    if (!view) throw ContentError(component.url().toLocalFile().toStdString() + ": its root must be a View");
-    root.reset(static_cast<WidgetItem*>(made.release()));
+    Adopt(std::move(made), component);
 }
 
 ScreenView::~ScreenView() = default;
+
+void ScreenView::Prepare(QObject& made) {
+    auto* view = qobject_cast<WidgetItem*>(&made);
+    if (!view) return;
+    view->setParentItem(this);
+    view->setSize(size());
+    view->Bind(screen.Get());
+    view->Mirror();
+}
+
+void ScreenView::Adopt(std::unique_ptr<QObject> made, const QQmlComponent& from) {
+    if (from.isError()) throw ContentError(from.errorString().simplified().toStdString());
+    auto* view = qobject_cast<WidgetItem*>(made.get());
+    if (!view) throw ContentError(from.url().toLocalFile().toStdString() + ": its root must be a View");
+    made.release();
+    root.reset(view);
+}
 
 void ScreenView::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
@@ -57,6 +83,19 @@ void ScreenView::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 void ScreenView::Sync(bool covered) {
+    if (making) {
+        // A shown screen cannot wait for the rest of its view.
+        if (screen->IsActive()) making->forceCompletion();
+        if (making->isError()) {
+            QString errors;
+            for (const QQmlError& error : making->errors()) errors += error.toString() + ' ';
+            throw ContentError(errors.simplified().toStdString());
+        }
+        if (!making->isReady()) return;
+        std::unique_ptr<QObject> made(making->object());
+        making.reset();
+        Adopt(std::move(made), *component);
+    }
     setVisible(screen->IsActive() && !covered);
     shown = shown || isVisible();
     // One made ahead keeps up with its hidden screen until it is first shown, so that its items are all made by then.
@@ -91,6 +130,7 @@ void ScreenView::PreparePictures(const ImageLibrary& library) {
 }
 
 void ScreenView::RefreshPlaces() {
+    if (!root) return;
     root->RefreshPlaces();
     for (const Link& link : links) {
         if (link.item) link.item->RefreshPlaces();

@@ -16,14 +16,18 @@ class WidgetItem;
 /// the touches that nothing in the view takes.
 class ScreenView : public QQuickItem {
 public:
-    /// Throws a ContentError when the component is no view.
-    ScreenView(Screen& screen, QQmlComponent& component, QQuickItem& stage);
+    /// Throws a ContentError when the component is no view. A view made `gradually` is made by the engine's
+    /// incubation, a little in each frame that runs it, and at once as soon as its screen is shown.
+    ScreenView(Screen& screen, QQmlComponent& component, QQuickItem& stage, bool gradually = false);
     ~ScreenView() override;
 
     /// Null once the screen has been destroyed.
     Screen* GetScreen() const { return screen.Get(); }
 
-    /// Mirrors the screen's widgets. A view under a screen that hides it is kept up to date but not shown.
+    /// Whether the whole view has been made.
+    bool IsMade() const { return root != nullptr; }
+    /// Mirrors the screen's widgets. A view under a screen that hides it is kept up to date but not shown. Throws a
+    /// ContentError when a view made gradually turns out to be no view.
     void Sync(bool covered);
     void RefreshPlaces();
     /// Has the pictures of a hidden view that has not been shown yet made ahead, as many as the library renders in a
@@ -40,6 +44,12 @@ private:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void wheelEvent(QWheelEvent* event) override { event->setAccepted(acceptedMouseButtons() != Qt::NoButton); }
 
+    class Making;
+
+    /// Before the view's bindings run, so that they start from the real size and the screen's own properties.
+    void Prepare(QObject& made);
+    /// Takes the finished view, or throws when it is none.
+    void Adopt(std::unique_ptr<QObject> made, const QQmlComponent& component);
     void Collect(const QQuickItem& parent, WidgetItem* outer);
 
     Ref<Screen> screen;
@@ -47,6 +57,8 @@ private:
     std::vector<Link> links; ///< outer items first
     unsigned collectedAt = 0;
     bool shown = false; ///< ever
+    const QQmlComponent* component;
+    std::unique_ptr<Making> making; ///< of a view made gradually, until it is whole; last, so that it goes first
 };
 
 } // namespace ribbon::shell

@@ -54,6 +54,12 @@ ViewEngine::ViewEngine(const QString& contentFolder)
     files.sort();
     addImportPath(viewFolder);
     addImageProvider("game", new LibraryProvider(images));
+    setIncubationController(&incubation);
+}
+
+ViewEngine::~ViewEngine() {
+    // The controller is a member, gone before the engine's own destructor would let go of it.
+    setIncubationController(nullptr);
 }
 
 QQmlComponent& ViewEngine::Load(const QString& screen) {

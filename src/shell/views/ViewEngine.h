@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <map>
 
 #include "shell/items/GlyphCache.h"
@@ -17,6 +18,7 @@ class ViewEngine : public QQmlEngine {
 public:
     /// Throws a ContentError when the folder has no views.
     explicit ViewEngine(const QString& contentFolder);
+    ~ViewEngine() override;
 
     /// The engine that made an item.
     static ViewEngine& Of(const QObject& item) { return *static_cast<ViewEngine*>(qmlEngine(&item)); }
@@ -24,6 +26,9 @@ public:
     /// The compiled view of a screen. Throws a ContentError when it is missing or malformed.
     QQmlComponent& Load(const QString& screen);
     QQmlComponent& LoadFile(const QString& file);
+    /// Goes on making the views that are made gradually, for about `milliseconds` of wall time.
+    void Incubate(int milliseconds) { incubation.incubateFor(milliseconds); }
+    bool IsIncubating() const { return incubation.incubatingObjectCount() > 0; }
     /// Every QML file under content/views.
     const QStringList& Files() const { return files; }
 
@@ -40,6 +45,7 @@ private:
     WorldPainter world;
     ImageLibrary images;
     GlyphCache glyphs;
+    QQmlIncubationController incubation;
 };
 
 } // namespace ribbon::shell

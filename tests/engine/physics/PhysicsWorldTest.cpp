@@ -109,6 +109,40 @@ TEST_F(PhysicsWorldTest, WheelsCatchAHardLandingAndDrive) {
     EXPECT_GT(body.Velocity().z, 25);
 }
 
+// A cone on the road rests at no cost while nothing moves near it, and still flies when it is hit or pushed: by a body
+// that rolls into it, by a kinematic one that is moved through it, or by the game itself.
+TEST_F(PhysicsWorldTest, ALooseThingRestsUntilSomethingMovingComesNearOrPushesIt) {
+    enum class Mover { Rolling, Kinematic, Push };
+    for (const Mover mover : {Mover::Rolling, Mover::Kinematic, Mover::Push}) {
+        Node& ground = Ground();
+        Node& cone = Place("cone", {0, 0.42f, 30}, {BoxShape{{0.5f, 0.8f, 0.5f}}});
+        auto& body = cone.Add<RigidBody>(BodySettings{.mass = 5, .friction = 0.8f, .mayRest = true});
+        Node& other = Place("other", {0, 0.6f, 0}, {SphereShape{0.5f}});
+        auto& push = other.Add<RigidBody>(BodySettings{.mass = 50, .isKinematic = mover == Mover::Kinematic});
+        push.useGravity = false;
+        RunFor(3);
+        ASSERT_TRUE(body.IsResting());
+        const Vec3 lying = cone.Position();
+
+        if (mover == Mover::Rolling) push.SetVelocity({0, 0, 20});
+        if (mover == Mover::Push) body.AddImpulse({0, 20, 25});
+        for (int step = 0; step < 100; ++step) {
+            if (mover == Mover::Kinematic) other.SetPosition({0, 0.6f, 0.4f * float(step)});
+            Step(1);
+            // Far from it, the cone lies exactly where it was laid to rest.
+            if (mover != Mover::Push && other.Position().z < 20) {
+                ASSERT_EQ(cone.Position(), lying);
+            }
+        }
+        EXPECT_FALSE(body.IsResting());
+        EXPECT_GT(cone.Position().z, lying.z + 1) << int(mover);
+        ground.Destroy();
+        cone.Destroy();
+        other.Destroy();
+        Step(1);
+    }
+}
+
 TEST_F(PhysicsWorldTest, CastsSeeOnlyRunningCollidersOfTheirLayers) {
     Node& ground = Ground();
     Node& crate = Place("crate", {0, 1, 10}, {BoxShape{}});

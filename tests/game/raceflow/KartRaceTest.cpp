@@ -131,6 +131,16 @@ TEST_F(KartRace, ThePlayersRocketMakesForARivalAheadAndWrecksIt) {
     EXPECT_FALSE(rocket->GetNode().IsActive());
 }
 
+TEST_F(KartRace, ARocketInFlightIsPutAwayWithTheRaceThatIsLeft) {
+    TakeAndFire(SkillType::rocket);
+    Rocket* rocket = FlyingRocket();
+    ASSERT_TRUE(rocket);
+    DataModeGameController::Instance().SetModeGame(ModeGame::Normal);
+    Race().ReInitMap();
+    RunFor(0.1);
+    EXPECT_FALSE(rocket->GetNode().IsActive()) << "it flew on the pieces of a track that is gone";
+}
+
 TEST_F(KartRace, TheShieldStopsTheRocketOfTheRivalBehind) {
     TakeAndFire(SkillType::shield);
     // Rival 4 starts right behind the player's car, in its lane.

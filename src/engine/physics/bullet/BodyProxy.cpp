@@ -12,6 +12,12 @@ namespace {
 constexpr int kBumpStopIterations = 4;
 /// Metres. A kinematic body that moves further in one step has been put somewhere else, and met nothing on the way.
 constexpr float kLongestTravel = 10;
+/// Below these a loose thing lies still, though the contacts under it may never quite settle it.
+constexpr float kStillSpeed = 0.2f; ///< metres a second
+constexpr float kStillSpin = 0.5f;  ///< radians a second
+/// Seconds that a loose thing lies still, with nothing moving near it, before it is laid to rest: long enough for one
+/// that is only beginning to tip over to speed up.
+constexpr float kRestAfter = 1;
 
 } // namespace
 
@@ -47,6 +53,29 @@ void BodyProxy::Stop() {
 
 void BodyProxy::ReadNode() {
     object.setCenterOfMassTransform(ToBullet(body.WorldCenterOfMass(), body.GetNode().Rotation()));
+}
+
+bool BodyProxy::IsStill() const {
+    return glm::length(body.Velocity()) < kStillSpeed && glm::length(body.AngularVelocity()) < kStillSpin;
+}
+
+bool BodyProxy::Stirs() const {
+    if (resting) return false;
+    if (!IsDynamic()) return travel != Vec3(0);
+    return !body.Settings().mayRest || !IsStill();
+}
+
+void BodyProxy::Wake() {
+    resting = false;
+    stillFor = 0;
+}
+
+void BodyProxy::Settle(float seconds) {
+    if (resting || !body.Settings().mayRest || !IsDynamic()) return;
+    stillFor = IsStill() ? stillFor + seconds : 0;
+    if (stillFor < kRestAfter) return;
+    resting = true;
+    Stop();
 }
 
 void BodyProxy::BeginStep(float seconds) {

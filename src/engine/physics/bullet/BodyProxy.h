@@ -24,6 +24,13 @@ struct BodyProxy {
     void Stop();
     void ReadNode();
 
+    /// Whether it wakes the resting things that it comes near: anything moving but a loose thing lying nearly still.
+    bool Stirs() const;
+    /// Back from rest, or kept from it a while longer: something moves near it or it has been pushed.
+    void Wake();
+    /// After a step: counts how long a loose thing has lain nearly still, and lays it to rest once that is long enough.
+    void Settle(float seconds);
+
     /// Everything that changes the velocity before the contacts do: gravity, damping and the wheels.
     void BeginStep(float seconds);
     /// Moves the node by the velocity that the contacts have left.
@@ -36,8 +43,11 @@ struct BodyProxy {
     Vec3 acceleration{0};             ///< metres a second squared, asked for since the last step
     std::optional<Vec3> lastPosition; ///< where the last step left it; none after a jump
     Vec3 travel{0};                   ///< metres that it moved in the last step
+    bool resting = false;             ///< laid to rest: the step passes it by until it is woken
+    float stillFor = 0;               ///< seconds that it has lain nearly still with nothing moving near it
 
 private:
+    bool IsStill() const;
     void RollWheels(float seconds);
     float SecondsToNextSolid(float seconds) const;
 };

@@ -6,9 +6,19 @@ namespace ribbon {
 namespace {
 
 constexpr int kMostSweepSamples = 16;
+/// Metres round a moving thing, beyond how far it went in the last step, within which it wakes what rests.
+constexpr float kWakingReach = 1;
 
 bool CanMeet(const ColliderProxy& a, const ColliderProxy& b) {
     return a.body != b.body && a.collider.IsOn(b.collider.Settings().meets);
+}
+
+bool IsResting(const ColliderProxy& proxy) {
+    return proxy.body && proxy.body->resting;
+}
+
+bool MayRest(const ColliderProxy& proxy) {
+    return proxy.body && proxy.body->body.Settings().mayRest && !proxy.collider.IsTrigger();
 }
 
 bool PassesThrough(const ColliderProxy& a, const ColliderProxy& b) {
@@ -35,12 +45,19 @@ void Simulation::Remove(ColliderProxy& proxy) {
 
 void Simulation::Step(float seconds) {
     tree.Refresh();
-    for (BodyProxy* body : bodies) body->BeginStep(seconds);
+    WakeNearMovers();
+    for (BodyProxy* body : bodies) {
+        if (!body->resting) body->BeginStep(seconds);
+    }
     for (ColliderProxy* proxy : tree.Movable()) {
-        if (proxy->IsDynamic() && !proxy->collider.IsTrigger()) CollideSolids(*proxy);
+        if (proxy->IsDynamic() && !IsResting(*proxy) && !proxy->collider.IsTrigger()) CollideSolids(*proxy);
     }
     solver.Solve(seconds);
-    for (BodyProxy* body : bodies) body->EndStep(seconds);
+    for (BodyProxy* body : bodies) {
+        if (body->resting) continue;
+        body->EndStep(seconds);
+        body->Settle(seconds);
+    }
 
     // Triggers look at the new poses and solids will do so only in the next step, so a trigger that surrounds a body
     // always hears of an obstacle before the body hits it.
@@ -53,10 +70,30 @@ void Simulation::Step(float seconds) {
     touches.Report();
 }
 
+/// A resting thing costs nothing but this look, from each thing that moves, at what lies within its reach.
+void Simulation::WakeNearMovers() {
+    LayerMask restingLayers = 0;
+    for (const ColliderProxy* proxy : tree.Movable()) {
+        if (MayRest(*proxy)) restingLayers |= MaskOf(proxy->collider.GetNode().layer);
+    }
+    if (!restingLayers) return;
+    for (const ColliderProxy* mover : tree.Movable()) {
+        if (!mover->body || mover->collider.IsTrigger() || !mover->body->Stirs()) continue;
+        btDbvtVolume reach = mover->bounds;
+        reach.Expand(btVector3(1, 1, 1) * (kWakingReach + glm::length(mover->body->travel)));
+        for (ColliderProxy* other : tree.Near(reach, restingLayers)) {
+            if (other->body == mover->body || !MayRest(*other)) continue;
+            if (CanMeet(*mover, *other) || CanMeet(*other, *mover)) other->body->Wake();
+        }
+    }
+}
+
 void Simulation::CollideSolids(ColliderProxy& proxy) {
     for (ColliderProxy* other : tree.Near(proxy.bounds, proxy.collider.Settings().meets)) {
-        const bool isTheirTurn = other->IsDynamic() && other->id < proxy.id;
+        const bool isTheirTurn = other->IsDynamic() && !IsResting(*other) && other->id < proxy.id;
         if (isTheirTurn || other->collider.IsTrigger() || !CanMeet(proxy, *other)) continue;
+        // Whatever it touches while resting moves from the next step on.
+        if (IsResting(*other)) other->body->Wake();
         if (PassesThrough(proxy, *other) || PassesThrough(*other, proxy)) {
             if (!other->Overlaps(ConvexOf(proxy), proxy.pose)) continue;
             Record(proxy, *other, {other->ClosestPoint(proxy.collider.Center())});

@@ -26,6 +26,7 @@ public:
     void Step(float seconds);
 
 private:
+    void WakeNearMovers();
     void CollideSolids(ColliderProxy& proxy);
     void SweepTriggers(ColliderProxy& proxy);
     void Record(ColliderProxy& first, ColliderProxy& second, ContactSolver::Contact contact = {});

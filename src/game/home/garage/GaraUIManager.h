@@ -43,6 +43,12 @@ public:
     /// opening would otherwise make in the frame in which it comes in. Nothing is shown and nothing of the player's
     /// changes; that opening fills the cards in again, as of then.
     void MakeAhead();
+    /// A race needs the memory that the hidden view holds; home and the results have it made again, a little in each
+    /// frame, and a tap on the garage before it is whole finishes it at once.
+    void LetViewGo() { ReleaseView(); }
+    void MakeViewAgain() {
+        if (ViewReleased()) MakeViewAhead();
+    }
     /// To the home screen when `isShowHome`; without it, to a race.
     void Close(bool isShowHome);
     /// Gives way to the daily quests, which follow.

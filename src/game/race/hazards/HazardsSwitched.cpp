@@ -31,7 +31,7 @@ void AddCones(const HazardPlace& place, int count, float across) {
         Node& cone = place.root.AddChild("Cone", {across * t, 0.02f, -kConeStep * float(count - i)});
         cone.tag = RaceTag::ObstacleNoDie;
         cone.layer = RaceLayer::Debris;
-        cone.Add<RigidBody>(BodySettings{.mass = kConeMass, .friction = 0.8f});
+        cone.Add<RigidBody>(BodySettings{.mass = kConeMass, .friction = 0.8f, .mayRest = true});
         cone.Add<Collider>(ColliderSettings{.shape = BoxShape{{0.5f, 0.8f, 0.5f}}, .center = {0, 0.4f, 0}});
         art::AddModel(cone, *look);
     }
@@ -105,7 +105,8 @@ void AddGarbage(const HazardPlace& place) {
         Node& bag = parent.AddChild("Bag");
         bag.tag = RaceTag::ObstacleNoDie;
         bag.layer = RaceLayer::Debris;
-        auto& body = bag.Add<RigidBody>(BodySettings{.mass = kBagMass, .friction = 0.9f, .angularDamping = 0.5f});
+        auto& body = bag.Add<RigidBody>(
+            BodySettings{.mass = kBagMass, .friction = 0.9f, .angularDamping = 0.5f, .mayRest = true});
         body.passesThrough = MaskOf(RaceLayer::Rail);
         bag.Add<Collider>(ColliderSettings{.shape = SphereShape{kBagRadius}});
         art::AddModel(bag, *bagLook);

@@ -107,7 +107,8 @@ std::vector<RigidBody*> AddPieces(PropSite& site, const StackSettings& stack) {
                                                                     .friction = 0.7f,
                                                                     .bounciness = 0.15f,
                                                                     .linearDamping = 0.05f,
-                                                                    .angularDamping = 0.3f}));
+                                                                    .angularDamping = 0.3f,
+                                                                    .mayRest = true}));
                 const Vec3 middle = (model->bounds.Center() - Vec3(0, model->bounds.min.y, 0)) * scale;
                 piece.Add<Collider>(ColliderSettings{.shape = BoxShape{size}, .center = middle});
             }

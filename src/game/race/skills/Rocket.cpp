@@ -29,7 +29,7 @@ void Rocket::Init(bool isPlayer, std::string name, const LevelMapControl& track,
                   Vec3 startPosition, float offSet) {
     _name = std::move(name);
     _isPlayer = isPlayer;
-    _levelMapControl = &track;
+    _levelMapControl = track;
     _projectData = projection;
     _offset = offSet;
     _objTarget = {};
@@ -72,6 +72,8 @@ void Rocket::OnDetect(CarController& car) {
 }
 
 void Rocket::FixedUpdate() {
+    // A race left or restarted in mid-flight has replaced the track: the rocket is put away with it.
+    if (!_levelMapControl) return Stop();
     if (_isFollowTarget && _objTarget) {
         const Vec3 from = GetNode().Position();
         // For the middle of the car's body, which stands above its place on the road.

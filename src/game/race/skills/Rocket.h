@@ -50,7 +50,8 @@ private:
     Node& objRocket;
     Ref<Node> _objTarget;
     RoadProjectData _projectData;
-    const LevelMapControl* _levelMapControl = nullptr;
+    /// The track it was fired on; the pieces of `_projectData` are that track's, and go with it.
+    Ref<const LevelMapControl> _levelMapControl;
     Tween _tweenTimeOut;
     Tween speedUp;
     bool _isFollowTarget = false;
