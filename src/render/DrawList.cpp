@@ -66,7 +66,11 @@ void DrawList::Add(const MeshRenderer& renderer, Mat4 model) {
         const float radius = glm::length(glm::mat3(model) * box.Size()) * 0.5f;
         const float pixels = view.PixelsAcross(radius, middle);
         if (pixels < kFewestPixels) continue;
-        if (surface.coarse && pixels < surface.coarseBelow) mesh = &meshes.Get(surface.coarse);
+        if (surface.coarsest && pixels < surface.coarsestBelow) {
+            mesh = &meshes.Get(surface.coarsest);
+        } else if (surface.coarse && pixels < surface.coarseBelow) {
+            mesh = &meshes.Get(surface.coarse);
+        }
         if (surface.material->blend == Blend::Opaque && renderer.tint.a >= 1) {
             // By its far side, so that the wide ground comes after all that stands on it.
             opaque.push_back({mesh, surface.material.get(), model, renderer.tint, middle + radius, farthest});

@@ -89,21 +89,28 @@ TEST_F(RendererTest, LeavesOutWhatCannotBeSeen) {
     EXPECT_EQ(renderer.LastStatistics().surfaces, 3);
 }
 
-TEST_F(RendererTest, DrawsACoarseStandInWhereAMeshSpansFewPixels) {
+TEST_F(RendererTest, DrawsCoarserStandInsWhereAMeshSpansFewerPixels) {
     // A square 1 m wide spans 2 * 0.71 / distance * 32 pixels across its bounds in a picture 64 high at 90 degrees.
     struct Case {
         float distance; ///< metres
         int size;       ///< pixels of the picture
         int triangles;
     };
-    const std::array cases{Case{2, kSize, 2}, Case{10, kSize, 8}, Case{10, kSize * 10, 2}, Case{200, kSize * 10, 8}};
+    // Told apart by their numbers of triangles: 2 for the mesh, 8 for the coarse one, 4 for the coarsest.
+    const std::array cases{Case{2, kSize, 2}, Case{10, kSize, 8}, Case{10, kSize * 10, 2}, Case{100, kSize * 10, 8},
+                           Case{200, kSize * 10, 4}};
     MeshRenderer& square = AddSquare({0, 0, 0}, 1, {});
-    Mesh coarse = *square.surfaces[0].mesh;
-    for (int copy = 1; copy < 4; ++copy) {
-        for (int corner = 0; corner < 6; ++corner) coarse.indices.push_back(coarse.indices[corner]);
-    }
-    square.surfaces[0].coarse = std::make_shared<Mesh>(coarse);
+    const auto copies = [&](int count) {
+        Mesh copied = *square.surfaces[0].mesh;
+        for (int copy = 1; copy < count; ++copy) {
+            for (int corner = 0; corner < 6; ++corner) copied.indices.push_back(copied.indices[corner]);
+        }
+        return std::make_shared<Mesh>(copied);
+    };
+    square.surfaces[0].coarse = copies(4);
     square.surfaces[0].coarseBelow = 10;
+    square.surfaces[0].coarsest = copies(2);
+    square.surfaces[0].coarsestBelow = 3;
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{} m away in {} pixels", test.distance, test.size));
         square.GetNode().SetLocalPosition({0, 0, test.distance});

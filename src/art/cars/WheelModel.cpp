@@ -1,5 +1,7 @@
 #include "art/cars/WheelModel.h"
 
+#include <fmt/format.h>
+
 #include "art/cars/Panels.h"
 #include "engine/data/Resources.h"
 
@@ -18,6 +20,10 @@ constexpr float kDiscShare = 0.7f;    ///< of the rim's radius
 /// to draw than all the rest of the wheel.
 constexpr float kCoarseBelow = 80;
 constexpr int kCoarseSegments = 20;
+/// Pixels across under which ten sides round stray from a circle by half a pixel at most: so are drawn the wheels of
+/// the rivals far ahead, of which a race shows a dozen or more.
+constexpr float kCoarsestBelow = 20;
+constexpr int kCoarsestSegments = 10;
 
 /// Spokes spaced evenly round the hub.
 struct Spokes {
@@ -109,9 +115,9 @@ void AddBrake(Panels& panels, float rimRadius, int segments) {
          {hat, disc, hat}, segments);
 }
 
-/// With its tread blocks, or without for a wheel seen from afar.
-Mesh BuildWheel(const WheelDescription& wheel, bool fine) {
-    const int segments = fine ? kSegments : kCoarseSegments;
+/// With its tread blocks, or without for a wheel seen from afar, round in `segments` sides.
+Mesh BuildWheel(const WheelDescription& wheel, int segments) {
+    const bool fine = segments == kSegments;
     const Coat rubber{Finish::Trim, Color::Hex(0x262830)};
     const float rim = wheel.rimRadius;
     const float wall = Lerp(rim, kWheelRadius, 0.4f);
@@ -140,11 +146,17 @@ Mesh BuildWheel(const WheelDescription& wheel, bool fine) {
 
 Surface LoadWheel(const std::string& path) {
     const auto material = [] { return Material{.shading = Shading::Glossy, .reflectivity = 0.15f, .metallic = 1}; };
-    const auto build = [&](bool fine) {
-        return Content().Cached<Mesh>(path + (fine ? "" : " coarse"),
-                                      [&] { return BuildWheel(Content().Read(path).As<WheelDescription>(), fine); });
+    const auto build = [&](int segments) {
+        return Content().Cached<Mesh>(fmt::format("{} {}", path, segments), [&] {
+            return BuildWheel(Content().Read(path).As<WheelDescription>(), segments);
+        });
     };
-    return {build(true), Content().Cached<Material>("car wheel", material), build(false), kCoarseBelow};
+    return {.mesh = build(kSegments),
+            .material = Content().Cached<Material>("car wheel", material),
+            .coarse = build(kCoarseSegments),
+            .coarseBelow = kCoarseBelow,
+            .coarsest = build(kCoarsestSegments),
+            .coarsestBelow = kCoarsestBelow};
 }
 
 } // namespace ribbon::art

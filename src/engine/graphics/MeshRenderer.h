@@ -14,6 +14,9 @@ struct Surface {
     /// where its finer detail could no longer be told apart. The two should share their bounds.
     std::shared_ptr<const Mesh> coarse;
     float coarseBelow = 0; ///< pixels across
+    /// Coarser still, in place of either where it would span fewer than `coarsestBelow` pixels.
+    std::shared_ptr<const Mesh> coarsest;
+    float coarsestBelow = 0; ///< pixels across
 };
 
 /// Draws surfaces at its node.
