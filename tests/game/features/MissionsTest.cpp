@@ -85,17 +85,11 @@ TEST_F(ModeDayTest, TheAdLiftsTheLockOnceADayAndTheLevelKeepsAModeShut) {
     EXPECT_TRUE(modes.IsBadgeDue(ModeGame::SuperKart, 15));
 }
 
-/// A player at level 12 on the fourth stage.
+/// The special modes' player of `StoreModesPlayer`.
 class MissionsHub : public HomeFixture {
 protected:
     void SetUp() override {
-        stored["FirstOpen"] = int64_t{1};
-        stored["data_special_deal"] = kDealsBought;
-        stored["no_ads"] = int64_t{1};
-        stored["Level"] = int64_t{12};
-        stored["DataMapSave"] = R"({"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})";
-        stored["data_daily_reward_new2"] =
-            R"({"FirstTime": 640302984000000000, "LastTime": 640302984000000000, "IsCollect": true})";
+        StoreModesPlayer();
         Start();
     }
 

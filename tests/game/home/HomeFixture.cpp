@@ -35,6 +35,16 @@ void HomeFixture::Restart() {
     Start();
 }
 
+void HomeFixture::StoreModesPlayer() {
+    stored["FirstOpen"] = int64_t{1};
+    stored["data_special_deal"] = kDealsBought;
+    stored["no_ads"] = int64_t{1};
+    stored["Level"] = int64_t{12};
+    stored["DataMapSave"] = R"({"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})";
+    stored["data_daily_reward_new2"] =
+        R"({"FirstTime": 640302984000000000, "LastTime": 640302984000000000, "IsCollect": true})";
+}
+
 void HomeFixture::SeedOpenedStage(int index) {
     Seed("DataMapSave",
          fmt::format(R"({{"Data": {{"City_Building": {{"CurrentMapIndex": {0}, "OpenedMapIndex": {0}}}}}}})", index));

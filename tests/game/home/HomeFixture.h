@@ -28,6 +28,9 @@ protected:
     void Seed(const std::string& key, PreferenceStore::Value value) { seeds[key] = std::move(value); }
     /// That the campaign's first map has been won up to this stage, from 0, as of the next launch.
     void SeedOpenedStage(int index);
+    /// A player at level 12 on the fourth stage, for whom the special modes are open: no ads, today's login reward
+    /// taken and both deals bought, so that home opens nothing by itself.
+    void StoreModesPlayer();
 
     static HomeUI& Home() { return HomeUI::Instance(); }
     static DataMapManager& Maps() { return DataMapManager::Instance(); }

@@ -1,7 +1,6 @@
 #include "game/features/specialdeals/DealInshopUI.h"
 
 #include "game/core/AudioManager.h"
-#include "game/data/CarDataBaseManager.h"
 #include "game/features/specialdeals/SpecialDealOffer.h"
 #include "game/services/Offers.h"
 #include "game/ui/UIManager.h"
@@ -15,12 +14,7 @@ constexpr float kBeforeReveal = 1; ///< seconds of game time from the purchase t
 
 DealInshopUI::DealInshopUI(Widget& parent, std::string name, SpecialDealName deal)
     : Widget(parent, std::move(name)), specialDealName(deal) {
-    const SpecialDeal& contents = SpecialDeal::Of(deal);
-    const CarDataObject& car = CarDataBaseManager::Instance().Get(contents.idCar);
-    imgCar.SetSource(car.Picture(0, contents.idSkin));
-    txtName.SetText(car.nameObj);
-    txtCash.SetNumber(contents.cash);
-    txtPrice.SetText(contents.price);
+    ShowDealContents(deal, {imgCar, txtName, txtCash, txtPrice});
 }
 
 void DealInshopUI::Buy() {

@@ -1,7 +1,6 @@
 #include "game/features/specialdeals/SpecialDealDailyUI.h"
 
 #include "game/core/AudioManager.h"
-#include "game/data/CarDataBaseManager.h"
 #include "game/features/specialdeals/SpecialDealOffer.h"
 #include "game/home/HomeUI.h"
 #include "game/services/Offers.h"
@@ -16,12 +15,7 @@ constexpr float kBeforeReveal = 1; ///< seconds of game time from the purchase t
 
 SpecialDealDailyUI::SpecialDealDailyUI(const std::string& name, const std::string& templateName, SpecialDealName deal)
     : AnimatedScreen(name, templateName), specialDealName(deal) {
-    const SpecialDeal& contents = SpecialDeal::Of(deal);
-    const CarDataObject& car = CarDataBaseManager::Instance().Get(contents.idCar);
-    imgCar.SetSource(car.Picture(0, contents.idSkin));
-    txtName.SetText(car.nameObj);
-    txtCash.SetNumber(contents.cash);
-    txtPrice.SetText(contents.price);
+    ShowDealContents(deal, {imgCar, txtName, txtCash, txtPrice});
 }
 
 void SpecialDealDailyUI::Appear() {

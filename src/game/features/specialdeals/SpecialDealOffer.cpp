@@ -8,6 +8,15 @@
 
 namespace ribbon {
 
+void ShowDealContents(SpecialDealName deal, const DealContents& view) {
+    const SpecialDeal& contents = SpecialDeal::Of(deal);
+    const CarDataObject& car = CarDataBaseManager::Instance().Get(contents.idCar);
+    view.imgCar.SetSource(car.Picture(0, contents.idSkin));
+    view.txtName.SetText(car.nameObj);
+    view.txtCash.SetNumber(contents.cash);
+    view.txtPrice.SetText(contents.price);
+}
+
 platform::Offer SpecialDealOffer(SpecialDealName deal) {
     const SpecialDeal& contents = SpecialDeal::Of(deal);
     const CarDataObject& car = CarDataBaseManager::Instance().Get(contents.idCar);
