@@ -1,0 +1,97 @@
+// A popup at rest over home shows what lies beneath it from a still picture: the frames look as when all was drawn,
+// home stays shown to the game, and all is drawn again once the popup leaves.
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/Canvas.h"
+#include "playtest/Headless.h"
+#include "playtest/Inspection.h"
+#include "playtest/Interpreter.h"
+#include "playtest/Session.h"
+#include "shell/items/WidgetItem.h"
+
+namespace ribbon {
+namespace {
+
+/// The share of the pixels of two pictures of one size that differ by more than a trace.
+double ShareDiffering(const QImage& one, const QImage& other) {
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            const int most =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            differing += most > 8;
+        }
+    }
+    return double(differing) / (one.width() * one.height());
+}
+
+/// The share of a picture's pixels that are black, as where nothing was drawn.
+double ShareBlack(const QImage& picture) {
+    int black = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) black += qGray(picture.pixel(x, y)) < 4;
+    }
+    return double(black) / (picture.width() * picture.height());
+}
+
+/// How opaque a widget's item is drawn, with all that lies around it.
+double DrawnOpacity(const Widget& widget) {
+    double opacity = 1;
+    for (const QQuickItem* item = shell::WidgetItem::Showing(widget).at(0); item; item = item->parentItem()) {
+        opacity *= item->opacity();
+    }
+    return opacity;
+}
+
+class StillBackdrop : public testing::Test {
+protected:
+    void SetUp() override {
+        playtest::StartHeadless();
+        session.emplace();
+        for (const char* line : {
+                 "set FirstOpen 1",
+                 "set Level 8",
+                 R"(set DataMapSave {"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})",
+                 R"(set data_daily_reward_new2 {"FirstTime": 640302624000000000,)"
+                 R"( "LastTime": 640302624000000000, "IsCollect": true})",
+                 "include launch",
+                 "tap-if-shown LocalAd/btnClose 5",
+                 "until SpecialDeal1UI/btnBuy 15",
+                 "wait 1",
+             }) {
+            Do(line);
+        }
+    }
+
+    void Do(std::string_view line) { playtest::Interpreter(*session, true).Require(line); }
+
+    std::optional<playtest::Session> session;
+};
+
+TEST_F(StillBackdrop, FramesOfAPopupAtRestLookAsWhenAllIsDrawn) {
+    const QImage drawn = session->Window().Grab();
+    // From here on home and the world come from the picture; only the popup's paper and rays move.
+    for (int frame = 0; frame < 3; ++frame) {
+        session->Step();
+        EXPECT_LT(ShareDiffering(session->Window().Grab(), drawn), 0.03) << frame;
+    }
+    // Home is still shown to the game, under the popup.
+    EXPECT_TRUE(playtest::IsShown(*Ui().Find("HomeUI/btnPlay")));
+
+    // Leaving, and gone: home is drawn again, at once and not from the dimmed picture.
+    Do("tap SpecialDeal1UI/btnClose");
+    const QImage leaving = session->Window().Grab();
+    EXPECT_LT(ShareBlack(leaving), 0.05);
+    EXPECT_GT(DrawnOpacity(*Ui().Find("HomeUI/btnPlay")), 0.9);
+    Do("until hidden SpecialDeal1UI");
+    Do("wait 0.5");
+    const QImage home = session->Window().Grab();
+    EXPECT_LT(ShareBlack(home), 0.05);
+    EXPECT_GT(ShareDiffering(home, drawn), 0.5);
+}
+
+} // namespace
+} // namespace ribbon
