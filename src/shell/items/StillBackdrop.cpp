@@ -36,10 +36,17 @@ public:
             picture.reset();
             shared->taken = false;
         }
-        if (picture) return;
+        if (picture || Multisampled()) return;
         picture.emplace(pixels.width(), pixels.height(), 1, render::RenderTarget::Depth::None);
         picture->CopyFromBound(0, 0);
         shared->taken = true;
+    }
+
+    /// A copy cannot be drawn back into a framebuffer of several samples a pixel, so none is made of one.
+    static bool Multisampled() {
+        GLint samples = 0;
+        QOpenGLContext::currentContext()->functions()->glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+        return samples > 0;
     }
 
     StateFlags changedStates() const override { return ScissorState; }
