@@ -16,8 +16,6 @@ View {
     }
     Backdrop { opacity: anim.shown; topColor: "#2D2A9E"; bottomColor: Theme.night }
     Glow { x: parent.width / 2 - width / 2; y: 60; size: 1500; tint: "gold"; opacity: 0.18 * anim.shown }
-    // The ground and its glow stand still: once the shop is in, they are shown from a picture of themselves.
-    StillBackdrop { anchors.fill: parent; held: anim.shown >= 1 && !anim.leaving }
 
     SafeArea {
         id: safe
