@@ -1,5 +1,5 @@
-// A popup at rest over home shows what lies beneath it from a still picture: the frames look as when all was drawn,
-// home stays shown to the game, and all is drawn again once the popup leaves.
+// A popup at rest over home, and the shop's ground, are shown from still pictures: the frames look as when all was
+// drawn, home stays shown to the game, and all is drawn again once they leave.
 
 #include <gmock/gmock.h>
 
@@ -48,6 +48,7 @@ double DrawnOpacity(const Widget& widget) {
 
 class StillBackdrop : public testing::Test {
 protected:
+    /// Home at the shop's level, with today's login reward taken, so that the first special deal's popup comes at once.
     void SetUp() override {
         playtest::StartHeadless();
         session.emplace();
@@ -68,29 +69,52 @@ protected:
 
     void Do(std::string_view line) { playtest::Interpreter(*session, true).Require(line); }
 
+    /// Draws a few frames after the one drawn in full: they may differ only where something moves.
+    void ExpectStill(const QImage& drawn, double moving) {
+        for (int frame = 0; frame < 3; ++frame) {
+            session->Step();
+            EXPECT_LT(ShareDiffering(session->Window().Grab(), drawn), moving) << frame;
+        }
+    }
+
+    /// Leaving by a button, and gone: nothing goes black, and home is drawn again, not from a picture.
+    void ExpectHomeAfterTapping(const std::string& button, const QImage& before) {
+        Do("tap " + button);
+        EXPECT_LT(ShareBlack(session->Window().Grab()), 0.05);
+        Do("until HomeUI/btnPlay");
+        EXPECT_GT(DrawnOpacity(*Ui().Find("HomeUI/btnPlay")), 0.9);
+        Do("wait 0.5");
+        const QImage home = session->Window().Grab();
+        EXPECT_LT(ShareBlack(home), 0.05);
+        EXPECT_GT(ShareDiffering(home, before), 0.5);
+    }
+
     std::optional<playtest::Session> session;
 };
 
-TEST_F(StillBackdrop, FramesOfAPopupAtRestLookAsWhenAllIsDrawn) {
+TEST_F(StillBackdrop, APopupAtRestLooksAsWhenAllBeneathItIsDrawn) {
     const QImage drawn = session->Window().Grab();
-    // From here on home and the world come from the picture; only the popup's paper and rays move.
-    for (int frame = 0; frame < 3; ++frame) {
-        session->Step();
-        EXPECT_LT(ShareDiffering(session->Window().Grab(), drawn), 0.03) << frame;
-    }
+    // Only the popup's paper and rays move.
+    ExpectStill(drawn, 0.03);
     // Home is still shown to the game, under the popup.
     EXPECT_TRUE(playtest::IsShown(*Ui().Find("HomeUI/btnPlay")));
+    ExpectHomeAfterTapping("SpecialDeal1UI/btnClose", drawn);
+}
 
-    // Leaving, and gone: home is drawn again, at once and not from the dimmed picture.
-    Do("tap SpecialDeal1UI/btnClose");
-    const QImage leaving = session->Window().Grab();
-    EXPECT_LT(ShareBlack(leaving), 0.05);
-    EXPECT_GT(DrawnOpacity(*Ui().Find("HomeUI/btnPlay")), 0.9);
-    Do("until hidden SpecialDeal1UI");
+TEST_F(StillBackdrop, TheShopsGroundStaysUnderItsPageAsItScrolls) {
+    for (const char* line :
+         {"tap SpecialDeal1UI/btnClose", "until hidden SpecialDeal1UI", "tap-when-ready HomeUI/objBottom/btnShop",
+          "tap-if-shown LocalAd/btnClose 3", "until UIShop/btnBack", "wait 1"}) {
+        Do(line);
+    }
+    const QImage drawn = session->Window().Grab();
+    ExpectStill(drawn, 0.03);
+    Do("scroll-to UIShop/scroll/trsEnergy/itemShop[0]/btnBuy");
     Do("wait 0.5");
-    const QImage home = session->Window().Grab();
-    EXPECT_LT(ShareBlack(home), 0.05);
-    EXPECT_GT(ShareDiffering(home, drawn), 0.5);
+    const QImage scrolled = session->Window().Grab();
+    EXPECT_LT(ShareBlack(scrolled), 0.05);
+    EXPECT_GT(ShareDiffering(scrolled, drawn), 0.2);
+    ExpectHomeAfterTapping("UIShop/btnBack", drawn);
 }
 
 } // namespace

@@ -98,7 +98,9 @@ StillBackdrop* StillBackdrop::Ready(const QQuickItem& view) {
 void StillBackdrop::StandIn(const StillBackdrop* chosen) {
     for (StillBackdrop* backdrop : Backdrops()) {
         const bool standingIn = backdrop == chosen;
-        if (std::exchange(backdrop->shared->standingIn, standingIn) != standingIn) backdrop->update();
+        if (std::exchange(backdrop->shared->standingIn, standingIn) == standingIn) continue;
+        backdrop->update();
+        emit backdrop->standingInChanged();
     }
 }
 

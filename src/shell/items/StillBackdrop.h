@@ -14,6 +14,8 @@ namespace ribbon::shell {
 class StillBackdrop : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(bool held READ IsHeld WRITE SetHeld NOTIFY heldChanged)
+    /// While its copy stands in, what the view draws before it can be hidden too: the copy covers it.
+    Q_PROPERTY(bool standingIn READ IsStandingIn NOTIFY standingInChanged)
 
 public:
     explicit StillBackdrop(QQuickItem* parent = nullptr);
@@ -21,6 +23,7 @@ public:
 
     bool IsHeld() const { return held; }
     void SetHeld(bool value);
+    bool IsStandingIn() const { return shared->standingIn; }
 
     /// The backdrop in a view that holds its copy and could stand in for what lies beneath the view, if any.
     static StillBackdrop* Ready(const QQuickItem& view);
@@ -35,6 +38,7 @@ public:
 
 signals:
     void heldChanged();
+    void standingInChanged();
 
 private:
     void geometryChange(const QRectF& now, const QRectF& before) override;
