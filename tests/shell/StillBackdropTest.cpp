@@ -13,6 +13,10 @@
 namespace ribbon {
 namespace {
 
+constexpr const char* kDailyRewardTaken =
+    R"(set data_daily_reward_new2 {"FirstTime": 640302624000000000, "LastTime": 640302624000000000, )"
+    R"("IsCollect": true})";
+
 /// The share of the pixels of two pictures of one size that differ by more than a trace.
 double ShareDiffering(const QImage& one, const QImage& other) {
     int differing = 0;
@@ -56,8 +60,7 @@ protected:
                  "set FirstOpen 1",
                  "set Level 8",
                  R"(set DataMapSave {"Data": {"City_Building": {"CurrentMapIndex": 3, "OpenedMapIndex": 3}}})",
-                 R"(set data_daily_reward_new2 {"FirstTime": 640302624000000000,)"
-                 R"( "LastTime": 640302624000000000, "IsCollect": true})",
+                 kDailyRewardTaken,
                  "include launch",
                  "tap-if-shown LocalAd/btnClose 5",
                  "until SpecialDeal1UI/btnBuy 15",

@@ -10,7 +10,9 @@ namespace ribbon::shell {
 /// Drawn anew, they cost a popup frame more than the popup itself does, while under the shade no one sees them
 /// move. So once the popup has come to rest, the window is copied as drawing reaches this item, the shade included,
 /// and from the next frame that copy stands in for all of it: the presenter leaves the world and the views beneath
-/// undrawn. As soon as the popup moves again, or the window changes size, the copy goes and all is drawn as before.
+/// undrawn, and the view hides what it drew before the item while `standingIn` is true. A page can do the same over
+/// a ground of its own that stands still. As soon as the view moves again, or the window changes size, the copy goes
+/// and all is drawn as before.
 class StillBackdrop : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(bool held READ IsHeld WRITE SetHeld NOTIFY heldChanged)
