@@ -26,17 +26,16 @@ public:
 
     void render(const RenderState* /*state*/) override {
         QOpenGLContext::currentContext()->functions()->glDisable(GL_SCISSOR_TEST);
-        if (shared->standingIn) {
-            if (picture) picture->CopyToBound(0, 0);
-            return;
-        }
-        if (!held || pixels.isEmpty()) return;
-        // A copy of a window of another size is of no use.
+        // A copy of a window of another size is of no use: from the next frame all is drawn, and then copied anew.
         if (picture && (picture->Width() != pixels.width() || picture->Height() != pixels.height())) {
             picture.reset();
             shared->taken = false;
         }
-        if (picture || Multisampled()) return;
+        if (shared->standingIn) {
+            if (picture) picture->CopyToBound(0, 0);
+            return;
+        }
+        if (!held || picture || pixels.isEmpty() || Multisampled()) return;
         picture.emplace(pixels.width(), pixels.height(), 1, render::RenderTarget::Depth::None);
         picture->CopyFromBound(0, 0);
         shared->taken = true;
