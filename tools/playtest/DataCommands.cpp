@@ -164,9 +164,11 @@ std::optional<double> AsNumber(const Answer& value) {
     return read.is_number() ? std::optional(read.get<double>()) : std::nullopt;
 }
 
-/// Whether one wanted change holds: "+N" or "-N" is added to what was there, anything else is the value now.
+/// Whether one wanted change holds: "+N" or "-N" is added to what was there, "*" is any value, such as a time, and
+/// anything else is the value now.
 bool Holds(const Answer& before, const Answer& after, const Answer& change) {
     const std::string written = change.is_string() ? change.get<std::string>() : "";
+    if (written == "*") return true;
     if (!written.starts_with('+') && !written.starts_with('-')) return Matches(after, change);
     const std::optional<double> delta = ParseNumber<double>(std::string_view(written).substr(1));
     if (!delta) throw UsageError(written + " is no change of a number");
