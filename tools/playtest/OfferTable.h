@@ -14,7 +14,8 @@
 //     asks TEXT            what the store's sheet describes
 //     declined COMMAND     what the player does after declining, before the store is looked at; `taken COMMAND` so
 //     gives PATH CHANGE    a change of the store when taken: KEY or KEY/MEMBER/..., "+N" and "-N" adding to a number;
-//                          or "*" for any value; `counts PATH CHANGE` the same for a tally or a time, which are no goods
+//                          or "*" for any value; `counts PATH CHANGE` the same for a tally or a time, which are no
+//                          goods
 //     logs NAME {PARAMS}   an event logged once when taken, never when declined
 //     free PATH SHOWN      the tap that must land at the end, and what it shows when it does
 
