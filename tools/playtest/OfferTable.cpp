@@ -8,6 +8,8 @@
 namespace ribbon::playtest {
 namespace {
 
+constexpr const char* kAdReport = "ad_status"; ///< the event of a rewarded ad watched or an interstitial asked for
+
 struct Row {
     std::vector<ScriptLine> reach, shows, asks, declined, taken, logs;
     ScriptLine button;
@@ -104,6 +106,12 @@ void ExpectLogged(std::vector<ScriptLine>& script, const Row& row, int times) {
     for (const ScriptLine& event : row.logs) {
         script.push_back({fmt::format("expect events-since-mark {} {}", times, event.text), event.number});
     }
+    // A rewarded ad is reported only where the row says so, and then once, by the row's own placement.
+    const bool reportsAd = std::ranges::any_of(
+        row.logs, [](const ScriptLine& event) { return event.text.starts_with(kAdReport + std::string(" ")); });
+    script.push_back(
+        {fmt::format(R"(expect events-since-mark {} {} {{"ad_type": 1}})", reportsAd ? times : 0, kAdReport),
+         row.button.number});
 }
 
 } // namespace
@@ -123,6 +131,8 @@ std::vector<ScriptLine> OfferRowScript(const std::filesystem::path& table, const
     // The item's own button, tapped again, is the next tap after the decline; it lands if the offer comes once more.
     AskAndAnswer(script, row, true);
     Append(script, row.taken);
+    // Goods that fly to the bar may be paid as they land: a second payment would come by then.
+    script.push_back({"wait 1", row.button.number});
     script.push_back({"expect changes " + row.gives.dump(), row.givesAt ? row.givesAt : row.button.number});
     ExpectLogged(script, row, 1);
 

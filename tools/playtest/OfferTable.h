@@ -16,7 +16,8 @@
 //     gives PATH CHANGE    a change of the store when taken: KEY or KEY/MEMBER/..., "+N" and "-N" adding to a number;
 //                          or "*" for any value; `counts PATH CHANGE` the same for a tally or a time, which are no
 //                          goods
-//     logs NAME {PARAMS}   an event logged once when taken, never when declined
+//     logs NAME {PARAMS}   an event logged once when taken, never when declined; a row that logs no "ad_status" must
+//                          report no rewarded ad at all
 //     free PATH SHOWN      the tap that must land at the end, and what it shows when it does
 
 #include <filesystem>
