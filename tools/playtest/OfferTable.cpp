@@ -134,6 +134,8 @@ std::vector<ScriptLine> OfferRowScript(const std::filesystem::path& table, const
     // Goods that fly to the bar may be paid as they land: a second payment would come by then.
     script.push_back({"wait 1", row.button.number});
     script.push_back({"expect changes " + row.gives.dump(), row.givesAt ? row.givesAt : row.button.number});
+    // Whatever removes the ads takes the banner away with them at once.
+    if (row.gives.value("no_ads", Answer()) == 1) script.push_back({"expect hidden LocalBanner", row.givesAt});
     ExpectLogged(script, row, 1);
 
     script.push_back({"until " + row.free.text + " 5", row.free.number});
