@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kAdReport = "ad_status"; ///< the event of a rewarded ad watched or an interstitial asked for
 
 struct Row {
-    std::vector<ScriptLine> reach, shows, asks, declined, taken, logs;
+    std::vector<ScriptLine> reach, shows, asks, taken, logs;
     ScriptLine button;
     bool ad = false;
     Answer gives = Answer::object();
@@ -39,8 +39,6 @@ void Read(Row& row, const std::string& field, Arguments arguments, int number) {
         row.ad = field == "ad";
     } else if (field == "asks") {
         row.asks.push_back(line("expect contains LocalOffer/txtDescription " + arguments.Rest()));
-    } else if (field == "declined") {
-        row.declined.push_back(line(arguments.Rest()));
     } else if (field == "taken") {
         row.taken.push_back(line(arguments.Rest()));
     } else if (field == "gives" || field == "counts") {
@@ -124,7 +122,6 @@ std::vector<ScriptLine> OfferRowScript(const std::filesystem::path& table, const
     script.push_back({"mark", row.button.number});
 
     AskAndAnswer(script, row, false);
-    Append(script, row.declined);
     script.push_back({"expect changes", row.button.number});
     ExpectLogged(script, row, 0);
 

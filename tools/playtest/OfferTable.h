@@ -12,7 +12,7 @@
 //     shows PATH TEXT      what the item shows of its goods, before it is tapped
 //     offer PATH           the button that asks the store; `ad PATH` the one that asks for a rewarded ad
 //     asks TEXT            what the store's sheet describes
-//     declined COMMAND     what the player does after declining, before the store is looked at; `taken COMMAND` so
+//     taken COMMAND        what the player does after taking, before the store is looked at
 //     gives PATH CHANGE    a change of the store when taken: KEY or KEY/MEMBER/..., "+N" and "-N" adding to a number;
 //                          or "*" for any value; `counts PATH CHANGE` the same for a tally or a time, which are no
 //                          goods
