@@ -6,6 +6,9 @@ namespace ribbon {
 namespace {
 
 constexpr size_t kStepsPerReach = 24;
+constexpr size_t kReachesPerGroup = 16;
+/// Metres by which a group must lie beyond what it is measured against to be passed by, far above any rounding.
+constexpr float kGroupSlack = 0.01f;
 
 /// The Catmull-Rom curve from point `index` to the next. Beyond its ends the line is taken to run straight on.
 Vec3 CurveAt(const std::vector<SplinePoint>& points, size_t index, float t) {
@@ -71,6 +74,17 @@ void Spline::MeasureReaches() {
             bounds.Include(samples[i].position);
         reaches.push_back({bounds.Center(), glm::length(bounds.Size()) / 2});
     }
+    reachGroups.clear();
+    for (size_t first = 0; first < reaches.size(); first += kReachesPerGroup) {
+        const size_t end = std::min(first + kReachesPerGroup, reaches.size());
+        Bounds bounds;
+        for (size_t i = first; i < end; ++i) bounds.Include(reaches[i].center);
+        Reach group{bounds.Center(), 0};
+        for (size_t i = first; i < end; ++i) {
+            group.radius = std::max(group.radius, glm::distance(group.center, reaches[i].center) + reaches[i].radius);
+        }
+        reachGroups.push_back(group);
+    }
 }
 
 double Spline::Travel(double from, float distance) const {
@@ -126,11 +140,33 @@ size_t Spline::NearestStep(Vec3 position) const {
     const auto squaredDistance = [&](const Reach& reach) {
         return glm::dot(position - reach.center, position - reach.center);
     };
-    const size_t likeliest = std::ranges::min_element(reaches, {}, squaredDistance) - reaches.begin();
+    // How much nearer than its middle any step or middle of a group's reaches can lie.
+    const auto groupBeyond = [&](size_t group) {
+        return glm::distance(position, reachGroups[group].center) - reachGroups[group].radius - kGroupSlack;
+    };
+    const auto groupEnd = [&](size_t group) { return std::min((group + 1) * kReachesPerGroup, reaches.size()); };
+
+    // The first of the reaches whose middle is nearest; a group whose every middle lies further is passed by.
+    size_t likeliest = 0;
+    float likeliestSquared = kInfinity;
+    for (size_t group = 0; group < reachGroups.size(); ++group) {
+        const float beyond = groupBeyond(group);
+        if (beyond > 0 && beyond * beyond > likeliestSquared) continue;
+        for (size_t i = group * kReachesPerGroup; i < groupEnd(group); ++i) {
+            if (const float squared = squaredDistance(reaches[i]); squared < likeliestSquared) {
+                likeliestSquared = squared;
+                likeliest = i;
+            }
+        }
+    }
     search(likeliest);
-    for (size_t i = 0; i < reaches.size(); ++i) {
-        const float limit = best + reaches[i].radius;
-        if (i != likeliest && squaredDistance(reaches[i]) < limit * limit) search(i);
+    // A group none of whose steps can be as near as the nearest so far holds no reach that would be searched.
+    for (size_t group = 0; group < reachGroups.size(); ++group) {
+        if (groupBeyond(group) >= best) continue;
+        for (size_t i = group * kReachesPerGroup; i < groupEnd(group); ++i) {
+            const float limit = best + reaches[i].radius;
+            if (i != likeliest && squaredDistance(reaches[i]) < limit * limit) search(i);
+        }
     }
     return nearest;
 }

@@ -55,7 +55,8 @@ public:
     const Bounds& Extent() const { return extent; }
 
 private:
-    /// A ball round a run of steps, by which a projection skips nearly all of the line.
+    /// A ball round a run of steps, by which a projection skips nearly all of the line; and one round a run of those
+    /// balls, by which it skips most of them on a line kilometres long.
     struct Reach {
         Vec3 center;
         float radius;
@@ -70,6 +71,7 @@ private:
     int subdivisions = 8;
     std::vector<SplineSample> samples;
     std::vector<Reach> reaches;
+    std::vector<Reach> reachGroups; ///< each holds `kReachesPerGroup` reaches and their steps
     Bounds extent;
     float length = 0;
 };

@@ -17,6 +17,8 @@ namespace {
 constexpr float kSmallestScale = 0.01f;
 /// Triangles in each run of a long mesh that rays meet: a road's 16 rows.
 constexpr size_t kRayRunTriangles = 32;
+/// Runs in each stretch: half a kilometre of road.
+constexpr size_t kRayStretchRuns = 16;
 /// Metres round the box of a triangle, so that rounding never keeps a ray from a triangle that it meets.
 constexpr float kTriangleBoxSlack = 0.001f;
 /// Bullet counts a ray as meeting a triangle that it passes this share of the triangle's doubled area, divided by an
@@ -122,6 +124,11 @@ void ColliderProxy::PlaceRuns() {
         run.bounds = triangleBounds[run.first];
         for (size_t i = run.first + 1; i < run.end; ++i) Merge(run.bounds, triangleBounds[i], run.bounds);
     }
+    for (TriangleRun& stretch : rayStretches) {
+        stretch.bounds = rayRuns[stretch.first].bounds;
+        for (size_t i = stretch.first + 1; i < stretch.end; ++i)
+            Merge(stretch.bounds, rayRuns[i].bounds, stretch.bounds);
+    }
 }
 
 void ColliderProxy::BuildShape() {
@@ -131,6 +138,7 @@ void ColliderProxy::BuildShape() {
         triangles = TrianglesOf(*mesh->mesh);
         shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
         rayRuns.clear();
+        rayStretches.clear();
         rayOrder.clear();
         const size_t count = mesh->mesh->indices.size() / 3;
         if (count > 2 * kRayRunTriangles) {
@@ -144,6 +152,9 @@ void ColliderProxy::BuildShape() {
         triangleBounds.assign(rayOrder.size(), btDbvtVolume::FromMM(origin, origin));
         for (size_t first = 0; first < rayOrder.size(); first += kRayRunTriangles) {
             rayRuns.push_back({triangleBounds[first], first, std::min(first + kRayRunTriangles, rayOrder.size())});
+        }
+        for (size_t first = 0; first < rayRuns.size(); first += kRayStretchRuns) {
+            rayStretches.push_back({triangleBounds[0], first, std::min(first + kRayStretchRuns, rayRuns.size())});
         }
     } else if (const auto* sphere = std::get_if<SphereShape>(&form)) {
         shape = std::make_unique<btSphereShape>(sphere->radius * std::max({stretch.x, stretch.y, stretch.z}));
