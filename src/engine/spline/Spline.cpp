@@ -65,6 +65,11 @@ void Spline::Resample() {
 }
 
 void Spline::MeasureReaches() {
+    steps.clear();
+    for (size_t i = 0; i + 1 < samples.size(); ++i) {
+        const Vec3 along = samples[i + 1].position - samples[i].position;
+        steps.push_back({samples[i].position, along, std::max(glm::dot(along, along), 1e-12f)});
+    }
     reaches.clear();
     extent = {};
     for (const SplineSample& sample : samples) extent.Include(sample.position);
@@ -126,9 +131,9 @@ size_t Spline::NearestStep(Vec3 position) const {
         const size_t end = std::min((reach + 1) * kStepsPerReach, samples.size() - 1);
         float bestSquared = best * best;
         for (size_t i = reach * kStepsPerReach; i < end; ++i) {
-            const Vec3 along = samples[i + 1].position - samples[i].position;
-            const Vec3 away = position - samples[i].position;
-            const Vec3 miss = away - along * Clamp01(glm::dot(away, along) / std::max(glm::dot(along, along), 1e-12f));
+            const Step& step = steps[i];
+            const Vec3 away = position - step.from;
+            const Vec3 miss = away - step.along * Clamp01(glm::dot(away, step.along) / step.lengthSquared);
             if (const float squared = glm::dot(miss, miss); squared < bestSquared) {
                 bestSquared = squared;
                 nearest = i;

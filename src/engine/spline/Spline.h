@@ -61,6 +61,12 @@ private:
         Vec3 center;
         float radius;
     };
+    /// From a sample to the next, kept side by side for the search of the nearest.
+    struct Step {
+        Vec3 from;
+        Vec3 along;
+        float lengthSquared; ///< of `along`, never quite 0
+    };
 
     void Resample();
     void MeasureReaches();
@@ -70,6 +76,7 @@ private:
     std::vector<SplinePoint> points;
     int subdivisions = 8;
     std::vector<SplineSample> samples;
+    std::vector<Step> steps; ///< one fewer than the samples
     std::vector<Reach> reaches;
     std::vector<Reach> reachGroups; ///< each holds `kReachesPerGroup` reaches and their steps
     Bounds extent;

@@ -105,13 +105,9 @@ void ColliderProxy::Follow() {
 }
 
 void ColliderProxy::PlaceRuns() {
-    const Mesh& mesh = *std::get<MeshShape>(collider.Settings().shape).mesh;
     for (size_t i = 0; i < triangleBounds.size(); ++i) {
         btVector3 corners[3];
-        const size_t triangle = static_cast<size_t>(rayOrder[i]);
-        for (int k = 0; k < 3; ++k) {
-            corners[k] = pose * ToBullet(mesh.vertices[mesh.indices[3 * triangle + k]].position);
-        }
+        for (int k = 0; k < 3; ++k) corners[k] = pose * rayCorners[i][k];
         const btScalar doubledArea = (corners[1] - corners[0]).cross(corners[2] - corners[0]).length();
         const btScalar shortest = std::sqrt(std::min(
             {corners[0].distance2(corners[1]), corners[1].distance2(corners[2]), corners[2].distance2(corners[0])}));
@@ -140,6 +136,7 @@ void ColliderProxy::BuildShape() {
         rayRuns.clear();
         rayStretches.clear();
         rayOrder.clear();
+        rayCorners.clear();
         const size_t count = mesh->mesh->indices.size() / 3;
         if (count > 2 * kRayRunTriangles) {
             // The tree's nodes lie in the order of its walk, 2 n - 1 of them over n triangles.
@@ -147,6 +144,12 @@ void ColliderProxy::BuildShape() {
             for (int i = 0; i < static_cast<int>(2 * count - 1); ++i) {
                 if (nodes[i].isLeafNode()) rayOrder.push_back(nodes[i].getTriangleIndex());
             }
+        }
+        const auto corner = [&](int triangle, int k) {
+            return ToBullet(mesh->mesh->vertices[mesh->mesh->indices[3 * static_cast<size_t>(triangle) + k]].position);
+        };
+        for (const int triangle : rayOrder) {
+            rayCorners.push_back({corner(triangle, 0), corner(triangle, 1), corner(triangle, 2)});
         }
         const btVector3 origin(0, 0, 0);
         triangleBounds.assign(rayOrder.size(), btDbvtVolume::FromMM(origin, origin));
@@ -190,11 +193,6 @@ bool ColliderProxy::Overlaps(const btConvexShape& other, const btTransform& othe
     const btDbvtVolume near = BoundsOf(other, overlap.pose);
     static_cast<const btConcaveShape&>(*shape).processAllTriangles(&overlap, near.Mins(), near.Maxs());
     return overlap.found;
-}
-
-void ColliderProxy::GetTriangle(size_t index, btVector3 (&corners)[3]) const {
-    const Mesh& mesh = *std::get<MeshShape>(collider.Settings().shape).mesh;
-    for (int k = 0; k < 3; ++k) corners[k] = ToBullet(mesh.vertices[mesh.indices[3 * index + k]].position);
 }
 
 Vec3 ColliderProxy::ClosestPoint(Vec3 point) const {

@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -42,8 +43,6 @@ struct ColliderProxy {
 
     bool Overlaps(const btConvexShape& other, const btTransform& otherPose) const;
     Vec3 ClosestPoint(Vec3 point) const;
-    /// The corners of a triangle of its mesh, in the mesh's frame, as Bullet reads them.
-    void GetTriangle(size_t index, btVector3 (&corners)[3]) const;
 
     Collider& collider;
     BodyProxy* body = nullptr;
@@ -54,6 +53,8 @@ struct ColliderProxy {
     /// The triangles of a long mesh in the order in which Bullet's tree gives them, which settles which of two equally
     /// near ones a ray meets, and the box of each at the collider's pose.
     std::vector<int> rayOrder;
+    /// The corners of each triangle along `rayOrder`, in the mesh's frame as Bullet reads them, side by side.
+    std::vector<std::array<btVector3, 3>> rayCorners;
     std::vector<btDbvtVolume> triangleBounds;
     btTransform pose;
     btDbvtVolume bounds;

@@ -93,7 +93,7 @@ std::optional<RayMeeting> MeetRuns(const ColliderProxy& proxy, const btTransform
             if (!Intersect(run.bounds, reach)) continue;
             for (size_t i = run.first; i < run.end; ++i) {
                 if (!Intersect(proxy.triangleBounds[i], reach)) continue;
-                proxy.GetTriangle(static_cast<size_t>(proxy.rayOrder[i]), corners);
+                std::ranges::copy(proxy.rayCorners[i], corners);
                 nearest.processTriangle(corners, 0, proxy.rayOrder[i]);
             }
         }
