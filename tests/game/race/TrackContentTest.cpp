@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "engine/data/Resources.h"
 #include "engine/physics/Collider.h"
@@ -366,6 +369,21 @@ TEST_F(TrackContent, TheCampaignsTracksAreRacesOfHalfAMinuteToAMinuteAndAHalf) {
         EXPECT_LE(distance / (150 / 3.6f) + 1.6f, 70) << path << ": too long at 150 km/h";
         EXPECT_GE(track.map->inCreaseSpeedRoadBoxes.size(), 5u) << path << ": too few speed pads";
         EXPECT_TRUE(track.map->itemCoinMachine) << path << ": no lucky coin";
+    }
+}
+
+// A stage is known by its start and its finish as much as by its road, so no two raced tracks of one world share
+// both; a file that names neither takes its theme's own.
+TEST_F(TrackContent, NoTwoRacedTracksOfAWorldStartAndEndUnderTheSameModels) {
+    std::set<std::string> raced = CampaignTracks();
+    for (const std::string& path : Content().List("Tracks/Kart")) raced.insert(path);
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> seen; // theme, gantry, arch: the track
+    for (const std::string& path : raced) {
+        const auto found = std::ranges::find(tracks, path, &Track::path);
+        ASSERT_NE(found, tracks.end()) << path << " is named but not made";
+        const TrackFile& file = found->art->file;
+        const auto [at, added] = seen.emplace(std::tuple(file.theme, file.gantry, file.arch), path);
+        EXPECT_TRUE(added) << path << " starts and ends as " << at->second << " does";
     }
 }
 
