@@ -7,7 +7,7 @@ uniform vec2 focus; // the middle of the oval, from -1 to 1 each way
 
 out vec2 place;
 #ifdef STREAK
-out float reach;
+out float stride; // a third of the streak, as a share of the way to the vanishing point
 #endif
 
 const float kOuterRadius = 3.0;
@@ -19,6 +19,6 @@ void main() {
     gl_Position = vec4(corner, 0.0, 1.0);
     place = corner * 0.5 + 0.5;
 #ifdef STREAK
-    reach = position.z * (kOuterRadius - 1.0) * kLongestStreak * blur.x;
+    stride = position.z * (kOuterRadius - 1.0) * kLongestStreak * blur.x / 3.0;
 #endif
 }

@@ -1,6 +1,8 @@
+// In software rendering every instruction here is paid again for each pixel drawn, so what can be worked out once
+// for a draw is: the fog's colour comes already times the coverage, and light of its own only to what gives it.
 uniform sampler2D pattern;
 uniform vec3 emissive;
-uniform vec3 fogColor;
+uniform vec3 fogTint;   // the fog's colour, times the coverage
 uniform float coverage; // 0 for a surface that only adds light
 
 in vec4 shade;
@@ -81,11 +83,13 @@ void main() {
 #ifdef GLOSSY
     color = polish(color, ownColor * texel.rgb);
 #endif
+#ifdef EMISSIVE
     color.rgb += emissive;
+#endif
 
 #ifdef FOGGED
     float thickness = clamp(fog, 0.0, 1.0);
-    color.rgb = mix(color.rgb, fogColor * coverage, thickness * (2.0 - thickness) * 0.5 + thickness * 0.5);
+    color.rgb = mix(color.rgb, fogTint, thickness * (1.5 - 0.5 * thickness));
 #endif
 #ifdef BLENDED
     pixel = vec4(color.rgb, coverage) * color.a;

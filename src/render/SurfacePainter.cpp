@@ -22,7 +22,6 @@ void SetView(const Program& program, const View& view) {
     program.Set("groundLight", environment.groundLight.Rgb());
     program.Set("zenith", environment.zenith.Rgb());
     program.Set("horizon", environment.horizon.Rgb());
-    program.Set("fogColor", environment.fogColor.Rgb());
     program.Set("fogRange", Vec2(environment.fogStart, 1 / (environment.fogEnd - environment.fogStart)));
     program.Set("surroundingsPicture", 1);
 }
@@ -38,7 +37,9 @@ void SetItem(const Program& program, const DrawItem& item, const View& view) {
     program.Set("uvOffset", TextureOffset(material, view.time));
     program.Set("gloss", Vec2(material.reflectivity, material.metallic));
     program.Set("reflectionOffset", material.reflectionOffset);
-    program.Set("coverage", material.blend == Blend::Additive ? 0.f : 1.f);
+    const float coverage = material.blend == Blend::Additive ? 0.f : 1.f;
+    program.Set("coverage", coverage);
+    program.Set("fogTint", view.environment.fogColor.Rgb() * coverage);
 }
 
 } // namespace
@@ -81,7 +82,7 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const View& view, boo
 }
 
 const Program& SurfacePainter::ProgramFor(const Material& material, bool blended, bool fogged) {
-    const std::array<std::pair<std::string_view, bool>, 7> switches{{
+    const std::array<std::pair<std::string_view, bool>, 8> switches{{
         {"LIT", material.shading == Shading::Lit},
         {"GLOSSY", material.shading == Shading::Glossy},
         {"TEXTURED", material.texture != nullptr},
@@ -89,6 +90,7 @@ const Program& SurfacePainter::ProgramFor(const Material& material, bool blended
         {"BLENDED", blended},
         {"FOGGED", fogged},
         {"REFLECTED", Reflects(material)},
+        {"EMISSIVE", material.emissive.Rgb() != Vec3(0)},
     }};
     unsigned key = 0;
     for (const auto& [name, on] : switches) key = key * 2 + on;

@@ -415,5 +415,22 @@ TEST_F(RendererTest, BlurStreaksTheEdgesAndLeavesTheCarSharp) {
     }
 }
 
+// A surface's light of its own is added to its colour; what only adds light sinks into the fog with distance, adding
+// nothing at all once the fog is thick, rather than adding the fog's colour.
+TEST_F(RendererTest, LightOfItsOwnShowsAndWhatOnlyAddsLightAddsNothingInThickFog) {
+    const Color gray{0.4f, 0.4f, 0.4f};
+    stage.environment.fog = true;
+    stage.environment.fogColor = gray;
+    stage.environment.fogStart = 1;
+    stage.environment.fogEnd = 2;
+    AddSquare({0, 0, 10}, 40, {.color = kBlue});
+    AddSquare({-3, 0, 5}, 4, {.blend = Blend::Additive, .color = kRed});
+    AddSquare({0, 0, 0.8f}, 0.3f, {.color = Color::Hex(0), .emissive = kRed});
+    Take();
+    EXPECT_THAT(Pixel(56, 8), Shows(gray));
+    EXPECT_THAT(Pixel(10, 32), Shows(gray)) << "the added light is lost in the fog";
+    EXPECT_THAT(Pixel(32, 32), Shows(kRed)) << "a black surface shines by its own light";
+}
+
 } // namespace
 } // namespace ribbon
