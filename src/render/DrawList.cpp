@@ -73,9 +73,9 @@ void DrawList::Add(const MeshRenderer& renderer, Mat4 model) {
         }
         if (surface.material->blend == Blend::Opaque && renderer.tint.a >= 1) {
             // By its far side, so that the wide ground comes after all that stands on it.
-            opaque.push_back({mesh, surface.material.get(), model, renderer.tint, middle + radius, farthest});
+            opaque.push_back({mesh, surface.material.get(), model, renderer.tint, middle + radius, farthest, nearest});
         } else {
-            blended.push_back({mesh, surface.material.get(), model, renderer.tint, middle, farthest});
+            blended.push_back({mesh, surface.material.get(), model, renderer.tint, middle, farthest, nearest});
         }
     }
 }

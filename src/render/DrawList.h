@@ -20,6 +20,7 @@ struct DrawItem {
     Color tint;
     float distance = 0; ///< from the eye, metres
     float farthest = 0; ///< that any of it may lie from the eye, metres
+    float nearest = 0;  ///< that any of it lies from the eye, metres; 0 round the eye
 };
 
 struct PlacedEffect {

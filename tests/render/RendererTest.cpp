@@ -346,6 +346,29 @@ TEST_F(RendererTest, AViewWhoseThingsOnlyStirIsStillCopied) {
     EXPECT_FALSE(renderer.LastStatistics().copied);
 }
 
+// A shift of a few millimetres is far under a pixel forty metres away, though not two metres away. It is measured from
+// the frame whose picture is kept, so a slow creep is drawn again once it adds up.
+TEST_F(RendererTest, AFarThingMayCreepFurtherThanANearOneBeforeTheViewIsDrawnAgain) {
+    struct Case {
+        float distance; ///< metres
+        std::vector<bool> copies;
+    };
+    MeshRenderer& square = AddSquare({0, 0, 0}, 8, {.color = kRed});
+    render::RenderTarget target(kSize, kSize);
+    for (const Case& test : std::vector<Case>{{40, {false, false, true, true, false}}, {2, {false, false, false}}}) {
+        SCOPED_TRACE(test.distance);
+        std::vector<bool> copies;
+        for (size_t frame = 0; frame < test.copies.size(); ++frame) {
+            // Still for the first two frames, then 1.5 mm further in each.
+            const float shift = static_cast<float>(std::max<int>(0, static_cast<int>(frame) - 1)) * 1.5e-3f;
+            square.GetNode().SetLocalPosition({0, 0, test.distance + shift});
+            renderer.Draw(camera, target);
+            copies.push_back(renderer.LastStatistics().copied);
+        }
+        EXPECT_EQ(copies, test.copies);
+    }
+}
+
 // A mesh out of sight is uploaded all the same, so one may come while a still view is copied and nothing is drawn.
 // What shares the context (Qt resets it after every world it is given) then unbinds the index buffer: from the mesh's
 // own vertex array if the renderer left it bound, and the mesh, once in sight, has its indices read from address 0.
