@@ -41,7 +41,10 @@ Presenter::Presenter(QQuickWindow& window, const std::string& contentFolder)
     stage.setParentItem(window.contentItem());
     stage.setTransformOrigin(QQuickItem::TopLeft);
     connect(&window, &QQuickWindow::beforeRenderPassRecording, this, &Presenter::DrawWorld);
-    connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] { engine.Images().NewFrame(); });
+    connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] {
+        engine.Images().NewFrame();
+        ArrangeWorldCovers();
+    });
     // After the shown pictures have taken their share.
     connect(&window, &QQuickWindow::afterSynchronizing, this, &Presenter::PrepareHiddenPictures);
     connect(&window, &QQuickWindow::sceneGraphInvalidated, this, [this] { engine.World().Release(); });
@@ -123,8 +126,17 @@ void Presenter::SyncViews() {
     for (const auto& view : views) view->RefreshPlaces();
 }
 
+bool Presenter::DrawsWorld() const {
+    return running && Camera::Main() && !Ui().HidesWorld();
+}
+
+void Presenter::ArrangeWorldCovers() {
+    const std::optional<QColor> around = DrawsWorld() ? engine.World().ColorAround(*Camera::Main()) : std::nullopt;
+    WorldCover::ArrangeOver(window, engine.GetDisplay().AreaInPixels(), around);
+}
+
 void Presenter::DrawWorld() {
-    if (!running || !Camera::Main() || Ui().HidesWorld()) return;
+    if (!DrawsWorld()) return;
     const std::clock_t began = std::clock();
     window.beginExternalCommands();
     const QRect area = engine.GetDisplay().AreaInPixels();
