@@ -16,6 +16,7 @@
 #include "shell/items/OutlinedText.h"
 #include "shell/items/WidgetItem.h"
 #include "shell/items/WorldCover.h"
+#include "shell/views/WorldPainter.h"
 #include "support/Harness.h"
 
 namespace ribbon {
@@ -280,6 +281,39 @@ TEST_F(BridgeTest, TheWorldIsDrawnOnlyWhereNoSolidBandCoversItWhole) {
         ASSERT_TRUE(made) << component.errorString().toStdString();
         static_cast<QQuickItem*>(made.get())->setParentItem(&view);
         EXPECT_EQ(shell::WorldCover::SeenPart(*view.window(), area), QRect(0, c.top, 540, c.bottom - c.top));
+    }
+}
+
+// A band of the colour that the world clears to is left to that clear where the world is not drawn; one of another
+// colour, or over a world smoothed elsewhere and copied in, paints itself. Either way the band shows its colour.
+TEST_F(BridgeTest, ABandShowsItsColourWhetherItOrTheWorldPaintsIt) {
+    struct Case {
+        uint32_t rgb;
+        bool smoothed;
+    };
+    constexpr uint32_t kClear = 0x1B2250;
+    Page& page = Open();
+    QQuickItem& view = *ItemOf(page.txtTitle).parentItem();
+    auto& camera = Scenes().Kept().Add<Stage>("Stage").GetNode().AddChild("Camera").Add<Camera>();
+    ASSERT_EQ(Camera::Main(), &camera);
+    camera.background = Camera::Background::Solid;
+    camera.backgroundColor = Color::Hex(kClear);
+    shell::WorldPainter& world = session->Window().GetPresenter().Views().World();
+    for (const Case c : {Case{kClear, false}, Case{0x304860, false}, Case{kClear, true}}) {
+        SCOPED_TRACE(fmt::format("{:06X}{}", c.rgb, c.smoothed ? ", smoothed" : ""));
+        world.alwaysAntialias = c.smoothed;
+        QQmlComponent component(&session->Window().GetPresenter().Views());
+        component.setData(fmt::format("import QtQuick\nimport Ribbon\nWorldCover {{ y: 1400; z: -1; width: 1080; "
+                                      "height: 520; color: '#{:06X}' }}",
+                                      c.rgb)
+                              .c_str(),
+                          {});
+        const std::unique_ptr<QObject> made(component.create());
+        ASSERT_TRUE(made) << component.errorString().toStdString();
+        static_cast<QQuickItem*>(made.get())->setParentItem(&view);
+        Do("wait 0.05");
+        const QImage frame = session->Window().Grab();
+        for (const int y : {701, 830, 959}) EXPECT_EQ(frame.pixel(400, y) & 0xFFFFFF, c.rgb) << "row " << y;
     }
 }
 

@@ -9,8 +9,8 @@ View {
 
     readonly property real arrival: anim.entering ? Theme.outCubic(anim.progress) : anim.leaving ? 1 - anim.progress : 1
     // Where the tab bar and the lower panels begin, as shares of the height, so that the car above them keeps its
-    // place on any screen.
-    readonly property real tabsTop: height * 0.515
+    // place on any screen. The tabs begin on a whole pixel, so that their picture is not smudged across two.
+    readonly property real tabsTop: Math.round(height * 0.515 * Display.pixelScale) / Display.pixelScale
     readonly property real upgradeTop: height * 0.5
     // During a transform the car has the whole screen.
     readonly property bool showing: props.show === true
@@ -75,18 +75,22 @@ View {
             transform: Translate { y: /^appear/.test(topAnim.phase) ? -80 * (1 - Theme.outBack(topAnim.progress)) : 0 }
 
             Animator { id: topAnim }
-            IconButton { name: "btnBack"; x: 30; y: 12; size: 124; icon: "arrow_left"; tone: "dark" }
-            NativeAd { name: "../nativeAd"; x: 176; y: 12; width: 560; height: 124 }
-            Button {
-                name: "btnMoreCoin"
-                anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 12 }
-                width: 300
-                height: 124
-                tone: "ad"
-                icon: "ad"
-                label: "+100"
+            Still {
+                anchors.fill: parent
 
-                Icon { source: "cash"; size: 62 }
+                IconButton { name: "btnBack"; x: 30; y: 12; size: 124; icon: "arrow_left"; tone: "dark" }
+                NativeAd { name: "../nativeAd"; x: 176; y: 12; width: 560; height: 124 }
+                Button {
+                    name: "btnMoreCoin"
+                    anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 12 }
+                    width: 300
+                    height: 124
+                    tone: "ad"
+                    icon: "ad"
+                    label: "+100"
+
+                    Icon { source: "cash"; size: 62 }
+                }
             }
         }
 
@@ -96,52 +100,75 @@ View {
             anchors.fill: parent
             opacity: root.arrival
 
-            Label { name: "txtNameCar"; x: 34; y: 158; width: 560; size: 66; align: Text.AlignLeft; golden: true }
-            Stars { name: "uIStar"; x: 34; y: 244; size: 50 }
-            Row {
-                x: 31
+            Still {
+                x: 20
+                y: 150
+                width: 600
+                height: 160
+
+                Label { name: "txtNameCar"; x: 14; y: 8; width: 560; size: 66; align: Text.AlignLeft; golden: true }
+                Stars { name: "uIStar"; x: 14; y: 94; size: 50 }
+            }
+            Still {
+                x: 20
+                y: (titleItem.visible ? root.upgradeTop - 96 : root.tabsTop) - safe.y - 148
+                width: stats.width + 32
+                height: 130
                 opacity: root.showing ? 0 : 1
-                y: (titleItem.visible ? root.upgradeTop - 96 : root.tabsTop) - safe.y - 138
-                spacing: 14
 
-                Repeater {
-                    model: [["txtHanding", "sliderHanding", "HANDLING", "ad"], ["txtSpeed", "sliderSpeed", "SPEED", "main"],
-                            ["txtAcceleration", "sliderAcceleration", "ACCEL", "premium"]]
+                Row {
+                    id: stats
+                    x: 11
+                    y: 10
+                    spacing: 14
 
-                    Item {
-                        required property var modelData
-                        width: 330
-                        height: 110
+                    Repeater {
+                        model: [["txtHanding", "sliderHanding", "HANDLING", "ad"], ["txtSpeed", "sliderSpeed", "SPEED", "main"],
+                                ["txtAcceleration", "sliderAcceleration", "ACCEL", "premium"]]
 
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 22
-                            color: Theme.alpha(Theme.night, 0.6)
-                            border { width: 3; color: Theme.alpha(Theme.edge, 0.5) }
-                            transform: Lean { height: 110 }
+                        Item {
+                            required property var modelData
+                            width: 330
+                            height: 110
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 22
+                                color: Theme.alpha(Theme.night, 0.6)
+                                border { width: 3; color: Theme.alpha(Theme.edge, 0.5) }
+                                transform: Lean { height: 110 }
+                            }
+                            Label { x: 24; y: 8; width: 190; text: parent.modelData[2]; size: 32; color: Theme.pale; align: Text.AlignLeft; body: true }
+                            Label { name: parent.modelData[0]; x: 196; y: 4; width: 110; size: 44; align: Text.AlignRight }
+                            Bar { name: parent.modelData[1]; x: 22; y: 62; width: 286; height: 30; tone: parent.modelData[3] }
                         }
-                        Label { x: 24; y: 8; width: 190; text: parent.modelData[2]; size: 32; color: Theme.pale; align: Text.AlignLeft; body: true }
-                        Label { name: parent.modelData[0]; x: 196; y: 4; width: 110; size: 44; align: Text.AlignRight }
-                        Bar { name: parent.modelData[1]; x: 22; y: 62; width: 286; height: 30; tone: parent.modelData[3] }
                     }
                 }
             }
         }
 
         // What the preview can do
-        Column {
-            anchors { right: parent.right; rightMargin: 30; top: parent.top; topMargin: 164 }
-            spacing: 18
+        Still {
+            anchors { right: parent.right; rightMargin: 10; top: parent.top; topMargin: 150 }
+            width: 340
+            height: actions.height + 30
             opacity: root.arrival
 
-            Button { name: "objUpgradeLevel"; width: 300; height: 112; tone: "violet"; icon: "star"; size: 40; Label { name: "txtLevelButton"; size: 40 } }
-            Button { name: "btnReset"; width: 300; height: 112; tone: "plain"; icon: "restart"; label: "MY CAR"; size: 40 }
-            Widget {
-                name: "objLevelSuggestCar"
-                width: 300
-                height: 90
+            Column {
+                id: actions
+                x: 20
+                y: 14
+                spacing: 18
 
-                Tag { anchors.centerIn: parent; text: "LEVEL 3"; tone: "main"; size: 40 }
+                Button { name: "objUpgradeLevel"; width: 300; height: 112; tone: "violet"; icon: "star"; size: 40; Label { name: "txtLevelButton"; size: 40 } }
+                Button { name: "btnReset"; width: 300; height: 112; tone: "plain"; icon: "restart"; label: "MY CAR"; size: 40 }
+                Widget {
+                    name: "objLevelSuggestCar"
+                    width: 300
+                    height: 90
+
+                    Tag { anchors.centerIn: parent; text: "LEVEL 3"; tone: "main"; size: 40 }
+                }
             }
         }
 
@@ -212,23 +239,33 @@ View {
             height: 150
             opacity: root.arrival
 
-            Rectangle {
-                x: (tabs.props.marker ?? 0) * 200 - 6
-                y: -8
-                width: 198
-                height: 166
-                radius: Theme.radius + 6
-                color: Theme.alpha(Theme.yellow, 0.25)
-                border { width: 6; color: Theme.yellow }
-                transform: Lean { height: 166 }
-            }
-            Row {
-                spacing: 14
+            // With room for the lit tab, which stands taller, and for the lean.
+            Still {
+                x: -40
+                y: -40
+                width: tabs.width + 80
+                height: tabs.height + 60
 
-                Tab { name: "btnCar"; width: 186; height: 150; icon: "car"; label: "CAR"; selected: tabs.current === 0 }
-                Tab { name: "btnSkin"; width: 186; height: 150; icon: "skin"; label: "PAINT"; selected: tabs.current === 1 }
-                Tab { name: "btnWheel"; width: 186; height: 150; icon: "wheel"; label: "WHEELS"; selected: tabs.current === 2 }
-                Tab { name: "btnNeon"; width: 186; height: 150; icon: "neon"; label: "NEON"; selected: tabs.current === 3 }
+                Rectangle {
+                    x: 40 + (tabs.props.marker ?? 0) * 200 - 6
+                    y: 40 - 8
+                    width: 198
+                    height: 166
+                    radius: Theme.radius + 6
+                    color: Theme.alpha(Theme.yellow, 0.25)
+                    border { width: 6; color: Theme.yellow }
+                    transform: Lean { height: 166 }
+                }
+                Row {
+                    x: 40
+                    y: 40
+                    spacing: 14
+
+                    Tab { name: "btnCar"; width: 186; height: 150; icon: "car"; label: "CAR"; selected: tabs.current === 0 }
+                    Tab { name: "btnSkin"; width: 186; height: 150; icon: "skin"; label: "PAINT"; selected: tabs.current === 1 }
+                    Tab { name: "btnWheel"; width: 186; height: 150; icon: "wheel"; label: "WHEELS"; selected: tabs.current === 2 }
+                    Tab { name: "btnNeon"; width: 186; height: 150; icon: "neon"; label: "NEON"; selected: tabs.current === 3 }
+                }
             }
         }
         Widget {

@@ -9,8 +9,8 @@ namespace ribbon::shell {
 namespace {
 
 /// Every cover that exists, in whichever window: few, and looked through once a frame.
-std::vector<const WorldCover*>& Covers() {
-    static std::vector<const WorldCover*> covers;
+std::vector<WorldCover*>& Covers() {
+    static std::vector<WorldCover*> covers;
     return covers;
 }
 
@@ -51,6 +51,24 @@ QRect WorldCover::SeenPart(const QQuickWindow& window, QRect area) {
     return QRect(area.left(), top, area.width(), std::max(0, bottom - top));
 }
 
+void WorldCover::ArrangeOver(const QQuickWindow& window, QRect area, std::optional<QColor> cleared) {
+    const QRect seen = SeenPart(window, area);
+    const qreal scale = window.effectiveDevicePixelRatio();
+    for (WorldCover* cover : Covers()) {
+        if (cover->window() != &window) continue;
+        std::optional<QRectF> painted;
+        // Where the world is drawn at all, rows outside its seen part hold its clear already; rows that it reaches
+        // only in part are drawn by it, and painted over as before.
+        if (cleared && !seen.isEmpty() && cleared->rgba() == cover->color.rgba() && cover->Hidden()) {
+            const QRectF rows(area.left() / scale, seen.top() / scale, area.width() / scale, seen.height() / scale);
+            painted = cover->boundingRect().intersected(cover->mapRectFromScene(rows));
+        }
+        if (painted == cover->painted) continue;
+        cover->painted = painted;
+        cover->update();
+    }
+}
+
 void WorldCover::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     update();
@@ -59,7 +77,7 @@ void WorldCover::geometryChange(const QRectF& now, const QRectF& before) {
 QSGNode* WorldCover::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     auto* node = static_cast<QSGRectangleNode*>(old);
     if (!node) node = window()->createRectangleNode();
-    node->setRect(boundingRect());
+    node->setRect(painted.value_or(boundingRect()));
     node->setColor(color);
     return node;
 }

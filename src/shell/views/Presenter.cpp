@@ -42,7 +42,10 @@ Presenter::Presenter(QQuickWindow& window, const std::string& contentFolder)
     stage.setParentItem(window.contentItem());
     stage.setTransformOrigin(QQuickItem::TopLeft);
     connect(&window, &QQuickWindow::beforeRenderPassRecording, this, &Presenter::DrawWorld);
-    connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] { engine.Images().NewFrame(); });
+    connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] {
+        engine.Images().NewFrame();
+        ArrangeWorldCovers();
+    });
     // After the shown pictures have taken their share.
     connect(&window, &QQuickWindow::afterSynchronizing, this, &Presenter::PrepareHiddenPictures);
     connect(&window, &QQuickWindow::sceneGraphInvalidated, this, [this] { engine.World().Release(); });
@@ -130,8 +133,17 @@ void Presenter::SyncViews() {
     for (const auto& view : views) view->RefreshPlaces();
 }
 
+bool Presenter::DrawsWorld() const {
+    return running && Camera::Main() && !Ui().HidesWorld() && !worldStilled;
+}
+
+void Presenter::ArrangeWorldCovers() {
+    const std::optional<QColor> around = DrawsWorld() ? engine.World().ColorAround(*Camera::Main()) : std::nullopt;
+    WorldCover::ArrangeOver(window, engine.GetDisplay().AreaInPixels(), around);
+}
+
 void Presenter::DrawWorld() {
-    if (!running || !Camera::Main() || Ui().HidesWorld() || worldStilled) return;
+    if (!DrawsWorld()) return;
     const std::clock_t began = std::clock();
     window.beginExternalCommands();
     const QRect area = engine.GetDisplay().AreaInPixels();

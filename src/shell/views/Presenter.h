@@ -42,6 +42,9 @@ private:
     void FitWindow();
     void SyncViews();
     ScreenView* ViewOf(const Screen& screen) const;
+    bool DrawsWorld() const;
+    /// Before the views are synchronised with what they draw: bands that hide the world paint only what it leaves.
+    void ArrangeWorldCovers();
     void DrawWorld();
     /// With what a frame leaves of its share of pictures, those of views that are hidden under another are made.
     void PrepareHiddenPictures();

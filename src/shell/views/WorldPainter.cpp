@@ -3,6 +3,7 @@
 #include <QOpenGLContext>
 #include <QQuickOpenGLUtils>
 
+#include "engine/graphics/Camera.h"
 #include "render/Driver.h"
 #include "render/Renderer.h"
 
@@ -39,6 +40,14 @@ void WorldPainter::DrawUnderViews(const Camera& camera, QRect pixels, QRect seen
         GetRenderer().Draw(camera, area, part);
         RestoreQtState();
     }
+}
+
+std::optional<QColor> WorldPainter::ColorAround(const Camera& camera) const {
+    // Before the first frame it is not yet known whether it will be smoothed.
+    if (!renderer || alwaysAntialias || renderer->antialiasing) return std::nullopt;
+    if (camera.background != Camera::Background::Solid) return std::nullopt;
+    const Color& color = camera.backgroundColor;
+    return QColor::fromRgbF(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
 }
 
 void WorldPainter::Draw(const Camera& camera, render::RenderTarget& target) {

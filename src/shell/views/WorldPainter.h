@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <memory>
+#include <optional>
 
 namespace ribbon {
 class Camera;
@@ -23,6 +25,9 @@ public:
     /// Into an area of the framebuffer that Qt has bound, before Qt draws the views, filling only the part of it that
     /// they leave in sight. Both count rows from the top.
     void DrawUnderViews(const Camera& camera, QRect pixels, QRect seen);
+    /// The one colour that `DrawUnderViews` leaves all over its area beyond the part that is seen, when it leaves one:
+    /// the camera's solid background, unless the world is smoothed elsewhere and only its seen part copied in.
+    std::optional<QColor> ColorAround(const Camera& camera) const;
     void Draw(const Camera& camera, render::RenderTarget& target);
     /// Null when the picture studio has no such subject, or before there is a context.
     QImage TakePicture(const std::string& subject, QSize pixels);
