@@ -56,7 +56,7 @@ Widget {
                 bob: 8
                 running: !card.locked && card.visible
 
-                // The car its chests may hold, and the mode's own sign over it
+                // What the mode is raced in, and the mode's own sign over it
                 Icon { name: "imgCar"; anchors.fill: parent }
                 Icon { anchors { left: parent.left; top: parent.top } source: card.hero; size: parent.width * 0.4; rotation: -10 }
             }

@@ -37,23 +37,29 @@ View {
                     steers: true
                     pressedScale: 0.9
 
-                    Rectangle {
+                    // The socket changes only when the slot fills or empties: one picture, not three layers
+                    // blended over one another every frame.
+                    Still {
                         anchors.fill: parent
-                        radius: width / 2
-                        border { width: Theme.outline + 2; color: Theme.ink }
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: slot.full ? Theme.tones.premium.top : Theme.alpha(Theme.tones.dark.top, 0.8) }
-                            GradientStop { position: 1; color: slot.full ? Theme.tones.premium.bottom : Theme.alpha(Theme.tones.dark.bottom, 0.8) }
-                        }
 
                         Rectangle {
-                            anchors { fill: parent; margins: 12 }
+                            anchors.fill: parent
                             radius: width / 2
-                            color: "transparent"
-                            border { width: 5; color: slot.full ? "#8CFFFFFF" : "#40FFFFFF" }
+                            border { width: Theme.outline + 2; color: Theme.ink }
+                            gradient: Gradient {
+                                GradientStop { position: 0; color: slot.full ? Theme.tones.premium.top : Theme.alpha(Theme.tones.dark.top, 0.8) }
+                                GradientStop { position: 1; color: slot.full ? Theme.tones.premium.bottom : Theme.alpha(Theme.tones.dark.bottom, 0.8) }
+                            }
+
+                            Rectangle {
+                                anchors { fill: parent; margins: 12 }
+                                radius: width / 2
+                                color: "transparent"
+                                border { width: 5; color: slot.full ? "#8CFFFFFF" : "#40FFFFFF" }
+                            }
                         }
+                        Icon { anchors.centerIn: parent; size: 120; source: "item_box"; opacity: 0.35; visible: !slot.full }
                     }
-                    Icon { anchors.centerIn: parent; size: 120; source: "item_box"; opacity: slot.full ? 0 : 0.35 }
                     Widget {
                         id: icons
                         name: "listImgSkill"
@@ -172,17 +178,22 @@ View {
                         opacity: notice.shown
                         transform: Translate { x: (Theme.outCubic(notice.shown) - 1) * 200 }
 
-                        Plate { anchors.fill: parent; tone: "dark"; lip: 8 }
-                        Icon { name: "imgAvatar"; x: 16; anchors.verticalCenter: parent.verticalCenter; size: 76 }
-                        Label {
-                            name: "txtName"
-                            anchors { left: parent.left; leftMargin: 106; right: parent.right; rightMargin: 110; verticalCenter: parent.verticalCenter }
-                            size: 38
-                            body: true
-                            align: Text.AlignLeft
+                        // The notice slides and fades as a whole, so it is drawn from one picture.
+                        Still {
+                            anchors.fill: parent
+
+                            Plate { anchors.fill: parent; tone: "dark"; lip: 8 }
+                            Icon { name: "imgAvatar"; x: 16; anchors.verticalCenter: parent.verticalCenter; size: 76 }
+                            Label {
+                                name: "txtName"
+                                anchors { left: parent.left; leftMargin: 106; right: parent.right; rightMargin: 110; verticalCenter: parent.verticalCenter }
+                                size: 38
+                                body: true
+                                align: Text.AlignLeft
+                            }
+                            Widget { name: "objFreeze"; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } width: 80; height: 80; Icon { anchors.fill: parent; source: "freeze" } }
+                            Widget { name: "objRocket"; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } width: 80; height: 80; Icon { anchors.fill: parent; source: "rocket" } }
                         }
-                        Widget { name: "objFreeze"; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } width: 80; height: 80; Icon { anchors.fill: parent; source: "freeze" } }
-                        Widget { name: "objRocket"; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } width: 80; height: 80; Icon { anchors.fill: parent; source: "rocket" } }
                     }
                 }
             }

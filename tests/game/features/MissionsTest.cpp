@@ -4,12 +4,17 @@
 
 #include <gmock/gmock.h>
 
+#include "game/cars/CarRender.h"
+#include "game/data/CarDataBaseManager.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataModeGameController.h"
+#include "game/data/Rewards.h"
+#include "game/features/chests/DataChestReward.h"
 #include "game/features/energy/EnergySystem.h"
 #include "game/features/missions/UIMission.h"
 #include "game/features/missions/UIPopupMission.h"
 #include "game/home/HomeFixture.h"
+#include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
 #include "support/Harness.h"
@@ -165,6 +170,30 @@ TEST_F(MissionsHub, PlayInTheSpecialLayoutStartsThePreparedRunForNoEnergy) {
         EXPECT_EQ(normalRaces, 0);
         EXPECT_TRUE(isRun());
     }
+}
+
+// A card's picture is what its mode is raced in: for the kart mode, the player's own car as the race dresses it, taken
+// up from the garage, not a car from the chests.
+TEST_F(MissionsHub, TheKartCardShowsTheCarThatTheKartRaceIsRacedIn) {
+    Seed("Level", int64_t{16});
+    Seed("data_car", R"({"IndexSelectCar": 3, "Data": {"3": {"IsUnlock": true, "Level": 2}}})");
+    Seed("data_skin", R"({"IndexSelectSkin": 7, "Data": {"7": {"IsUnlock": true}}})");
+    Seed("data_wheel", R"({"IndexSelectWheel": 2, "Data": {"2": {"IsUnlock": true}}})");
+    Restart();
+    OpenHub();
+    const auto picture = [](const std::string& card) {
+        return Ui().Find("UIMission/card" + card + "/imgCar")->Get<std::string>("source");
+    };
+    const std::string kart = picture("SuperKart");
+    EXPECT_EQ(kart, "picture:car/3/2/7/2");
+    EXPECT_EQ(picture("DestroyTank"), RewardPicture(*DataChestReward::Instance().GetCar(ModeGame::DestroyTank)));
+
+    Tap("UIMission/cardSuperKart/btnPlay");
+    Tap("UIPopupMission/panelSuperKart/btnStart");
+    ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIMission>(); }));
+    ASSERT_TRUE(GameManager::Instance().IsKartRun());
+    const CarRender::Dress& raced = GameManager::Instance().Player().GetNode().Find<CarRender>()->shown;
+    EXPECT_EQ(kart, CarDataBaseManager::Instance().Get(raced.body).Picture(raced.level, raced.skin, raced.wheel));
 }
 
 // Back from the hub over a special run that waits behind home gives the run up: the normal mode, a normal race and

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include "game/core/AudioManager.h"
+#include "game/data/CarDataBaseManager.h"
+#include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/DataLevelManager.h"
+#include "game/data/DataWheelManager.h"
 #include "game/data/Rewards.h"
 #include "game/features/chests/DataChestReward.h"
 #include "game/features/missions/UIPopupMission.h"
@@ -33,9 +36,23 @@ void MissionCard::Init() {
     btnAdsReset.SetActive(day == ModeDay::DoneAdReset);
     objLock.SetActive(day == ModeDay::Locked);
     txtLevel.SetText(fmt::format("Level {}", Modes().LevelUnlock(mode)));
+    const std::string racer = RacerPicture();
+    imgCar.SetActive(!racer.empty());
+    if (!racer.empty()) imgCar.SetSource(racer);
+}
+
+std::string MissionCard::RacerPicture() const {
+    // A kart race is raced in the player's own car, dressed as it stands in the garage.
+    if (mode == ModeGame::SuperKart) {
+        const CarDataBaseManager& cars = CarDataBaseManager::Instance();
+        const int idCar = cars.data.indexSelectCar;
+        return cars.Get(idCar).Picture(cars.StateOf(idCar).level,
+                                       CarSkinDatabaseManager::Instance().data.indexSelectSkin,
+                                       DataWheelManager::Instance().data.indexSelectWheel);
+    }
+    // The tank's chests hold the tank itself.
     const RewardItem* car = DataChestReward::Instance().GetCar(mode);
-    imgCar.SetActive(car != nullptr);
-    if (car) imgCar.SetSource(RewardPicture(*car));
+    return car ? RewardPicture(*car) : "";
 }
 
 void MissionCard::OnClickPlay() {

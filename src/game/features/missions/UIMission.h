@@ -18,13 +18,15 @@ public:
     ModeGame Mode() const { return mode; }
 
 private:
+    /// What the mode is raced in, as a picture source; empty when there is nothing to show.
+    std::string RacerPicture() const;
     void OnClickPlay();
     void OnClickAdsReset();
 
     ModeGame mode;
     Button btnPlay{*this, "btnPlay", [this] { OnClickPlay(); }};
     Button btnAdsReset{*this, "btnAdsReset", [this] { OnClickAdsReset(); }};
-    Image imgCar{*this, "imgCar"}; ///< the car that the mode's chests may hold
+    Image imgCar{*this, "imgCar"}; ///< what the mode is raced in
     Group objDone{*this, "objDone"};
     Group objLock{*this, "objLock"};
     Text txtLevel{objLock, "txtLevel"};
