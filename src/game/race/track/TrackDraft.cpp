@@ -6,10 +6,6 @@ namespace ribbon {
 namespace {
 
 constexpr int kRowsPerRun = 60; ///< about 120 m of road, drawn or left out together
-/// Metres from the road's middle beyond which scenery that is always drawn is batched apart, so that what stands
-/// nearer, such as the blocks along a street, can hide it whole. What has a coarse stand-in is cheap enough from afar
-/// to spare the memory of more batches.
-constexpr float kFarSide = 50;
 
 uint64_t SeedOf(const std::string& text) {
     uint64_t seed = 1469598103934665603u; // FNV-1a
@@ -44,11 +40,7 @@ void TrackDraft::Place(const std::shared_ptr<const art::Model>& model, const Pla
     const int run = RunAt(distance);
     const SplineSample road = art.layout.Level(distance);
     const float across = glm::dot(placed.position - road.position, glm::cross(kUp, road.forward));
-    const float out = std::abs(across);
-    const Side side = out < plan.Edge()                            ? Side::Road
-                      : out > kFarSide && detail == Detail::Always ? (across < 0 ? Side::FarLeft : Side::FarRight)
-                      : across < 0                                 ? Side::Left
-                                                                   : Side::Right;
+    const Side side = std::abs(across) < plan.Edge() ? Side::Road : across < 0 ? Side::Left : Side::Right;
     Batch(run, detail, side).Add(model->parts.front().surfaces, placed.Pose());
     occluders[Index(run, detail, side)].Add(model->occluders, placed.Pose());
     if (detail != Detail::Coarse) Batch(run, Detail::Small, side).Add(model->parts.front().details, placed.Pose());
@@ -79,10 +71,7 @@ void TrackDraft::Finish() {
                     {name, take(batches[index]), drawDistance, drawFrom,
                      solids.IsEmpty() ? nullptr : std::make_shared<const Occluders>(std::move(solids))});
             };
-            // What stands far out is drawn however far away, as it was when it shared the batches of the road
-            // beside it: the fog leaves a shape beyond its end standing in the fog's colour against the sky.
-            const bool farOut = Side(s) == Side::FarLeft || Side(s) == Side::FarRight;
-            add("Always", Detail::Always, farOut ? kInfinity : far);
+            add("Always", Detail::Always, far);
             add("Fine", Detail::Fine, kFineRange);
             add("Coarse", Detail::Coarse, far, kFineRange);
             add("Small", Detail::Small, std::min(far, art::kDetailDistance));

@@ -22,10 +22,10 @@ enum class Detail {
 };
 
 /// Where a shape stands across the road. Scenery is batched by side, so that what lies beside the camera, out of
-/// its narrow portrait view, is left out; and what stands far out apart from what is near, which often hides it.
-enum class Side { Road, Left, Right, FarLeft, FarRight };
+/// its narrow portrait view, is left out.
+enum class Side { Road, Left, Right };
 inline constexpr int kDetails = 4;
-inline constexpr int kSides = 5;
+inline constexpr int kSides = 3;
 
 /// A track's art while it is being made: the plan of what stands where, and the batches of each length of road.
 struct TrackDraft {
