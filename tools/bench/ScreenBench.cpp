@@ -92,6 +92,10 @@ void TimeScreens(const std::filesystem::path& script, std::map<std::string, Open
 
 } // namespace
 
+std::string Unshown(const std::string& screen) {
+    return ShownScreens().contains(screen) ? "" : screen + " is not shown";
+}
+
 void DrawFrames(benchmark::State& state, const std::string& script, const std::function<std::string()>& check) {
     Session session;
     Interpreter interpreter(session, false);
