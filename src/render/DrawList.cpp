@@ -1,8 +1,10 @@
 #include "render/DrawList.h"
+#include <cstdio>
 
 #include "engine/graphics/Stage.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/scene/Node.h"
+#include "render/OcclusionMap.h"
 
 namespace ribbon::render {
 namespace {
@@ -27,6 +29,7 @@ float DistanceTo(const Bounds& box, const Mat4& model, Vec3 point) {
 
 DrawList::DrawList(const View& view, MeshCache& meshes) : view(view), meshes(meshes) {
     Visit(*view.stage, view.stage->DrawMatrix(view.stepFraction));
+    Cull();
 
     // A decal lies over its surface and so hides it; drawn first, it spares the shading of what it covers.
     std::ranges::stable_sort(opaque, {}, [](const DrawItem& d) { return std::pair(!d.material->decal, d.distance); });
@@ -44,8 +47,36 @@ void DrawList::Visit(const Node& node, const Mat4& model) {
         if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) Add(*effect, model);
     }
     for (const auto& child : node.Children()) {
-        if (child->IsActive() && !child->Find<Stage>()) Visit(*child, model * child->LocalDrawMatrix(view.stepFraction));
+        if (child->IsActive() && !child->Find<Stage>())
+            Visit(*child, model * child->LocalDrawMatrix(view.stepFraction));
     }
+}
+
+void DrawList::Cull() {
+    if (occluders.empty()) return;
+    OcclusionMap map(view);
+    for (const PlacedOccluders& placed : occluders) map.Add(*placed.occluders, placed.model);
+    const auto hidden = [&](const DrawItem& item) { return map.Hides(item.mesh->GetBounds(), item.model); };
+    const size_t before = opaque.size() + blended.size();
+    long tris = 0;
+    if (std::getenv("RIBBON_DRAWSTATS"))
+        for (auto& d : opaque)
+            if (hidden(d)) tris += d.mesh->TriangleCount();
+    if (std::getenv("RIBBON_DRAWSTATS"))
+        for (auto& d : opaque)
+            if (!hidden(d) && d.distance > 250) {
+                const Bounds& b = d.mesh->GetBounds();
+                Vec3 sz = b.Size();
+                Vec3 c = b.Center();
+                Vec4 clip = view.eyeToClip * Vec4(c - view.eye, 1);
+                fprintf(stderr, "FAR d=%.0f tris=%d size=%.0f,%.0f,%.0f at ndc %.2f,%.2f\n", d.distance,
+                        d.mesh->TriangleCount(), sz.x, sz.y, sz.z, clip.x / clip.w, clip.y / clip.w);
+            }
+    std::erase_if(opaque, hidden);
+    std::erase_if(blended, hidden);
+    if (std::getenv("RIBBON_DRAWSTATS"))
+        fprintf(stderr, "CULL %zu solids, %zu of %zu items, %ld tris\n", occluders.size(),
+                before - opaque.size() - blended.size(), before, tris);
 }
 
 void DrawList::Add(const MeshRenderer& renderer, Mat4 model) {
@@ -53,13 +84,19 @@ void DrawList::Add(const MeshRenderer& renderer, Mat4 model) {
     if (renderer.facesCamera) {
         for (int i = 0; i < 3; ++i) model[i] = Vec4(view.axes[i] * glm::length(Vec3(model[i])), 0);
     }
+    // Its solids hide what is behind them only where all that holds them is drawn: a surface that is out of view or
+    // too small to draw holds none that is in view.
+    bool solid = renderer.occluders && renderer.tint.a >= 1;
     for (const Surface& surface : renderer.surfaces) {
         if (!surface.mesh || !surface.material) continue;
         const GpuMesh* mesh = &meshes.Get(surface.mesh);
         const Bounds& box = mesh->GetBounds();
         if (box.IsEmpty() || !view.Sees(box, model)) continue;
         const float nearest = DistanceTo(box, model, view.eye);
-        if (nearest > renderer.drawDistance || nearest < renderer.drawFrom) continue;
+        if (nearest > renderer.drawDistance || nearest < renderer.drawFrom) {
+            solid = false;
+            continue;
+        }
 
         const float middle = glm::distance(TransformPoint(model, box.Center()), view.eye);
         const float farthest = middle + glm::length(HalfReach(box, model));
@@ -78,6 +115,7 @@ void DrawList::Add(const MeshRenderer& renderer, Mat4 model) {
             blended.push_back({mesh, surface.material.get(), model, renderer.tint, middle, farthest, nearest});
         }
     }
+    if (solid) occluders.push_back({renderer.occluders.get(), model});
 }
 
 void DrawList::Add(const ParticleEffect& effect, const Mat4& pose) {

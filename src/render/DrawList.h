@@ -39,12 +39,20 @@ public:
     std::vector<PlacedEffect> effects; ///< from far to near
 
 private:
+    struct PlacedOccluders {
+        const Occluders* occluders;
+        Mat4 model;
+    };
+
     void Visit(const Node& node, const Mat4& model);
+    /// Leaves out what the solids of what is drawn hide.
+    void Cull();
     void Add(const MeshRenderer& renderer, Mat4 model);
     void Add(const ParticleEffect& effect, const Mat4& pose);
 
     const View& view;
     MeshCache& meshes;
+    std::vector<PlacedOccluders> occluders;
 };
 
 } // namespace ribbon::render

@@ -6,7 +6,11 @@
 
 namespace ribbon::render {
 
-View::View(const Camera& camera, int width, int height) : stepFraction(Clock().StepFraction()), time(Clock().Now()) {
+View::View(const Camera& camera, int width, int height)
+    : stepFraction(Clock().StepFraction()),
+      time(Clock().Now()),
+      size(width, height),
+      depthRange(camera.nearClip, camera.farClip) {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const Node& node = camera.GetNode();
     const Stage* above = node.FindAbove<Stage>();

@@ -34,6 +34,8 @@ public:
     /// From the world, moved so that the eye is its origin, to clip space. Leaving the eye's place out of it keeps
     /// what is near the camera from trembling kilometres down a track.
     Mat4 eyeToClip;
+    glm::ivec2 size; ///< of the picture, pixels
+    Vec2 depthRange; ///< metres along the view at which the picture begins and ends
 
 private:
     float pixelsPerRadian;      ///< at the middle of the picture, up and down

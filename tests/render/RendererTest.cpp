@@ -89,6 +89,51 @@ TEST_F(RendererTest, LeavesOutWhatCannotBeSeen) {
     EXPECT_EQ(renderer.LastStatistics().surfaces, 3);
 }
 
+// What lies wholly behind a solid that is drawn is left out; all that could show, even in part, is drawn.
+TEST_F(RendererTest, LeavesOutWhatADrawnSolidHidesWhole) {
+    struct Case {
+        const char* what;
+        Vec3 place;
+        float size; ///< metres
+        std::function<void(MeshRenderer& wall)> change;
+        int surfaces;
+    };
+    const std::array cases{
+        Case{"behind", {0, 0, 30}, 2, nullptr, 1},
+        Case{"larger than what the wall hides", {0, 0, 30}, 40, nullptr, 2},
+        Case{"a pixel past its edge", {10.65f, 0, 30}, 3.3f, nullptr, 2},
+        Case{"before it", {0, 0, 5}, 1, nullptr, 2},
+        Case{"behind a wall too far to draw", {0, 0, 30}, 2, [](MeshRenderer& wall) { wall.drawDistance = 5; }, 1},
+        Case{"behind a wall faded out", {0, 0, 30}, 2, [](MeshRenderer& wall) { wall.tint.a = 0.5f; }, 2},
+        Case{"behind a solid that the near side of the picture cuts",
+             {0, 0, 30},
+             2,
+             [](MeshRenderer& wall) {
+                 Occluders deep;
+                 for (const float z : {-15.f, 0.f}) {
+                     deep.corners.insert(deep.corners.end(), {{-4, -4, z}, {4, -4, z}, {-4, 4, z}, {4, 4, z}});
+                 }
+                 deep.ends.push_back(uint32_t(deep.corners.size()));
+                 wall.occluders = std::make_shared<const Occluders>(deep);
+             },
+             2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        MeshRenderer& wall = AddSquare({0, 0, 10}, 8, {.color = kRed});
+        Occluders square;
+        square.Add(std::array{Vec3{-4, -4, 0}, Vec3{4, -4, 0}, Vec3{-4, 4, 0}, Vec3{4, 4, 0}}, Mat4(1));
+        wall.occluders = std::make_shared<const Occluders>(square);
+        if (test.change) test.change(wall);
+        Node& probe = AddSquare(test.place, test.size, {.color = kBlue}).GetNode();
+        Take();
+        EXPECT_EQ(renderer.LastStatistics().surfaces, test.surfaces);
+        wall.GetNode().Destroy();
+        probe.Destroy();
+        Step();
+    }
+}
+
 TEST_F(RendererTest, DrawsCoarserStandInsWhereAMeshSpansFewerPixels) {
     // A square 1 m wide spans 2 * 0.71 / distance * 32 pixels across its bounds in a picture 64 high at 90 degrees.
     struct Case {

@@ -42,6 +42,7 @@ struct Model {
     float footRadius = 0; ///< the same of what touches the ground
     int variants = 1;     ///< how many colourings its palettes give
     bool hasText = false;
+    Occluders occluders; ///< of its body, which is all that a track merges into its scenery
 
     bool CanBeMirrored() const { return !hasText && parts.size() == 1; }
 };

@@ -13,13 +13,14 @@ constexpr float kFootHeight = 0.6f; ///< metres: what is lower than this stands 
 
 RIBBON_ENUM(Only, Always, Day, Night);
 
-const std::vector<std::string_view> kCoatKeys{"color", "fade",  "glow",   "smooth",   "pattern", "tile",
+const std::vector<std::string_view> kCoatKeys{"color",   "fade",  "glow",   "smooth",   "pattern", "tile",
                                               "shading", "blend", "scroll", "twoSided", "decal",   "detail"};
 
 const std::vector<std::string_view>& ShapeKeys() {
     static const auto keys = [] {
-        std::vector<std::string_view> all{"model", "group", "palette", "night", "only",  "at",    "on",     "turn", "scale",
-                                          "repeat", "mirror", "part",  "spin",  "bob",   "swing", "drift", "period", "phase"};
+        std::vector<std::string_view> all{"model", "group", "palette", "night",  "only",   "at",
+                                          "on",    "turn",  "scale",   "repeat", "mirror", "part",
+                                          "spin",  "bob",   "swing",   "drift",  "period", "phase"};
         all.insert(all.end(), kCoatKeys.begin(), kCoatKeys.end());
         all.insert(all.end(), PrimitiveKeys().begin(), PrimitiveKeys().end());
         return all;
@@ -81,6 +82,10 @@ std::vector<Vec3> Mirrors(const Json& shape) {
     return signs;
 }
 
+/// Metres that a solid of a model must span every way to hide what lies behind it: a smaller one, such as a tree's
+/// crown, seldom covers anything whole, and costs as much to test.
+constexpr float kSmallestOccluder = 5;
+
 class ModelReader {
 public:
     explicit ModelReader(ModelLook look) : look(look) { AddPart({}, Mat4(1)); }
@@ -132,7 +137,8 @@ private:
 
         const bool isPrimitive = !shape.Has("group") && !shape.Has("model");
         const Mesh mesh = isPrimitive ? BuildPrimitive(shape, context.smooth) : Mesh();
-        const Mat4 own = Compose(shape.Get("at", shape.Get("on", Vec3(0))), ReadTurn(shape["turn"]), ReadScale(shape["scale"]));
+        const Mat4 own =
+            Compose(shape.Get("at", shape.Get("on", Vec3(0))), ReadTurn(shape["turn"]), ReadScale(shape["scale"]));
         const std::vector<Mat4> copies = Repeats(shape["repeat"], own);
         for (const Vec3 sign : Mirrors(shape)) {
             for (size_t i = 0; i < copies.size(); ++i) {
@@ -141,7 +147,7 @@ private:
                 if (shape.Has("repeat")) inner.copy = int(i);
                 BeginPart(shape, inner);
                 if (isPrimitive) {
-                    AddPrimitive(mesh, shape.Has("on"), inner);
+                    AddPrimitive(mesh, shape.Has("on"), IsConvex(shape), inner);
                 } else if (shape.Has("group")) {
                     AddShapes(shape["group"], inner);
                 } else {
@@ -171,7 +177,13 @@ private:
         context.placement = glm::inverse(pose) * context.placement;
     }
 
-    void AddPrimitive(Mesh mesh, bool standsOnItsPlace, const Context& context) {
+    /// Whether a shape is a closed solid without hollows, so that it hides all that lies behind it.
+    static bool IsConvex(const Json& shape) {
+        const bool solid = shape.Has("box") || shape.Has("cylinder") || shape.Has("cone") || shape.Has("sphere");
+        return solid && !shape.Has("rough");
+    }
+
+    void AddPrimitive(Mesh mesh, bool standsOnItsPlace, bool convex, const Context& context) {
         const Bounds bounds = mesh.ComputeBounds();
         const Color top = context.color.Exists() ? ColorOf(context.color, context) : Color{};
         const Color foot = context.fade.Exists() ? ColorOf(context.fade, context) : top;
@@ -183,7 +195,29 @@ private:
             if (standsOnItsPlace) vertex.position.y -= bounds.min.y;
         }
         Draft& draft = drafts[context.part];
-        (context.detail ? draft.details : draft.surfaces).For(context.finish.GetMaterial()).At(context.placement).Append(mesh);
+        (context.detail ? draft.details : draft.surfaces)
+            .For(context.finish.GetMaterial())
+            .At(context.placement)
+            .Append(mesh);
+        const bool opaque = context.finish.blend == Blend::Opaque && !context.finish.decal;
+        if (convex && opaque && !context.detail && context.part == 0) AddOccluder(mesh, context.placement);
+    }
+
+    /// A body's solid that is large enough to hide something, by its corners.
+    void AddOccluder(const Mesh& mesh, const Mat4& placement) {
+        std::vector<Vec3> corners;
+        Bounds placed;
+        for (const Vertex& vertex : mesh.vertices) {
+            corners.push_back(vertex.position);
+            placed.Include(TransformPoint(placement, vertex.position));
+        }
+        const Vec3 size = placed.Size();
+        if (std::min({size.x, size.y, size.z}) < kSmallestOccluder) return;
+        // Faces of their own repeat the corners that they share.
+        const auto order = [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
+        std::ranges::sort(corners, order);
+        corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+        model.occluders.Add(corners, placement);
     }
 
     /// A list gives the copies of a repeat a colour each; a palette's list gives the model's variants one each. A name

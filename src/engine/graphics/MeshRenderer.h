@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/Occluders.h"
 #include "engine/scene/Component.h"
 
 namespace ribbon {
@@ -29,7 +30,8 @@ public:
     Color tint;                     ///< multiplies every surface's colour, for fades and flashes
     float drawDistance = kInfinity; ///< metres from the camera beyond which it is left out
     float drawFrom = 0; ///< metres from the camera within which it is left out: for a coarse stand-in of what is near
-    bool facesCamera = false;       ///< takes the camera's rotation in place of its node's, for halos and tags
+    bool facesCamera = false; ///< takes the camera's rotation in place of its node's, for halos and tags
+    std::shared_ptr<const Occluders> occluders; ///< hide what is behind them wherever the surfaces are drawn
 };
 
 } // namespace ribbon

@@ -34,8 +34,9 @@ struct PlacedModel {
 struct ArtChunk {
     std::string name;
     std::vector<Surface> surfaces;
-    float drawDistance = kInfinity; ///< metres
-    float drawFrom = 0;             ///< metres: for the coarse stand-ins of what is drawn finely near
+    float drawDistance = kInfinity;             ///< metres
+    float drawFrom = 0;                         ///< metres: for the coarse stand-ins of what is drawn finely near
+    std::shared_ptr<const Occluders> occluders; ///< of the models merged into it
 };
 
 /// Everything that a track file gives, worked out once and shared by every race on it: the road's geometry, its

@@ -80,6 +80,7 @@ void AddDrawn(Node& parent, const ArtChunk& chunk) {
     auto& renderer = parent.AddChild(chunk.name).Add<MeshRenderer>(chunk.surfaces);
     renderer.drawDistance = chunk.drawDistance;
     renderer.drawFrom = chunk.drawFrom;
+    renderer.occluders = chunk.occluders;
 }
 
 void AddPhysics(Node& track, const TrackArt& art) {

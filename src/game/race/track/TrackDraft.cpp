@@ -22,6 +22,7 @@ TrackDraft::TrackDraft(TrackArt& art) : art(art), plan(art.layout), random(SeedO
         }
     }
     batches.resize(runs.size() * kDetails * kSides);
+    occluders.resize(batches.size());
 }
 
 int TrackDraft::RunAt(float distance) const {
@@ -41,6 +42,7 @@ void TrackDraft::Place(const std::shared_ptr<const art::Model>& model, const Pla
     const float across = glm::dot(placed.position - road.position, glm::cross(kUp, road.forward));
     const Side side = std::abs(across) < plan.Edge() ? Side::Road : across < 0 ? Side::Left : Side::Right;
     Batch(run, detail, side).Add(model->parts.front().surfaces, placed.Pose());
+    occluders[Index(run, detail, side)].Add(model->occluders, placed.Pose());
     if (detail != Detail::Coarse) Batch(run, Detail::Small, side).Add(model->parts.front().details, placed.Pose());
 }
 
@@ -61,11 +63,18 @@ void TrackDraft::Finish() {
     // The batches are only drawn: nothing measures them or collides with them, and they are most of a track's memory.
     const auto take = [](art::SurfaceBatch& batch) { return batch.Take(true); };
     for (int i = 0; i < std::ssize(runs); ++i) {
-        for (const Side side : {Side::Road, Side::Left, Side::Right}) {
-            art.chunks.push_back({"Always", take(Batch(i, Detail::Always, side)), far});
-            art.chunks.push_back({"Fine", take(Batch(i, Detail::Fine, side)), kFineRange});
-            art.chunks.push_back({"Coarse", take(Batch(i, Detail::Coarse, side)), far, kFineRange});
-            art.chunks.push_back({"Small", take(Batch(i, Detail::Small, side)), std::min(far, art::kDetailDistance)});
+        for (int s = 0; s < kSides; ++s) {
+            const auto add = [&](const char* name, Detail detail, float drawDistance, float drawFrom = 0) {
+                const size_t index = Index(i, detail, Side(s));
+                Occluders& solids = occluders[index];
+                art.chunks.push_back(
+                    {name, take(batches[index]), drawDistance, drawFrom,
+                     solids.IsEmpty() ? nullptr : std::make_shared<const Occluders>(std::move(solids))});
+            };
+            add("Always", Detail::Always, far);
+            add("Fine", Detail::Fine, kFineRange);
+            add("Coarse", Detail::Coarse, far, kFineRange);
+            add("Small", Detail::Small, std::min(far, art::kDetailDistance));
         }
     }
     art.land = {"Land", take(land), kInfinity};

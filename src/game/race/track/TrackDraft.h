@@ -39,7 +39,7 @@ struct TrackDraft {
     /// The length of road nearest to a distance along it.
     int RunAt(float distance) const;
     art::SurfaceBatch& Batch(int run, Detail detail, Side side = Side::Road) {
-        return batches[(size_t(run) * kDetails + size_t(detail)) * kSides + size_t(side)];
+        return batches[Index(run, detail, side)];
     }
     art::SurfaceBatch& Batch(float distance, Detail detail) { return Batch(RunAt(distance), detail); }
     /// Merges a model's still body into the run's batches and keeps its moving parts, if any, to be made as nodes.
@@ -55,11 +55,17 @@ struct TrackDraft {
     /// Hands the batches over to the art.
     void Finish();
 
+    /// Of a run's batch in `batches` and `occluders`.
+    static size_t Index(int run, Detail detail, Side side) {
+        return (size_t(run) * kDetails + size_t(detail)) * kSides + size_t(side);
+    }
+
     TrackArt& art;
     RoadPlan plan;
     Random random;
     std::vector<Run> runs;
     std::deque<art::SurfaceBatch> batches; ///< of each run, one for each `Detail` and `Side`
+    std::vector<Occluders> occluders;      ///< of the models in each batch
     art::SurfaceBatch land;                ///< the ground and the water, drawn from everywhere
     art::SurfaceBatch skyline;
 };

@@ -17,6 +17,8 @@ constexpr float kTowersEvery = 42; ///< metres along a tunnel
 constexpr float kPylonTop = 40;    ///< metres above the deck
 constexpr float kCableSag = 3;     ///< metres above the deck at the middle of the main span
 constexpr float kHangerEvery = 8;
+constexpr float kCableStep = 4;       ///< metres along the road between the points of a main cable
+constexpr float kCoarseCableStep = 8; ///< and of its stand-in
 constexpr float kBridgeLampEvery = 32;
 constexpr float kAbutment = 24;        ///< metres at each end of a bridge over dry land
 constexpr float kRiverLength = 1600;   ///< metres to either side of the road, unless it meets the road again
@@ -106,29 +108,54 @@ void AddTunnel(TrackDraft& draft, const TrackThing& tunnel) {
     }
 }
 
-/// The main cable of one side: from the anchor up to the first tower, sagging to the second, and down to the anchor.
-std::vector<Vec3> CablePath(const RoadLayout& layout, const TrackThing& bridge, std::array<float, 2> towers,
-                            float lateral) {
-    std::vector<Vec3> path;
+/// Where the points of a main cable lie: a point every `step` metres along the road. A coarse one keeps the tops of
+/// the towers, where it bends most.
+std::vector<float> CablePlaces(const TrackThing& bridge, std::array<float, 2> towers, float step) {
+    std::vector<float> places;
+    for (float at = bridge.at; at <= bridge.to + 0.01f; at += step) places.push_back(at);
+    if (step > kCableStep) {
+        places.insert(places.end(), towers.begin(), towers.end());
+        std::ranges::sort(places);
+    }
+    return places;
+}
+
+/// A point of the main cable of one side: from the anchor up to the first tower, sagging to the second, and down to
+/// the anchor.
+Vec3 CablePoint(const RoadLayout& layout, const TrackThing& bridge, std::array<float, 2> towers, float lateral,
+                float at) {
     const float deck = layout.At(bridge.at).position.y;
     const float top = deck + kPylonTop;
-    const auto point = [&](float at, float height) {
-        const SplineSample level = layout.Level(at);
-        return Vec3(level.position.x, height, level.position.z) + LevelRightOf(level) * lateral;
-    };
-    for (float at = bridge.at; at <= bridge.to + 0.01f; at += 4) {
-        float height;
-        if (at < towers[0]) {
-            height = Lerp(deck + 1, top, std::pow(InverseLerp(bridge.at, towers[0], at), 1.3f));
-        } else if (at > towers[1]) {
-            height = Lerp(top, deck + 1, 1 - std::pow(1 - InverseLerp(towers[1], bridge.to, at), 1.3f));
-        } else {
-            const float x = 2 * InverseLerp(towers[0], towers[1], at) - 1;
-            height = deck + kCableSag + (top - deck - kCableSag) * x * x;
-        }
-        path.push_back(point(at, height));
+    float height;
+    if (at < towers[0]) {
+        height = Lerp(deck + 1, top, std::pow(InverseLerp(bridge.at, towers[0], at), 1.3f));
+    } else if (at > towers[1]) {
+        height = Lerp(top, deck + 1, 1 - std::pow(1 - InverseLerp(towers[1], bridge.to, at), 1.3f));
+    } else {
+        const float x = 2 * InverseLerp(towers[0], towers[1], at) - 1;
+        height = deck + kCableSag + (top - deck - kCableSag) * x * x;
     }
-    return path;
+    const SplineSample level = layout.Level(at);
+    return Vec3(level.position.x, height, level.position.z) + LevelRightOf(level) * lateral;
+}
+
+/// A main cable, in a piece for each length of road that it runs along, so that each is drawn finely or coarsely by
+/// its own distance; each piece begins where the one before it ends.
+void AddCable(TrackDraft& draft, const TrackThing& bridge, std::array<float, 2> towers, float lateral, Detail detail) {
+    const bool fine = detail == Detail::Fine;
+    const std::vector<float> places = CablePlaces(bridge, towers, fine ? kCableStep : kCoarseCableStep);
+    std::vector<Vec3> piece;
+    for (size_t i = 0; i < places.size(); ++i) {
+        piece.push_back(CablePoint(draft.art.layout, bridge, towers, lateral, places[i]));
+        const int run = draft.RunAt(places[i]);
+        if (i + 1 < places.size() && draft.RunAt(places[i + 1]) == run) continue;
+        draft.Batch(run, detail)
+            .For(ThemeMaterial(""))
+            .At(Mat4(1))
+            .Paint(draft.art.theme.landmarks.cable)
+            .Tube(piece, 0.38f, 6);
+        piece.erase(piece.begin(), piece.end() - 1);
+    }
 }
 
 void AddBridge(TrackDraft& draft, const TrackThing& bridge) {
@@ -196,15 +223,21 @@ void AddBridge(TrackDraft& draft, const TrackThing& bridge) {
         }
     }
     plain.At(Mat4(1));
-    plain.Paint(look.cable);
+    // The cables are most of the bridge's triangles. From afar a main cable a few pixels wide shows no more of a
+    // smoother curve, nor a hanger finer than a pixel of a rounder tube.
     for (const float side : {-1.f, 1.f}) {
-        const std::vector<Vec3> cable = CablePath(layout, bridge, towers, side * lateral);
-        plain.Tube(cable, 0.38f, 6);
+        AddCable(draft, bridge, towers, side * lateral, Detail::Fine);
+        AddCable(draft, bridge, towers, side * lateral, Detail::Coarse);
         for (float at = bridge.at + kHangerEvery; at < bridge.to - 2; at += kHangerEvery) {
-            const Vec3 high = cable[std::min(cable.size() - 1, size_t((at - bridge.at) / 4))];
             if (std::abs(at - towers[0]) < 3 || std::abs(at - towers[1]) < 3) continue;
+            const Vec3 high = CablePoint(layout, bridge, towers, side * lateral, at);
             const Vec3 low(high.x, layout.At(at).position.y + 0.9f, high.z);
-            if (high.y - low.y > 0.8f) plain.Tube(std::array{high, low}, 0.08f, 4);
+            if (high.y - low.y > 0.8f) {
+                for (const auto& [detail, sides] : {std::pair(Detail::Fine, 4), std::pair(Detail::Coarse, 3)}) {
+                    MeshBuilder& hangers = draft.Batch(at, detail).For(ThemeMaterial("")).At(Mat4(1));
+                    hangers.Paint(look.cable).Tube(std::array{high, low}, 0.08f, sides);
+                }
+            }
         }
     }
     for (const float at : towers) {
