@@ -90,6 +90,58 @@ TEST(Programs, PlaytestAnswersEveryLineAndOnlyAScriptEndsAtAFailure) {
     EXPECT_EQ(std::ranges::count(scripted.output, '\n'), 4);
 }
 
+TEST(Programs, PlaytestTellsHowTheStoreChangedSinceTheMark) {
+    const std::pair<const char*, bool> lines[] = {
+        {"expect changes", false},
+        {R"(set Wallet {"Cash": 10, "Cards": {"Piston": 1}})", true},
+        {"set Number 5", true},
+        {"mark", true},
+        {"expect changes", true},
+        {R"(expect changes {"Number": "+1"})", false},
+        {"set Number 7", true},
+        {"expect changes", false},
+        {R"(expect changes {"Number": "+2"})", true},
+        {R"(expect changes {"Number": "-2"})", false},
+        {R"(merge Wallet {"Cash": 15, "Cards": {"Clutch": 2}})", true},
+        {R"(expect changes {"Number": "+2"})", false},
+        {R"(expect changes {"Number": "+2", "Wallet/Cash": "+5"})", false},
+        {R"(expect changes {"Number": "*", "Wallet/Cash": "+5", "Wallet/Cards/Clutch": 2})", true},
+        {R"(expect changes {"Number": 7, "Wallet": {"Cash": 15}})", true},
+        {"set Number null", true},
+        {R"(expect changes {"Wallet": {"Cash": 15}})", false},
+        {R"(expect changes {"Number": null, "Wallet": {"Cash": 15}})", true},
+        {"expect events-since-mark 0 ad_status", true},
+        {"expect events-since-mark 1 ad_status", false},
+    };
+    std::string script;
+    for (const auto& [line, succeeds] : lines) script += line + std::string("\n");
+    const Outcome piped = Start("playtest", {}, script);
+    std::istringstream answers(piped.output);
+    for (std::string answer; const auto& [line, succeeds] : lines) {
+        std::getline(answers, answer);
+        EXPECT_TRUE(answer.starts_with(succeeds ? R"({"ok":true)" : R"({"ok":false,"error":)")) << line << answer;
+    }
+}
+
+TEST(Programs, PlaytestRefusesARowThatTheTableLacksOrLeavesHalfWritten) {
+    const TemporaryFolder folder;
+    folder.Write("offers.table",
+                 "row whole\n    offer Shop/btnBuy\n    free Shop/btnBack Home\n"
+                 "row half\n    gives Cash +5\n    free Shop/btnBack Home\n"
+                 "row odd\n    offer Shop/btnBuy\n    pays Cash +5\n");
+    const QString table = (folder.Path() + "/offers.table").c_str();
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing", "has no row missing"},
+        {"half", "names no offer and no ad"},
+        {"odd", "there is no field pays"},
+    };
+    for (const auto& [row, message] : cases) {
+        const Outcome outcome = Start("playtest", {"--row", row, table});
+        EXPECT_EQ(outcome.status, 1) << row;
+        EXPECT_THAT(outcome.output, HasSubstr(message));
+    }
+}
+
 TEST(Programs, OneSeedAndClockGiveTheSameAnswersStoreAndPictures) {
     const auto play = [](const char* seed) {
         const TemporaryFolder folder;
@@ -108,9 +160,10 @@ TEST(Programs, OneSeedAndClockGiveTheSameAnswersStoreAndPictures) {
 TEST(Programs, OneSeedGivesOneRace) {
     const auto race = [] {
         const TemporaryFolder folder;
-        const std::string script = "set FirstOpen 1\ntap-when-ready HomeUI/btnPlay\n"
-                                   "until UIMainGameplay/btnStart\ntap UIMainGameplay/btnStart\ndrive-for 20\nstate\n"
-                                   "drive-for 5\nstate\n";
+        const std::string script =
+            "set FirstOpen 1\ntap-when-ready HomeUI/btnPlay\n"
+            "until UIMainGameplay/btnStart\ntap UIMainGameplay/btnStart\ndrive-for 20\nstate\n"
+            "drive-for 5\nstate\n";
         const Outcome outcome = Start("playtest", {"--data", folder.Path().c_str(), "--seed", "11"}, script);
         EXPECT_THAT(outcome.output, testing::Not(HasSubstr(R"("ok":false)")));
         EXPECT_THAT(outcome.output, HasSubstr(R"("gameState":"gameplay")"));

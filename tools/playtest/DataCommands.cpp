@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Strings.h"
+
 #include "playtest/Command.h"
 #include "playtest/Session.h"
 
@@ -87,14 +89,21 @@ Answer ExpectMember(Session& session, Arguments& arguments) {
     return {};
 }
 
-/// How many logged events have the name, and the parameters if any, that the rest of the line gives.
-int CountEvents(Session& session, Arguments& arguments) {
+std::vector<Answer> LoggedLines(Session& session) {
+    std::vector<Answer> lines;
+    std::ifstream log(session.DataFolder() + "/analytics.jsonl");
+    for (std::string line; std::getline(log, line);) lines.push_back(ReadValue(line));
+    return lines;
+}
+
+/// How many logged events, from the given line on, have the name, and the parameters if any, that the rest of the line
+/// gives.
+int CountEvents(Session& session, Arguments& arguments, size_t from = 0) {
     Answer wanted{{"event", arguments.Word()}};
     if (!arguments.IsEmpty()) wanted["params"] = ReadValue(arguments.Rest());
-    std::ifstream log(session.DataFolder() + "/analytics.jsonl");
-    int count = 0;
-    for (std::string line; std::getline(log, line);) count += Matches(ReadValue(line), wanted) ? 1 : 0;
-    return count;
+    const std::vector<Answer> lines = LoggedLines(session);
+    return static_cast<int>(std::count_if(lines.begin() + static_cast<ptrdiff_t>(std::min(from, lines.size())),
+                                          lines.end(), [&](const Answer& line) { return Matches(line, wanted); }));
 }
 
 Answer ExpectEvent(Session& session, Arguments& arguments) {
@@ -106,6 +115,102 @@ Answer ExpectEvents(Session& session, Arguments& arguments) {
     const double wanted = arguments.Amount();
     const int count = CountEvents(session, arguments);
     if (count != wanted) throw Failure("{} such events were logged, expected {}", count, wanted);
+    return {};
+}
+
+Answer ExpectEventsSinceMark(Session& session, Arguments& arguments) {
+    if (!session.mark) throw Failure("nothing has been marked");
+    const double wanted = arguments.Amount();
+    const int count = CountEvents(session, arguments, session.mark->loggedLines);
+    if (count != wanted) throw Failure("{} such events were logged since the mark, expected {}", count, wanted);
+    return {};
+}
+
+/// A stored value as a script sees it: a record read from its text.
+Answer Read(const PreferenceStore::Value& stored) {
+    const Answer value = std::visit([](const auto& held) { return Answer(held); }, stored);
+    return value.is_string() ? ReadValue(value) : value;
+}
+
+/// The value at KEY/MEMBER/PATH, or null.
+Answer At(const PreferenceStore::Values& values, const std::string& path) {
+    const size_t slash = std::min(path.find('/'), path.size());
+    const auto found = values.find(std::string_view(path).substr(0, slash));
+    if (found == values.end()) return {};
+    const Answer record = Read(found->second);
+    if (slash == path.size()) return record;
+    const Answer::json_pointer member(path.substr(slash));
+    return record.contains(member) ? record[member] : Answer();
+}
+
+/// Every member of every record by its path, down to values and arrays.
+void Flatten(const std::string& path, const Answer& value, std::map<std::string, Answer>& flat) {
+    if (!value.is_object() || value.empty()) {
+        flat[path] = value;
+        return;
+    }
+    for (const auto& [member, inner] : value.items()) Flatten(path + "/" + member, inner, flat);
+}
+
+std::map<std::string, Answer> Flatten(const PreferenceStore::Values& values) {
+    std::map<std::string, Answer> flat;
+    for (const auto& [key, stored] : values) Flatten(key, Read(stored), flat);
+    return flat;
+}
+
+std::optional<double> AsNumber(const Answer& value) {
+    const Answer read = value.is_string() ? ReadValue(value) : value;
+    if (read.is_null()) return 0.0;
+    return read.is_number() ? std::optional(read.get<double>()) : std::nullopt;
+}
+
+/// Whether one wanted change holds: "+N" or "-N" is added to what was there, "*" is any value, such as a time, and
+/// anything else is the value now.
+bool Holds(const Answer& before, const Answer& after, const Answer& change) {
+    const std::string written = change.is_string() ? change.get<std::string>() : "";
+    if (written == "*") return true;
+    if (!written.starts_with('+') && !written.starts_with('-')) return Matches(after, change);
+    const std::optional<double> delta = ParseNumber<double>(std::string_view(written).substr(1));
+    if (!delta) throw UsageError(written + " is no change of a number");
+    const std::optional<double> was = AsNumber(before), is = AsNumber(after);
+    const double wanted = written[0] == '-' ? -*delta : *delta;
+    return was && is && std::abs(*is - *was - wanted) <= 1e-6 * std::max(1.0, std::abs(*is));
+}
+
+Answer Mark(Session& session, Arguments& /*arguments*/) {
+    session.mark = Session::Mark{session.Store().All(), static_cast<int>(LoggedLines(session).size())};
+    return {};
+}
+
+/// The store has changed since the mark by what is given and by nothing else. A path given covers all beneath it.
+Answer ExpectChanges(Session& session, Arguments& arguments) {
+    if (!session.mark) throw Failure("nothing has been marked");
+    const Answer wanted = arguments.IsEmpty() ? Answer::object() : ReadValue(arguments.Rest());
+    if (!wanted.is_object()) throw UsageError("the changes are no JSON object");
+    const PreferenceStore::Values& then = session.mark->store;
+    const PreferenceStore::Values& now = session.Store().All();
+
+    std::vector<std::string> faults;
+    for (const auto& [path, change] : wanted.items()) {
+        const Answer before = At(then, path), after = At(now, path);
+        if (!Holds(before, after, change)) {
+            faults.push_back(
+                fmt::format("{} went from {} to {}, expected {}", path, before.dump(), after.dump(), change.dump()));
+        }
+    }
+    const auto covered = [&](const std::string& path) {
+        return std::ranges::any_of(
+            wanted.items(), [&](const auto& item) { return path == item.key() || path.starts_with(item.key() + "/"); });
+    };
+    std::map<std::string, Answer> before = Flatten(then), after = Flatten(now);
+    for (const auto& [path, value] : after) before.try_emplace(path);
+    for (const auto& [path, value] : before) {
+        const Answer& later = after.contains(path) ? after.at(path) : Answer();
+        if (!covered(path) && value != later) {
+            faults.push_back(fmt::format("{} went from {} to {}", path, value.dump(), later.dump()));
+        }
+    }
+    if (!faults.empty()) throw Failure("{}", fmt::join(faults, "; "));
     return {};
 }
 
@@ -123,6 +228,9 @@ std::vector<Command> DataCommands() {
         {"expect member", "KEY MEMBER/PATH [RELATION] VALUE", ExpectMember, kNothing},
         {"expect event", "NAME [{PARAMETERS}]", ExpectEvent, kNothing},
         {"expect events", "COUNT NAME [{PARAMETERS}]", ExpectEvents, kNothing},
+        {"mark", "", Mark, kNothing},
+        {"expect changes", "[{KEY/MEMBER: CHANGE, ...}]", ExpectChanges, kNothing},
+        {"expect events-since-mark", "COUNT NAME [{PARAMETERS}]", ExpectEventsSinceMark, kNothing},
     };
 }
 

@@ -119,16 +119,22 @@ bool Interpreter::RunScript(const fs::path& file, const std::function<void(const
         report(Refusal(file.string() + " cannot be read"));
         return false;
     }
+    std::vector<ScriptLine> lines;
+    for (std::string line; std::getline(script, line);) lines.push_back({line, static_cast<int>(lines.size()) + 1});
+    return RunLines(file, lines, report);
+}
+
+bool Interpreter::RunLines(const fs::path& file, const std::vector<ScriptLine>& lines,
+                           const std::function<void(const Answer&)>& report) {
     scripts.push_back(file);
     const auto leave = qScopeGuard([this] { scripts.pop_back(); });
-    int number = 0;
-    for (std::string line; std::getline(script, line);) {
-        ++number;
-        const std::optional<Answer> answer = Run(line);
+    for (const ScriptLine& line : lines) {
+        const std::optional<Answer> answer = Run(line.text);
         if (!answer) continue;
         if (answer->at("ok") == false) {
             const std::string error = answer->at("error");
-            report(Refusal(fmt::format("{}:{}: {}: {}", file.filename().string(), number, Trim(line), error)));
+            report(
+                Refusal(fmt::format("{}:{}: {}: {}", file.filename().string(), line.number, Trim(line.text), error)));
             return false;
         }
         report(*answer);

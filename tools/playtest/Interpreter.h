@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "playtest/Command.h"
+#include "playtest/OfferTable.h"
 
 namespace ribbon::playtest {
 
@@ -19,6 +20,9 @@ public:
     void Require(std::string_view line);
     /// Runs a file until a command fails, hands on every answer, and says whether all went well.
     bool RunScript(const std::filesystem::path& file, const std::function<void(const Answer&)>& report);
+    /// The same for lines that were written in `file`, which includes are looked for beside.
+    bool RunLines(const std::filesystem::path& file, const std::vector<ScriptLine>& lines,
+                  const std::function<void(const Answer&)>& report);
 
     /// Every command with its arguments, one a line.
     static std::string Usage();

@@ -63,6 +63,14 @@ public:
     /// Runs after every frame, for those who measure.
     std::function<void()> afterFrame;
 
+    /// What `mark` remembered: the whole store, and how many lines the analytics log had, for expectations about what
+    /// has changed since.
+    struct Mark {
+        PreferenceStore::Values store;
+        int loggedLines = 0;
+    };
+    std::optional<Mark> mark;
+
 private:
     SessionSettings settings;
     std::optional<QTemporaryDir> temporaryFolder;

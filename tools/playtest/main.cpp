@@ -27,9 +27,10 @@ QSize ReadSize(const std::string& text) {
     return size;
 }
 
-bool Play(const SessionSettings& settings, const std::string& script, bool strict) {
+bool Play(const SessionSettings& settings, const std::string& script, const std::string& row, bool strict) {
     Session session(settings);
     Interpreter interpreter(session, strict);
+    if (!row.empty()) return interpreter.RunLines(script, OfferRowScript(script, row), Print);
     if (!script.empty()) return interpreter.RunScript(script, Print);
     for (std::string line; std::getline(std::cin, line);) {
         if (const std::optional<Answer> answer = interpreter.Run(line)) Print(*answer);
@@ -42,6 +43,7 @@ bool Play(const SessionSettings& settings, const std::string& script, bool stric
 int main(int argc, char** argv) {
     SessionSettings settings;
     std::string script;
+    std::string row;
     bool strict = false;
 
     CLI::App options("Plays Nitro Ribbon without a display, one command a line.", "playtest");
@@ -53,12 +55,13 @@ int main(int argc, char** argv) {
     options.add_option_function<std::string>(
         "--size", [&](const std::string& text) { settings.size = ReadSize(text); }, "Of the screen: 540x960");
     options.add_option("--notch", settings.notch, "Layout units that a notch takes from the top");
+    options.add_option("--row", row, "Plays that row of SCRIPT, a table of offers, declined and then taken");
     options.add_flag("--strict", strict, "Fail on a warning from a view");
     options.footer("Commands:\n" + Interpreter::Usage());
     CLI11_PARSE(options, argc, argv);
 
     try {
-        return Play(settings, script, strict) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return Play(settings, script, row, strict) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         Print({{"ok", false}, {"error", error.what()}});
         std::cerr << "playtest: " << error.what() << '\n';
