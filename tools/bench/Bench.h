@@ -47,4 +47,7 @@ void ForgetPeakMemory();
 void DrawFrames(benchmark::State& state, const std::string& script,
                 const std::function<std::string()>& check = nullptr);
 
+/// For the `check` of `DrawFrames`: names the screen unless it is shown.
+std::string Unshown(const std::string& screen);
+
 } // namespace ribbon::bench

@@ -103,6 +103,10 @@ void TimeScreens(const std::filesystem::path& script, Openings& openings) {
 
 } // namespace
 
+std::string Unshown(const std::string& screen) {
+    return ShownScreens().contains(screen) ? "" : screen + " is not shown";
+}
+
 void DrawFrames(benchmark::State& state, const std::string& script, const std::function<std::string()>& check) {
     Session session;
     Interpreter interpreter(session, false);

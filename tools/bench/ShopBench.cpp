@@ -1,8 +1,5 @@
 // The shop and the special deal's popup with their views: a frame of each, standing open over home.
 
-#include "engine/ui/Canvas.h"
-#include "game/ui/UIManager.h"
-
 #include "bench/Bench.h"
 
 namespace ribbon::bench {
@@ -18,13 +15,6 @@ set data_daily_reward_new2 {"FirstTime": 640302624000000000, "LastTime": 6403026
 /// Launched, past the ad that may open the game.
 constexpr const char* kLaunched = "include launch\ntap-if-shown LocalAd/btnClose 5\n";
 
-std::string Shows(const std::string& name) {
-    for (const Screen* screen : Ui().Screens()) {
-        if (screen->Name() == name && screen->IsActive()) return "";
-    }
-    return name + " is not shown";
-}
-
 } // namespace
 
 // At the top of the shop, with the day's deal in sight.
@@ -34,13 +24,13 @@ RIBBON_BENCH(ShopFrame, kFrameBudget, 60) {
     const std::string toTheShop =
         "until HomeUI/btnPlay\ntap-when-ready HomeUI/objBottom/btnShop\n"
         "tap-if-shown LocalAd/btnClose 3\nuntil UIShop/btnBack\nwait 1";
-    DrawFrames(state, kShopPlayer + dealsBought + "\n" + kLaunched + toTheShop, [] { return Shows("UIShop"); });
+    DrawFrames(state, kShopPlayer + dealsBought + "\n" + kLaunched + toTheShop, [] { return Unshown("UIShop"); });
 }
 
 // The first deal's popup, which home opens by itself.
 RIBBON_BENCH(DealPopupFrame, kFrameBudget, 60) {
     DrawFrames(state, kShopPlayer + kLaunched + "until SpecialDeal1UI/btnBuy 15\nwait 1",
-               [] { return Shows("SpecialDeal1UI"); });
+               [] { return Unshown("SpecialDeal1UI"); });
 }
 
 } // namespace ribbon::bench

@@ -14,8 +14,10 @@ View {
         const k = Math.min(order, 3);
         return Theme.outCubic(Theme.span(anim.shown, 0.25 + 0.1 * k, 0.65 + 0.1 * k));
     }
-    Backdrop { opacity: anim.shown; topColor: "#2D2A9E"; bottomColor: Theme.night }
-    Glow { x: parent.width / 2 - width / 2; y: 60; size: 1500; tint: "gold"; opacity: 0.18 * anim.shown }
+    Backdrop { opacity: anim.shown; topColor: "#2D2A9E"; bottomColor: Theme.night; visible: !ground.standingIn }
+    Glow { x: parent.width / 2 - width / 2; y: 60; size: 1500; tint: "gold"; opacity: 0.18 * anim.shown; visible: !ground.standingIn }
+    // The ground and its glow stand still: once the shop is in, they are shown from a picture of themselves.
+    StillBackdrop { id: ground; anchors.fill: parent; held: anim.shown >= 1 && !anim.leaving }
 
     SafeArea {
         id: safe

@@ -9,6 +9,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
+#include "shell/items/StillBackdrop.h"
 #include "shell/items/WidgetItem.h"
 #include "shell/items/WorldCover.h"
 #include "shell/views/HitTest.h"
@@ -89,6 +90,8 @@ void Presenter::SyncViews() {
 
     const std::vector<Screen*> screens = Ui().Screens();
     bool covered = false;
+    // Under a popup whose still backdrop stands in for them, views are left undrawn, but stay shown to the game.
+    const StillBackdrop* standIn = nullptr;
     // A view is made ahead only in a frame that makes no other, and one at most.
     bool madeNow = false;
     bool mayMakeAhead =
@@ -111,10 +114,14 @@ void Presenter::SyncViews() {
         // Hidden, not merely clear: a covered view neither draws, nor runs its looping animations, nor takes a touch.
         const bool wasMade = view->IsMade();
         view->Sync(covered);
+        view->setOpacity(standIn ? 0 : 1);
+        if (!standIn && view->isVisible() && screen.GetCover() != Cover::None) standIn = StillBackdrop::Ready(*view);
         // Its first mirroring of the screen's widgets is as much work as a frame should take on.
         madeNow = madeNow || (!wasMade && view->IsMade());
         covered = covered || screen.HidesScreensBeneath();
     }
+    StillBackdrop::StandIn(standIn);
+    worldStilled = standIn != nullptr;
     madeView = madeView || madeNow;
     // A frame that has made a view whole has done enough.
     if (!madeNow && engine.IsIncubating()) engine.Incubate(kIncubationMilliseconds);
@@ -124,7 +131,7 @@ void Presenter::SyncViews() {
 }
 
 void Presenter::DrawWorld() {
-    if (!running || !Camera::Main() || Ui().HidesWorld()) return;
+    if (!running || !Camera::Main() || Ui().HidesWorld() || worldStilled) return;
     const std::clock_t began = std::clock();
     window.beginExternalCommands();
     const QRect area = engine.GetDisplay().AreaInPixels();

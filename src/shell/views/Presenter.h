@@ -57,6 +57,7 @@ private:
     double worldMilliseconds = 0; ///< and of the drawing of its world
     bool running = false;         ///< there is a game to draw and to touch
     bool madeView = false;        ///< since the last frame was drawn
+    bool worldStilled = false;    ///< a popup's still backdrop shows it, as it was
 };
 
 } // namespace ribbon::shell

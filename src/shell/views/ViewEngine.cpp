@@ -7,6 +7,7 @@
 #include "engine/data/Json.h"
 #include "shell/items/OutlinedText.h"
 #include "shell/items/Picture.h"
+#include "shell/items/StillBackdrop.h"
 #include "shell/items/WidgetItem.h"
 #include "shell/items/WorldCover.h"
 #include "shell/items/WorldView.h"
@@ -35,6 +36,7 @@ void RegisterTypes() {
     qmlRegisterType<Picture>("Ribbon", 1, 0, "Picture");
     qmlRegisterType<WorldView>("Ribbon", 1, 0, "WorldView");
     qmlRegisterType<WorldCover>("Ribbon", 1, 0, "WorldCover");
+    qmlRegisterType<StillBackdrop>("Ribbon", 1, 0, "StillBackdrop");
     qmlRegisterSingletonType<Display>("Ribbon", 1, 0, "Display", [](QQmlEngine* engine, QJSEngine*) {
         Display* display = &static_cast<ViewEngine*>(engine)->GetDisplay();
         QQmlEngine::setObjectOwnership(display, QQmlEngine::CppOwnership);
