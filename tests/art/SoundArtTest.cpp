@@ -135,6 +135,21 @@ AudioClip Build(const std::string& text) {
     return BuildSound(Json::Parse(text, "test.json", Json::Rules::Strict), "test");
 }
 
+/// A sound as it is heard: long music is kept packed.
+std::shared_ptr<const AudioClip> Heard(const std::string& path) {
+    static std::map<std::string, std::shared_ptr<const AudioClip>> unpacked;
+    const std::shared_ptr<const AudioClip> kept = Sound(path);
+    if (kept->packed.IsEmpty()) return kept;
+    std::shared_ptr<const AudioClip>& clip = unpacked[path];
+    if (!clip) {
+        auto copy = std::make_shared<AudioClip>(*kept);
+        copy->samples = kept->packed.Unpack();
+        copy->packed = {};
+        clip = std::move(copy);
+    }
+    return clip;
+}
+
 bool IsLoop(const std::string& path) {
     return Content().Read("Audio/" + path).Get("loop", false);
 }
@@ -144,7 +159,7 @@ TEST_F(SoundArtTest, EverySoundBuildsWithHeadroomCentredAndSilentAtItsEnds) {
     for (const char* clip : kClips) EXPECT_THAT(paths, testing::Contains(clip));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        const AudioClip& clip = *Sound(path);
+        const AudioClip& clip = *Heard(path);
         ASSERT_GT(clip.Frames(), 0u);
         EXPECT_EQ(clip.sampleRate, AudioClip::kSampleRate);
         EXPECT_EQ(clip.samples.size(), clip.Frames() * clip.channels);
@@ -166,7 +181,7 @@ TEST_F(SoundArtTest, LoopsJoinWithoutAClick) {
     for (const std::string& path : SoundPaths()) {
         if (!IsLoop(path)) continue;
         ++loops;
-        const AudioClip& clip = *Sound(path);
+        const AudioClip& clip = *Heard(path);
         for (int c = 0; c < clip.channels; ++c) {
             // The step across the join is one that at least one step in a hundred inside matches.
             const int seam = std::abs(clip.samples[size_t(c)] - clip.samples[(clip.Frames() - 1) * clip.channels + c]);
@@ -184,7 +199,7 @@ TEST_F(SoundArtTest, LoopsJoinWithoutAClick) {
 TEST_F(SoundArtTest, EngineLayersHoldASteadyRevThatSurvivesBeingPitchedUp) {
     for (const char* path : {"Car/EngineIdle", "Car/EngineLow", "Car/EngineMid", "Car/EngineHigh"}) {
         SCOPED_TRACE(path);
-        const AudioClip& clip = *Sound(path);
+        const AudioClip& clip = *Heard(path);
         // An eighth of a second holds a few firings even at idle. Played round and round, a swell or a dip anywhere
         // in the loop, across its join too, would beat as a pulse of its own.
         const size_t block = size_t(kSampleRate / 8);
@@ -202,7 +217,7 @@ TEST_F(SoundArtTest, EngineLayersHoldASteadyRevThatSurvivesBeingPitchedUp) {
 TEST_F(SoundArtTest, NoSoundIsMuchLouderThanItsNeighbours) {
     std::map<bool, std::vector<std::pair<float, std::string>>> groups; // music or not
     for (const std::string& path : SoundPaths()) {
-        groups[path.starts_with("Music/")].emplace_back(Loudness(*Sound(path)), path);
+        groups[path.starts_with("Music/")].emplace_back(Loudness(*Heard(path)), path);
     }
     for (auto& [music, sounds] : groups) {
         std::ranges::sort(sounds);
@@ -216,7 +231,7 @@ TEST_F(SoundArtTest, NoSoundIsMuchLouderThanItsNeighbours) {
 TEST_F(SoundArtTest, MusicIsStereoAndPlaysHalfAMinuteBeforeItRepeats) {
     for (const std::string& path : SoundPaths()) {
         if (!path.starts_with("Music/")) continue;
-        const AudioClip& clip = *Sound(path);
+        const AudioClip& clip = *Heard(path);
         EXPECT_EQ(clip.channels, 2) << path;
         EXPECT_GE(clip.Length(), 30) << path;
         EXPECT_TRUE(IsLoop(path)) << path;
@@ -225,7 +240,9 @@ TEST_F(SoundArtTest, MusicIsStereoAndPlaysHalfAMinuteBeforeItRepeats) {
 
 TEST_F(SoundArtTest, TheSameDescriptionGivesTheSameSamples) {
     for (const std::string& path : SoundPaths()) {
-        EXPECT_EQ(BuildSound(Content().Read("Audio/" + path), path).samples, Sound(path)->samples) << path;
+        AudioClip built = BuildSound(Content().Read("Audio/" + path), path);
+        if (!Sound(path)->packed.IsEmpty()) built.samples = PackedSamples(built.samples, built.channels).Unpack();
+        EXPECT_EQ(built.samples, Heard(path)->samples) << path;
     }
     EXPECT_EQ(Sound("UI/Click").get(), Sound("UI/Click").get());
     const auto seeded = [&](int seed) {

@@ -13,11 +13,12 @@ void Put(std::ofstream& file, T value) {
     file.write(reinterpret_cast<const char*>(&value), sizeof value); // the format is little-endian, as we are
 }
 
-/// A plain 16-bit PCM WAV file.
+/// A plain 16-bit PCM WAV file, of what is heard: packed music unpacked.
 void SaveWav(const AudioClip& clip, const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary);
-    const auto bytes = uint32_t(clip.samples.size() * sizeof(int16_t));
+    const std::vector<int16_t> samples = clip.packed.IsEmpty() ? clip.samples : clip.packed.Unpack();
+    const auto bytes = uint32_t(samples.size() * sizeof(int16_t));
     const auto frameBytes = uint16_t(clip.channels * sizeof(int16_t));
     file.write("RIFF", 4);
     Put<uint32_t>(file, 36 + bytes);
@@ -31,7 +32,7 @@ void SaveWav(const AudioClip& clip, const std::filesystem::path& path) {
     Put<uint16_t>(file, 16);
     file.write("data", 4);
     Put<uint32_t>(file, bytes);
-    file.write(reinterpret_cast<const char*>(clip.samples.data()), bytes);
+    file.write(reinterpret_cast<const char*>(samples.data()), bytes);
     if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kFadeIn = 0.002f;  ///< seconds at the start of a sound that is not a loop
 constexpr float kFadeOut = 0.005f; ///< seconds at its end
+constexpr float kPackedFrom = 10;  ///< seconds: a clip so long is kept packed
 
 /// A voice of a loop with an envelope of attack and decay, a length, a delay or repeats is an event in it, which comes
 /// round to its start when it runs past its end. Any other plays all through it, its drawn envelope over the loop's
@@ -56,7 +57,13 @@ AudioClip BuildEffect(const Json& description, std::string name) {
 
 std::shared_ptr<const AudioClip> Sound(const std::string& path) {
     const std::string resource = "Audio/" + path;
-    return Content().Cached<AudioClip>(resource, [&] { return BuildSound(Content().Read(resource), path); });
+    return Content().Cached<AudioClip>(resource, [&] {
+        AudioClip clip = BuildSound(Content().Read(resource), path);
+        // Music is long and kept for the whole game: packed, it takes a quarter of the memory, and it is unpacked a
+        // little at a time as it plays.
+        if (clip.Length() >= kPackedFrom) clip.Pack();
+        return clip;
+    });
 }
 
 AudioClip BuildSound(const Json& description, std::string name) {

@@ -11,7 +11,10 @@ Collider::Collider(Node& node, ColliderSettings settings)
 Collider::~Collider() = default;
 
 RigidBody* Collider::Body() const {
-    return GetNode().FindAbove<RigidBody>();
+    if (std::exchange(bodyRevision, Node::HierarchyRevision()) != Node::HierarchyRevision()) {
+        body = GetNode().FindAbove<RigidBody>();
+    }
+    return body;
 }
 
 void Collider::SetShape(Shape shape, Vec3 center) {

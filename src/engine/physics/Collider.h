@@ -54,6 +54,9 @@ private:
 
     ColliderSettings settings;
     std::unique_ptr<ColliderProxy> proxy;
+    // The body as last found, and when: a node may hold hundreds of colliders, as the rails do, and every touch asks.
+    mutable RigidBody* body = nullptr;
+    mutable uint64_t bodyRevision = ~uint64_t(0);
 };
 
 } // namespace ribbon

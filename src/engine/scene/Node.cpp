@@ -1,10 +1,13 @@
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneManager.h"
 
 namespace ribbon {
 
 Node::~Node() {
+    ++hierarchyRevision;
     // Later components may refer to earlier ones and to the children, so they go first.
     while (!components.empty()) components.pop_back();
     while (!children.empty()) children.pop_back();
@@ -20,6 +23,7 @@ Node& Node::AddChild(std::string childName, Vec3 position, Quat rotation) {
 
 void Node::SetParent(Node& newParent) {
     if (parent == &newParent) return;
+    ++hierarchyRevision;
     newParent.children.push_back(Detach());
     parent = &newParent;
     Moved();
@@ -91,6 +95,14 @@ void Node::SetPose(Vec3 position, Quat rotation) {
     SetRotation(rotation);
 }
 
+bool Node::HoldsContactListener() const {
+    if (std::exchange(listenersRevision, hierarchyRevision) != hierarchyRevision) {
+        holdsListener = std::ranges::any_of(
+            components, [](const auto& component) { return component->AsContactListener() != nullptr; });
+    }
+    return holdsListener;
+}
+
 uint32_t Node::PoseRevision() const {
     WorldMatrix();
     return poseRevision;
@@ -112,10 +124,22 @@ Mat4 Node::LocalDrawMatrix(float stepFraction) const {
 }
 
 Mat4 Node::DrawMatrix(float stepFraction) const {
-    return parent ? parent->DrawMatrix(stepFraction) * LocalDrawMatrix(stepFraction) : LocalDrawMatrix(stepFraction);
+    // Above the highest node that is drawn between two poses, the drawn pose is the world pose, which is kept.
+    const Node* highest = nullptr;
+    for (const Node* node = this; node; node = node->parent) {
+        if (node->beforeStep) highest = node;
+    }
+    return highest ? DrawMatrixBelow(*highest, stepFraction) : WorldMatrix();
+}
+
+Mat4 Node::DrawMatrixBelow(const Node& highest, float stepFraction) const {
+    // The very products of the world matrix, taken in the same order, so that a node at rest is drawn exactly there.
+    if (this != &highest) return parent->DrawMatrixBelow(highest, stepFraction) * LocalDrawMatrix(stepFraction);
+    return parent ? parent->WorldMatrix() * LocalDrawMatrix(stepFraction) : LocalDrawMatrix(stepFraction);
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
+    ++hierarchyRevision;
     Component& attached = *components.emplace_back(std::move(component));
     attached.Wake();
     attached.Refresh();

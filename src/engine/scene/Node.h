@@ -34,6 +34,9 @@ public:
     /// The first node of that name below this one, depth first.
     Node* FindChild(std::string_view childName) const;
     Scene& GetScene() const;
+    /// Counts the changes, anywhere, of which node lies under which and of which components a node holds, so that
+    /// what a search of the hierarchy found can be kept until the next of them.
+    static uint64_t HierarchyRevision() { return hierarchyRevision; }
 
     void SetActive(bool value);
     bool IsActive() const { return active; }
@@ -83,6 +86,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// Whether any of its components is a contact listener: a node may hold hundreds of colliders and no listener.
+    bool HoldsContactListener() const;
 
     // The pose, relative to the parent
 
@@ -131,9 +136,13 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Node> Detach();
     void VisitComponents(const std::function<void(Component&)>& visit) const;
+    /// The draw matrix of a node at or below `highest`, above which no node is drawn between two poses.
+    Mat4 DrawMatrixBelow(const Node& highest, float stepFraction) const;
     void RefreshActive();
     void Retire();
     void Moved();
+
+    static inline uint64_t hierarchyRevision = 0;
 
     Scene* scene = nullptr; ///< of a root only
     Node* parent = nullptr;
@@ -149,6 +158,8 @@ private:
     mutable Mat4 world{1};
     mutable bool worldIsStale = true;
     mutable uint32_t poseRevision = 0;
+    mutable bool holdsListener = false;
+    mutable uint64_t listenersRevision = ~uint64_t(0); ///< when `holdsListener` was last found
 };
 
 /// Motions of a node's local pose.

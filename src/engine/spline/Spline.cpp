@@ -6,6 +6,9 @@ namespace ribbon {
 namespace {
 
 constexpr size_t kStepsPerReach = 24;
+constexpr size_t kReachesPerGroup = 16;
+/// Metres by which a group must lie beyond what it is measured against to be passed by, far above any rounding.
+constexpr float kGroupSlack = 0.01f;
 
 /// The Catmull-Rom curve from point `index` to the next. Beyond its ends the line is taken to run straight on.
 Vec3 CurveAt(const std::vector<SplinePoint>& points, size_t index, float t) {
@@ -62,6 +65,11 @@ void Spline::Resample() {
 }
 
 void Spline::MeasureReaches() {
+    steps.clear();
+    for (size_t i = 0; i + 1 < samples.size(); ++i) {
+        const Vec3 along = samples[i + 1].position - samples[i].position;
+        steps.push_back({samples[i].position, along, std::max(glm::dot(along, along), 1e-12f)});
+    }
     reaches.clear();
     extent = {};
     for (const SplineSample& sample : samples) extent.Include(sample.position);
@@ -70,6 +78,17 @@ void Spline::MeasureReaches() {
         for (size_t i = first; i <= first + kStepsPerReach && i < samples.size(); ++i)
             bounds.Include(samples[i].position);
         reaches.push_back({bounds.Center(), glm::length(bounds.Size()) / 2});
+    }
+    reachGroups.clear();
+    for (size_t first = 0; first < reaches.size(); first += kReachesPerGroup) {
+        const size_t end = std::min(first + kReachesPerGroup, reaches.size());
+        Bounds bounds;
+        for (size_t i = first; i < end; ++i) bounds.Include(reaches[i].center);
+        Reach group{bounds.Center(), 0};
+        for (size_t i = first; i < end; ++i) {
+            group.radius = std::max(group.radius, glm::distance(group.center, reaches[i].center) + reaches[i].radius);
+        }
+        reachGroups.push_back(group);
     }
 }
 
@@ -112,9 +131,9 @@ size_t Spline::NearestStep(Vec3 position) const {
         const size_t end = std::min((reach + 1) * kStepsPerReach, samples.size() - 1);
         float bestSquared = best * best;
         for (size_t i = reach * kStepsPerReach; i < end; ++i) {
-            const Vec3 along = samples[i + 1].position - samples[i].position;
-            const Vec3 away = position - samples[i].position;
-            const Vec3 miss = away - along * Clamp01(glm::dot(away, along) / std::max(glm::dot(along, along), 1e-12f));
+            const Step& step = steps[i];
+            const Vec3 away = position - step.from;
+            const Vec3 miss = away - step.along * Clamp01(glm::dot(away, step.along) / step.lengthSquared);
             if (const float squared = glm::dot(miss, miss); squared < bestSquared) {
                 bestSquared = squared;
                 nearest = i;
@@ -126,11 +145,33 @@ size_t Spline::NearestStep(Vec3 position) const {
     const auto squaredDistance = [&](const Reach& reach) {
         return glm::dot(position - reach.center, position - reach.center);
     };
-    const size_t likeliest = std::ranges::min_element(reaches, {}, squaredDistance) - reaches.begin();
+    // How much nearer than its middle any step or middle of a group's reaches can lie.
+    const auto groupBeyond = [&](size_t group) {
+        return glm::distance(position, reachGroups[group].center) - reachGroups[group].radius - kGroupSlack;
+    };
+    const auto groupEnd = [&](size_t group) { return std::min((group + 1) * kReachesPerGroup, reaches.size()); };
+
+    // The first of the reaches whose middle is nearest; a group whose every middle lies further is passed by.
+    size_t likeliest = 0;
+    float likeliestSquared = kInfinity;
+    for (size_t group = 0; group < reachGroups.size(); ++group) {
+        const float beyond = groupBeyond(group);
+        if (beyond > 0 && beyond * beyond > likeliestSquared) continue;
+        for (size_t i = group * kReachesPerGroup; i < groupEnd(group); ++i) {
+            if (const float squared = squaredDistance(reaches[i]); squared < likeliestSquared) {
+                likeliestSquared = squared;
+                likeliest = i;
+            }
+        }
+    }
     search(likeliest);
-    for (size_t i = 0; i < reaches.size(); ++i) {
-        const float limit = best + reaches[i].radius;
-        if (i != likeliest && squaredDistance(reaches[i]) < limit * limit) search(i);
+    // A group none of whose steps can be as near as the nearest so far holds no reach that would be searched.
+    for (size_t group = 0; group < reachGroups.size(); ++group) {
+        if (groupBeyond(group) >= best) continue;
+        for (size_t i = group * kReachesPerGroup; i < groupEnd(group); ++i) {
+            const float limit = best + reaches[i].radius;
+            if (i != likeliest && squaredDistance(reaches[i]) < limit * limit) search(i);
+        }
     }
     return nearest;
 }

@@ -55,10 +55,17 @@ public:
     const Bounds& Extent() const { return extent; }
 
 private:
-    /// A ball round a run of steps, by which a projection skips nearly all of the line.
+    /// A ball round a run of steps, by which a projection skips nearly all of the line; and one round a run of those
+    /// balls, by which it skips most of them on a line kilometres long.
     struct Reach {
         Vec3 center;
         float radius;
+    };
+    /// From a sample to the next, kept side by side for the search of the nearest.
+    struct Step {
+        Vec3 from;
+        Vec3 along;
+        float lengthSquared; ///< of `along`, never quite 0
     };
 
     void Resample();
@@ -69,7 +76,9 @@ private:
     std::vector<SplinePoint> points;
     int subdivisions = 8;
     std::vector<SplineSample> samples;
+    std::vector<Step> steps; ///< one fewer than the samples
     std::vector<Reach> reaches;
+    std::vector<Reach> reachGroups; ///< each holds `kReachesPerGroup` reaches and their steps
     Bounds extent;
     float length = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/core/DataInitManager.h"
 
+#include "art/sound/SoundLibrary.h"
 #include "engine/Engine.h"
 #include "engine/data/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +22,8 @@
 #include "game/features/quests/DataDailyQuestManager.h"
 #include "game/features/shop/DailyDealManager.h"
 #include "game/features/specialdeals/DataSpecialDealManager.h"
+#include "game/race/track/TrackArt.h"
+#include "game/raceflow/MapLoading.h"
 #include "game/services/RemoteConfigController.h"
 #include "game/ui/UIPrefabsManager.h"
 
@@ -57,6 +60,18 @@ void InitRecords() {
     DataUserManager::Instance().InitConfig();
 }
 
+/// The sounds that the game scene asks for as it is built, whatever the track: the interface's, the garage's and
+/// every car's, then home's music, the costliest.
+std::vector<std::string> SoundsForTheGameScene() {
+    std::vector<std::string> paths;
+    for (std::string& path : art::SoundPaths()) {
+        const std::string folder = path.substr(0, path.find('/'));
+        if (folder != "Music" && folder != "Props" && folder != "Hazards") paths.push_back(std::move(path));
+    }
+    paths.emplace_back("Music/Menu");
+    return paths;
+}
+
 } // namespace
 
 void DataInitManager::Awake() {
@@ -82,6 +97,9 @@ void DataInitManager::Init() {
     initDataState = InitDataState::datacar;
     sequence.Stop();
     sequence = Run(InitDataIE());
+    mapsRead = false;
+    madeAhead.Stop();
+    madeAhead = Run(MakeAhead());
 }
 
 void DataInitManager::SetCard(int value) {
@@ -94,11 +112,14 @@ Routine DataInitManager::InitDataIE() {
     co_await RunStage(InitDataState::dataneon, rangeInitCarNeon, &DataNeonManager::InitData);
     co_await RunStage(InitDataState::datawheel, rangeInitCarWheel, &DataWheelManager::InitData);
     co_await RunStage(InitDataState::map, rangeInitMap, &DataMapManager::InitData);
+    mapsRead = true;
     co_await RunStage(InitDataState::dataMasterPass, rangeInitMasterPass, &DataMasterPass::Init);
     co_await RunStage(InitDataState::uiPrefabs, rangeInitUiPrefab, &UIPrefabsManager::Init);
 
     initDataState = InitDataState::scenes;
     InitRecords();
+    // What is left is made as the scene asks for it, and no later frame is slowed by the rest.
+    madeAhead.Stop();
     const SceneChange load = Scenes().Load(SceneName::Game);
     while (!load.IsDone()) {
         currentValueBar = rangeInitScenes.Lerp(load.Progress());
@@ -109,6 +130,16 @@ Routine DataInitManager::InitDataIE() {
 
     initDataState = InitDataState::finish;
     currentValueBar = 100;
+}
+
+Routine DataInitManager::MakeAhead() {
+    for (const std::string& path : SoundsForTheGameScene()) {
+        co_await NextFrame();
+        art::Sound(path);
+    }
+    while (!mapsRead) co_await NextFrame();
+    co_await NextFrame();
+    LoadTrackArt(CurrentStageTrack());
 }
 
 template <class Manager>

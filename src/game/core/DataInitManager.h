@@ -43,6 +43,7 @@ private:
     void Start() override;
 
     Routine InitDataIE();
+    Routine MakeAhead();
     /// Runs one manager's loading and moves the bar through `range` as its `GetProcessLoad` rises.
     template <class Manager>
     Routine RunStage(InitDataState stage, FloatRange range, Routine (Manager::*load)());
@@ -50,6 +51,10 @@ private:
     float currentValueBar = 0;
     InitDataState initDataState = InitDataState::datacar;
     TaskHandle sequence;
+    /// The loader mostly waits between its stages. Meanwhile what the game scene will ask for first, its sounds and
+    /// the current stage's track, is made here a piece a frame, so that the scene's first frame finds it ready.
+    TaskHandle madeAhead;
+    bool mapsRead = false;
 };
 
 } // namespace ribbon

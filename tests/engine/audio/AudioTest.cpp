@@ -96,6 +96,40 @@ TEST_F(AudioTest, NothingMovesWhileTheClockIsHeld) {
     EXPECT_GT(source.Time(), before);
 }
 
+// A packed clip reaches the device a little at a time: a loop shorter than what is fed ahead comes round within a
+// buffer, and one longer than it is fed from several; neither may fall silent or stop, and each sounds as unpacked.
+TEST_F(AudioTest, PackedLoopsPlayOnWithoutAGapAndSoundAsTheirSamples) {
+    Engine engine(Listening());
+    if (!Audio().HasDevice()) GTEST_SKIP() << "no loopback device";
+    for (const float seconds : {0.3f, 2.5f}) {
+        SCOPED_TRACE(seconds);
+        auto packed = std::make_shared<AudioClip>(*Tone(seconds, 2));
+        packed->Pack();
+        AudioSource& source = MakeSource(packed);
+        source.loop = true;
+        source.Play();
+        RunFor(0.1);
+        Audio().TakeMix();
+        RunFor(4);
+        const std::vector<float> mix = Audio().TakeMix();
+        ASSERT_GT(mix.size(), size_t(3.5 * AudioClip::kSampleRate) * 2);
+        // The tone's peaks come every 100 frames or so: a run of 200 quiet ones is a gap.
+        size_t quiet = 0, longestQuiet = 0;
+        for (size_t i = 0; i < mix.size(); i += 2) {
+            quiet = std::abs(mix[i]) < 0.05f ? quiet + 1 : 0;
+            longestQuiet = std::max(longestQuiet, quiet);
+        }
+        EXPECT_LT(longestQuiet, 200u);
+        EXPECT_NEAR(Peaks(mix).first, Peaks(mix).second, 0.01f);
+        EXPECT_GT(Peaks(mix).first, 0.25f);
+        source.Stop();
+        RunFor(0.1);
+        Audio().TakeMix();
+        RunFor(0.1);
+        EXPECT_LT(Peaks(Audio().TakeMix()).first, 1e-4f);
+    }
+}
+
 TEST_F(AudioTest, GroupsScaleTheirSourcesAndEightyDecibelsDownIsSilence) {
     Engine engine(Listening());
     if (!Audio().HasDevice()) GTEST_SKIP() << "no loopback device";

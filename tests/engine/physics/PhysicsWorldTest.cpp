@@ -160,5 +160,19 @@ TEST_F(PhysicsWorldTest, CastsSeeOnlyRunningCollidersOfTheirLayers) {
     EXPECT_TRUE(Physics().Raycast({0, 5, 10}, -kUp, 50));
 }
 
+TEST_F(PhysicsWorldTest, AColliderBelongsToTheBodyAboveItAsTheHierarchyNowStands) {
+    Node& car = TestScene().Root().AddChild("car");
+    Node& trailer = TestScene().Root().AddChild("trailer");
+    Node& hull = car.AddChild("hull");
+    const Collider& collider = hull.Add<Collider>(ColliderSettings{.shape = BoxShape{}});
+    EXPECT_EQ(collider.Body(), nullptr);
+    const RigidBody& carBody = car.Add<RigidBody>();
+    EXPECT_EQ(collider.Body(), &carBody);
+    hull.SetParent(trailer);
+    EXPECT_EQ(collider.Body(), nullptr);
+    const RigidBody& own = hull.Add<RigidBody>();
+    EXPECT_EQ(collider.Body(), &own);
+}
+
 } // namespace
 } // namespace ribbon

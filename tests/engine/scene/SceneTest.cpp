@@ -82,5 +82,22 @@ TEST_F(SceneTest, AChildFollowsItsParentInALeftHandedWorld) {
     EXPECT_LT(glm::distance(child.Position(), Vec3(1, 5, 0)), 1e-5);
 }
 
+TEST_F(SceneTest, ANodeIsDrawnBetweenThePosesOfWhatMovesAboveIt) {
+    Node& still = TestScene().Root().AddChild("Still", {0, 0, 4});
+    Node& car = still.AddChild("Car");
+    Node& wheel = car.AddChild("Wheel", kRight);
+    const Node& flame = wheel.AddChild("Flame", kUp);
+    car.Interpolate();
+    car.SetLocalPosition({10, 0, 0});
+    EXPECT_LT(glm::distance(Vec3(flame.DrawMatrix(0.5f)[3]), Vec3(6, 1, 4)), 1e-5);
+    EXPECT_LT(glm::distance(Vec3(flame.DrawMatrix(1)[3]), flame.Position()), 1e-5);
+
+    // With nothing between two poses above it, a node is drawn exactly where it is, even just after its parent moved.
+    still.SetLocalPosition({0, 2, 4});
+    const Node& sign = still.AddChild("Sign", kUp);
+    EXPECT_EQ(sign.DrawMatrix(0.5f), sign.WorldMatrix());
+    EXPECT_EQ(Vec3(sign.DrawMatrix(0.5f)[3]), Vec3(0, 3, 4));
+}
+
 } // namespace
 } // namespace ribbon

@@ -25,6 +25,30 @@ TEST(Spline, ProjectsEvenlyAllTheWayRoundALoop) {
     EXPECT_EQ(loop.Project(loop.Evaluate(1).TransformPoint({0, 0, 3})).percent, 1);
 }
 
+// A road kilometres long that winds back beside itself: what is nearest often lies far along it, beyond whole runs of
+// steps that a projection passes by.
+TEST(Spline, ProjectsOntoTheNearestPartOfALongLineThatWindsBackBesideItself) {
+    std::vector<SplinePoint> points;
+    for (int lane = 0; lane < 6; ++lane) {
+        for (int i = 0; i <= 40; ++i) {
+            const float along = lane % 2 == 0 ? 10.f * float(i) : 400 - 10.f * float(i);
+            points.push_back({{along, 0, 30.f * float(lane) + 0.01f * float(i * i)}});
+        }
+    }
+    const Spline road(points);
+    std::vector<Vec3> walk; // a place every 40 cm
+    for (double percent = 0; percent <= 1; percent += 0.4 / road.Length())
+        walk.push_back(road.Evaluate(percent).position);
+    for (float x = -10; x < 410; x += 41) {
+        for (float z = -10; z < 190; z += 3.7f) {
+            const Vec3 position(x, 1.5f, z);
+            float nearest = kInfinity;
+            for (const Vec3 place : walk) nearest = std::min(nearest, glm::distance(place, position));
+            ASSERT_NEAR(glm::distance(road.Project(position).position, position), nearest, 0.1f) << x << ", " << z;
+        }
+    }
+}
+
 TEST(Spline, TravelsByDistanceHoweverItsPointsAreSpaced) {
     const Spline line({{{0, 0, 0}}, {{0, 0, 30}}, {{0, 0, 100}}});
     EXPECT_TRUE(Near(line.Evaluate(line.Travel(0.1, 40)).position, {0, 0, 50}));

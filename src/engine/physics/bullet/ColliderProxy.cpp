@@ -17,6 +17,8 @@ namespace {
 constexpr float kSmallestScale = 0.01f;
 /// Triangles in each run of a long mesh that rays meet: a road's 16 rows.
 constexpr size_t kRayRunTriangles = 32;
+/// Runs in each stretch: half a kilometre of road.
+constexpr size_t kRayStretchRuns = 16;
 /// Metres round the box of a triangle, so that rounding never keeps a ray from a triangle that it meets.
 constexpr float kTriangleBoxSlack = 0.001f;
 /// Bullet counts a ray as meeting a triangle that it passes this share of the triangle's doubled area, divided by an
@@ -103,13 +105,9 @@ void ColliderProxy::Follow() {
 }
 
 void ColliderProxy::PlaceRuns() {
-    const Mesh& mesh = *std::get<MeshShape>(collider.Settings().shape).mesh;
     for (size_t i = 0; i < triangleBounds.size(); ++i) {
         btVector3 corners[3];
-        const size_t triangle = static_cast<size_t>(rayOrder[i]);
-        for (int k = 0; k < 3; ++k) {
-            corners[k] = pose * ToBullet(mesh.vertices[mesh.indices[3 * triangle + k]].position);
-        }
+        for (int k = 0; k < 3; ++k) corners[k] = pose * rayCorners[i][k];
         const btScalar doubledArea = (corners[1] - corners[0]).cross(corners[2] - corners[0]).length();
         const btScalar shortest = std::sqrt(std::min(
             {corners[0].distance2(corners[1]), corners[1].distance2(corners[2]), corners[2].distance2(corners[0])}));
@@ -122,6 +120,11 @@ void ColliderProxy::PlaceRuns() {
         run.bounds = triangleBounds[run.first];
         for (size_t i = run.first + 1; i < run.end; ++i) Merge(run.bounds, triangleBounds[i], run.bounds);
     }
+    for (TriangleRun& stretch : rayStretches) {
+        stretch.bounds = rayRuns[stretch.first].bounds;
+        for (size_t i = stretch.first + 1; i < stretch.end; ++i)
+            Merge(stretch.bounds, rayRuns[i].bounds, stretch.bounds);
+    }
 }
 
 void ColliderProxy::BuildShape() {
@@ -131,7 +134,9 @@ void ColliderProxy::BuildShape() {
         triangles = TrianglesOf(*mesh->mesh);
         shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
         rayRuns.clear();
+        rayStretches.clear();
         rayOrder.clear();
+        rayCorners.clear();
         const size_t count = mesh->mesh->indices.size() / 3;
         if (count > 2 * kRayRunTriangles) {
             // The tree's nodes lie in the order of its walk, 2 n - 1 of them over n triangles.
@@ -140,10 +145,19 @@ void ColliderProxy::BuildShape() {
                 if (nodes[i].isLeafNode()) rayOrder.push_back(nodes[i].getTriangleIndex());
             }
         }
+        const auto corner = [&](int triangle, int k) {
+            return ToBullet(mesh->mesh->vertices[mesh->mesh->indices[3 * static_cast<size_t>(triangle) + k]].position);
+        };
+        for (const int triangle : rayOrder) {
+            rayCorners.push_back({corner(triangle, 0), corner(triangle, 1), corner(triangle, 2)});
+        }
         const btVector3 origin(0, 0, 0);
         triangleBounds.assign(rayOrder.size(), btDbvtVolume::FromMM(origin, origin));
         for (size_t first = 0; first < rayOrder.size(); first += kRayRunTriangles) {
             rayRuns.push_back({triangleBounds[first], first, std::min(first + kRayRunTriangles, rayOrder.size())});
+        }
+        for (size_t first = 0; first < rayRuns.size(); first += kRayStretchRuns) {
+            rayStretches.push_back({triangleBounds[0], first, std::min(first + kRayStretchRuns, rayRuns.size())});
         }
     } else if (const auto* sphere = std::get_if<SphereShape>(&form)) {
         shape = std::make_unique<btSphereShape>(sphere->radius * std::max({stretch.x, stretch.y, stretch.z}));
@@ -179,11 +193,6 @@ bool ColliderProxy::Overlaps(const btConvexShape& other, const btTransform& othe
     const btDbvtVolume near = BoundsOf(other, overlap.pose);
     static_cast<const btConcaveShape&>(*shape).processAllTriangles(&overlap, near.Mins(), near.Maxs());
     return overlap.found;
-}
-
-void ColliderProxy::GetTriangle(size_t index, btVector3 (&corners)[3]) const {
-    const Mesh& mesh = *std::get<MeshShape>(collider.Settings().shape).mesh;
-    for (int k = 0; k < 3; ++k) corners[k] = ToBullet(mesh.vertices[mesh.indices[3 * index + k]].position);
 }
 
 Vec3 ColliderProxy::ClosestPoint(Vec3 point) const {

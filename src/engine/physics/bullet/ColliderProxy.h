@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -17,9 +18,11 @@ struct BodyProxy;
 /// A run of a long mesh's triangles, for rays. Bullet's tree over a whole stretch of road is walked far deeper by each
 /// short cast of a wheel than the few triangles round it need; the runs along the road, and the boxes of their
 /// triangles, pass by nearly all of them at once.
+///
+/// The runs lie in stretches in turn, whose boxes pass by whole stretches of road before a run's box is looked at.
 struct TriangleRun {
     btDbvtVolume bounds; ///< at the collider's pose
-    size_t first = 0;    ///< in `rayOrder`
+    size_t first = 0;    ///< in `rayOrder`, or for a stretch in `rayRuns`
     size_t end = 0;
 };
 
@@ -40,17 +43,18 @@ struct ColliderProxy {
 
     bool Overlaps(const btConvexShape& other, const btTransform& otherPose) const;
     Vec3 ClosestPoint(Vec3 point) const;
-    /// The corners of a triangle of its mesh, in the mesh's frame, as Bullet reads them.
-    void GetTriangle(size_t index, btVector3 (&corners)[3]) const;
 
     Collider& collider;
     BodyProxy* body = nullptr;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btCollisionShape> shape;
-    std::vector<TriangleRun> rayRuns; ///< of a long mesh, along `rayOrder`
+    std::vector<TriangleRun> rayRuns;      ///< of a long mesh, along `rayOrder`
+    std::vector<TriangleRun> rayStretches; ///< of those runs, in their order
     /// The triangles of a long mesh in the order in which Bullet's tree gives them, which settles which of two equally
     /// near ones a ray meets, and the box of each at the collider's pose.
     std::vector<int> rayOrder;
+    /// The corners of each triangle along `rayOrder`, in the mesh's frame as Bullet reads them, side by side.
+    std::vector<std::array<btVector3, 3>> rayCorners;
     std::vector<btDbvtVolume> triangleBounds;
     btTransform pose;
     btDbvtVolume bounds;

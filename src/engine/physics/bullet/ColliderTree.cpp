@@ -86,12 +86,16 @@ std::optional<RayMeeting> MeetRuns(const ColliderProxy& proxy, const btTransform
     const btTransform toMesh = proxy.pose.inverse();
     NearestTriangle nearest(toMesh * ends[0], toMesh * ends[1], proxy.pose.getBasis());
     btVector3 corners[3];
-    for (const TriangleRun& run : proxy.rayRuns) {
-        if (!Intersect(run.bounds, reach)) continue;
-        for (size_t i = run.first; i < run.end; ++i) {
-            if (!Intersect(proxy.triangleBounds[i], reach)) continue;
-            proxy.GetTriangle(static_cast<size_t>(proxy.rayOrder[i]), corners);
-            nearest.processTriangle(corners, 0, proxy.rayOrder[i]);
+    for (const TriangleRun& stretch : proxy.rayStretches) {
+        if (!Intersect(stretch.bounds, reach)) continue;
+        for (size_t r = stretch.first; r < stretch.end; ++r) {
+            const TriangleRun& run = proxy.rayRuns[r];
+            if (!Intersect(run.bounds, reach)) continue;
+            for (size_t i = run.first; i < run.end; ++i) {
+                if (!Intersect(proxy.triangleBounds[i], reach)) continue;
+                std::ranges::copy(proxy.rayCorners[i], corners);
+                nearest.processTriangle(corners, 0, proxy.rayOrder[i]);
+            }
         }
     }
     if (!nearest.met) return std::nullopt;

@@ -3,9 +3,6 @@
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/RigidBody.h"
 
-#include <typeindex>
-#include <unordered_map>
-
 namespace ribbon {
 namespace {
 
@@ -21,21 +18,13 @@ constexpr Stage kEnter{&ContactListener::OnTriggerEnter, &ContactListener::OnCol
 constexpr Stage kStay{&ContactListener::OnTriggerStay, &ContactListener::OnCollisionStay};
 constexpr Stage kExit{&ContactListener::OnTriggerExit, &ContactListener::OnCollisionExit};
 
-/// The listener that a component is, if it is one. Most of the components that touches pass by listen to nothing, and
-/// a cast across to a second base costs a walk of the type's bases each time: the answer is kept for each type.
-ContactListener* ListenerOf(Component& component) {
-    static std::unordered_map<std::type_index, bool> listens;
-    const auto [place, added] = listens.try_emplace(typeid(component), false);
-    if (added) place->second = dynamic_cast<ContactListener*>(&component) != nullptr;
-    return place->second ? dynamic_cast<ContactListener*>(&component) : nullptr;
-}
-
 void TellNode(const Node& node, const Stage& stage, const Collision& collision) {
+    if (!node.HoldsContactListener()) return;
     const bool isTrigger = collision.own.IsTrigger() || collision.other.IsTrigger();
     // By index, because a listener may add components.
     for (size_t i = 0; i < node.Components().size(); ++i) {
         Component& component = *node.Components()[i];
-        auto* listener = component.IsRunning() ? ListenerOf(component) : nullptr;
+        auto* listener = component.IsRunning() ? component.AsContactListener() : nullptr;
         if (!listener) continue;
         if (isTrigger) {
             (listener->*stage.onTrigger)(collision.other);
