@@ -9,6 +9,8 @@
 #include "playtest/Interpreter.h"
 #include "playtest/Session.h"
 
+#include <QTemporaryDir>
+
 namespace ribbon {
 namespace {
 
@@ -19,6 +21,8 @@ protected:
     void SetUp() override {
         playtest::StartHeadless();
         session.emplace();
+        // What is counted is what the models render, not what an earlier run kept.
+        Images().drawingsFolder.clear();
     }
 
     /// As the window does, counting the pictures that each frame renders.
@@ -74,6 +78,26 @@ TEST_F(Pictures, AFrameRendersOneAndAStillAllThatItShows) {
     const int drawn = Images().Rendered();
     session->Window().Grab();
     EXPECT_GT(Images().Rendered() - drawn, 3) << "the paints in sight";
+}
+
+// A later run finds the pictures that an earlier one rendered kept, and renders none of them again.
+TEST_F(Pictures, AreKeptForALaterRun) {
+    QTemporaryDir folder;
+    const auto openGarage = [&] {
+        Images().drawingsFolder = folder.path();
+        Do("set FirstOpen 1");
+        Do("until SPLManager");
+        Do("until hidden SPLManager");
+        const int before = Images().Rendered();
+        UIManager::Instance().OpenGara();
+        Do("until GaraUIManager/topGaraUI/btnBack");
+        session->Window().Grab();
+        return Images().Rendered() - before;
+    };
+    ASSERT_GT(openGarage(), 3);
+    session.reset();
+    session.emplace();
+    EXPECT_EQ(openGarage(), 0) << "rendered again";
 }
 
 } // namespace

@@ -53,9 +53,21 @@ struct Opening {
     double game = 0;
 };
 
+/// Each screen's openings: the first in the process, which compiles its view and makes the pictures and models that
+/// the caches then keep, and the slowest of all the others, as a player meets it on a later opening or launch.
+struct Openings {
+    std::map<std::string, Opening> first, warm;
+
+    void Add(const std::string& name, const Opening& opening) {
+        if (first.emplace(name, opening).second) return;
+        Opening& slowest = warm[name];
+        if (slowest.frame < opening.frame) slowest = opening;
+    }
+};
+
 /// Plays a script of the gallery. The frame in which a screen appears is drawn and timed, and so is each that it
 /// shoots.
-void TimeScreens(const std::filesystem::path& script, std::map<std::string, Opening>& openings) {
+void TimeScreens(const std::filesystem::path& script, Openings& openings) {
     Session session;
     session.Window().GetPresenter().Views().World().alwaysAntialias = false;
     std::set<std::string> before;
@@ -67,8 +79,7 @@ void TimeScreens(const std::filesystem::path& script, std::map<std::string, Open
         const bool launching = before.empty() || before.contains("LogoLoading") || before.contains("SPLManager");
         const Opening opening{CpuMilliseconds() - frameBegan, session.Window().GetPresenter().GameMilliseconds()};
         for (const std::string& name : now) {
-            if (launching || before.contains(name) || openings[name].frame >= opening.frame) continue;
-            openings[name] = opening;
+            if (!launching && !before.contains(name)) openings.Add(name, opening);
         }
         before = now;
         frameBegan = CpuMilliseconds();
@@ -152,15 +163,25 @@ RIBBON_BENCH(Launch, 0, 1) {
     Report("memory", PeakMebibytes(), kMemoryBudget);
 }
 
+// Every script is played twice, so that each screen has been opened with warm caches at least once. The budget is
+// for those openings; the first in the process is told only where it costs more. A frame in which several screens
+// appear counts for each of them.
 RIBBON_BENCH(Screens, 0, 1) {
-    std::map<std::string, Opening> openings;
+    Openings openings;
     for (auto _ : state) {
-        for (const auto& script : playtest::ProjectFiles("tools/gallery/screens", ".play"))
-            TimeScreens(script, openings);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto& script : playtest::ProjectFiles("tools/gallery/screens", ".play"))
+                TimeScreens(script, openings);
+        }
     }
-    for (const auto& [name, opening] : openings) {
+    constexpr double kSameWithin = 1.1; ///< a first opening that costs up to this much more than a warm one
+    for (const auto& [name, opening] : openings.warm) {
         Report("open " + name, opening.frame, {kOpeningBudget});
         Report("open " + name + ": less the game's own work", opening.frame - opening.game, {kOpeningBudget});
+        const Opening& first = openings.first.at(name);
+        if (first.frame <= kSameWithin * opening.frame) continue;
+        Report("open " + name + ": first in the process", first.frame, {kOpeningBudget});
+        Report("open " + name + ": first, less the game's own work", first.frame - first.game, {kOpeningBudget});
     }
 }
 

@@ -1,8 +1,10 @@
 #include "shell/views/ImageLibrary.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -90,6 +92,34 @@ QImage ImageLibrary::DrawSvg(const QString& file, QSize pixels, Qt::AspectRatioM
     return image;
 }
 
+QString ImageLibrary::KeptPicture(const QString& key) {
+    if (drawingsFolder.isEmpty()) return {};
+    if (modelsFingerprint.isEmpty()) {
+        // A picture is made by the program from models, skins and settings anywhere in the content but its views and
+        // icons, which only lay pictures out.
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        const auto add = [&](const QFileInfo& info) {
+            hash.addData(QString("%1|%2|%3\n")
+                             .arg(info.absoluteFilePath())
+                             .arg(info.size())
+                             .arg(info.lastModified().toMSecsSinceEpoch())
+                             .toUtf8());
+        };
+        add(QFileInfo(QCoreApplication::applicationFilePath()));
+        QStringList files;
+        for (QDirIterator file(contentFolder, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            const QString path = file.next();
+            const QString within = path.mid(contentFolder.size());
+            if (!within.startsWith("/views/") && !within.startsWith("/icons/")) files.push_back(path);
+        }
+        files.sort();
+        for (const QString& file : files) add(QFileInfo(file));
+        modelsFingerprint = hash.result().toHex();
+    }
+    const QByteArray name = (modelsFingerprint + '|' + key).toUtf8();
+    return drawingsFolder + '/' + QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex();
+}
+
 QString ImageLibrary::FileOf(const QString& source) const {
     if (!source.startsWith(kFlag)) return contentFolder + "/icons/" + source + ".svg";
     const QString file = "iso-flags-svg/country-4x3/" + source.mid(kFlag.size()).toLower() + ".svg";
@@ -107,6 +137,14 @@ QImage ImageLibrary::Get(const QString& source, QSize pixels, Qt::AspectRatioMod
     if (const QImage* known = images.object(key)) return *known;
     if (!Has(source)) return {};
     const bool rendered = source.startsWith(kPicture);
+    // A picture kept from an earlier run costs no more than reading it, so that it never waits for a later frame.
+    const QString kept = rendered ? KeptPicture(key) : QString();
+    if (!kept.isEmpty()) {
+        if (QImage image = ReadDrawing(kept); image.size() == pixels) {
+            images.insert(key, new QImage(image), image.sizeInBytes());
+            return image;
+        }
+    }
     if (rendered && later && !MayRender()) {
         *later = true;
         return {};
@@ -116,7 +154,9 @@ QImage ImageLibrary::Get(const QString& source, QSize pixels, Qt::AspectRatioMod
         ++this->rendered;
     }
     QImage image = rendered ? world.TakePicture(SubjectOf(source), pixels) : DrawSvg(FileOf(source), pixels, mode);
-    if (!image.isNull()) images.insert(key, new QImage(image), image.sizeInBytes());
+    if (image.isNull()) return image;
+    images.insert(key, new QImage(image), image.sizeInBytes());
+    if (!kept.isEmpty() && QDir().mkpath(drawingsFolder)) WriteDrawing(kept, image.convertToFormat(kDrawingFormat));
     return image;
 }
 

@@ -29,9 +29,10 @@ public:
     /// Rendering a picture from the models takes tens of CPU-ms, so that a frame which meets many would stall: each
     /// renders this many of those that wait, and the rest come in the frames after. 0 for all at once, as in a still.
     int picturesPerFrame = 1;
-    /// Where drawings of icons are kept from one run to the next, since drawing a large one takes over ten CPU-ms and
-    /// a screen that opens meets several; empty to keep none. A drawing is found again only while its file is
-    /// unchanged.
+    /// Where drawings of icons and pictures rendered from the models are kept from one run to the next, since drawing
+    /// a large icon takes over ten CPU-ms, a picture several times that, and a screen that opens meets several; empty
+    /// to keep none. A drawing is found again only while its file is unchanged, a picture only while the program and
+    /// every file of content that is no view and no icon are.
     QString drawingsFolder;
 
 private:
@@ -39,10 +40,13 @@ private:
 
     QString FileOf(const QString& source) const;
     QImage DrawSvg(const QString& file, QSize pixels, Qt::AspectRatioMode mode) const;
+    /// Where a rendered picture is kept, or empty when none is.
+    QString KeptPicture(const QString& key);
 
     QString contentFolder;
     WorldPainter& world;
     QCache<QString, QImage> images{kBytes};
+    QString modelsFingerprint; ///< of what a rendered picture depends on, once asked for
     int renderedThisFrame = 0;
     int rendered = 0;
 };
