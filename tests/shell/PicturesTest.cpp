@@ -9,6 +9,9 @@
 #include "playtest/Interpreter.h"
 #include "playtest/Session.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace ribbon {
@@ -98,6 +101,42 @@ TEST_F(Pictures, AreKeptForALaterRun) {
     session.reset();
     session.emplace();
     EXPECT_EQ(openGarage(), 0) << "rendered again";
+}
+
+// Drawings kept over many versions of the game stay within their limit: the first one kept in a run lets go of those
+// that no run has used for longest, and one that was just read back stays.
+TEST_F(Pictures, KeptDrawingsStayWithinTheirLimit) {
+    QTemporaryDir folder;
+    ImageLibrary& images = Images();
+    images.drawingsFolder = folder.path();
+    ASSERT_FALSE(images.Get("cash", {64, 64}).isNull());
+    const QStringList first = QDir(folder.path()).entryList(QDir::Files);
+    ASSERT_EQ(first.size(), 1);
+
+    // Four stale ones from earlier versions, the oldest first, and the one just kept made older than all of them.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < 4; ++i) {
+        QFile stale(folder.filePath(QString("stale%1").arg(i)));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray(100 << 10, 'x'));
+        stale.setFileTime(now.addDays(i - 10), QFileDevice::FileModificationTime);
+    }
+    QFile kept(folder.filePath(first.front()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    kept.setFileTime(now.addDays(-20), QFileDevice::FileModificationTime);
+    kept.close();
+
+    session.reset();
+    session.emplace();
+    ImageLibrary& later = Images();
+    later.drawingsFolder = folder.path();
+    later.drawingsLimit = 250 << 10;
+    ASSERT_FALSE(later.Get("cash", {64, 64}).isNull()) << "read back, and so of use again";
+    ASSERT_FALSE(later.Get("cash", {32, 32}).isNull()) << "a new drawing, the first kept in this run";
+
+    QStringList left = QDir(folder.path()).entryList(QDir::Files);
+    left.sort();
+    EXPECT_THAT(left, testing::UnorderedElementsAre(first.front(), "stale3", testing::_));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <utility>
 
 #include "engine/graphics/PictureStudio.h"
 #include "shell/views/WorldPainter.h"
@@ -53,6 +54,8 @@ QImage ReadDrawing(const QString& path) {
     const qint64 bytes = image.sizeInBytes();
     if (file.size() != qint64(sizeof header) + bytes) return {};
     if (file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) return {};
+    // Its time says when it was last of use, so that what is let go first is what no run has asked for longest.
+    file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
     return image;
 }
 
@@ -88,7 +91,7 @@ QImage ImageLibrary::DrawSvg(const QString& file, QSize pixels, Qt::AspectRatioM
         if (QImage image = ReadDrawing(kept); !image.isNull()) return image;
     }
     QImage image = Rasterise(file, pixels, mode);
-    if (!image.isNull() && !kept.isEmpty() && QDir().mkpath(drawingsFolder)) WriteDrawing(kept, image);
+    if (!image.isNull() && !kept.isEmpty()) Keep(kept, image);
     return image;
 }
 
@@ -156,8 +159,24 @@ QImage ImageLibrary::Get(const QString& source, QSize pixels, Qt::AspectRatioMod
     QImage image = rendered ? world.TakePicture(SubjectOf(source), pixels) : DrawSvg(FileOf(source), pixels, mode);
     if (image.isNull()) return image;
     images.insert(key, new QImage(image), image.sizeInBytes());
-    if (!kept.isEmpty() && QDir().mkpath(drawingsFolder)) WriteDrawing(kept, image.convertToFormat(kDrawingFormat));
+    if (!kept.isEmpty()) Keep(kept, image.convertToFormat(kDrawingFormat));
     return image;
+}
+
+void ImageLibrary::Keep(const QString& path, const QImage& image) const {
+    if (!std::exchange(keptWithinLimit, true)) KeepWithinLimit();
+    if (QDir().mkpath(drawingsFolder)) WriteDrawing(path, image);
+}
+
+void ImageLibrary::KeepWithinLimit() const {
+    QFileInfoList kept = QDir(drawingsFolder).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+    qint64 bytes = 0;
+    for (const QFileInfo& drawing : kept) bytes += drawing.size();
+    if (bytes <= drawingsLimit) return;
+    for (const QFileInfo& drawing : kept) {
+        if (bytes <= drawingsLimit / 4 * 3) break;
+        if (QFile::remove(drawing.absoluteFilePath())) bytes -= drawing.size();
+    }
 }
 
 } // namespace ribbon::shell

@@ -34,6 +34,9 @@ public:
     /// to keep none. A drawing is found again only while its file is unchanged, a picture only while the program and
     /// every file of content that is no view and no icon are.
     QString drawingsFolder;
+    /// What the kept drawings may take on disk. Each new version of the game keeps its pictures anew, so the first
+    /// drawing kept in a run lets the longest unused go until they take three quarters of this.
+    qint64 drawingsLimit = qint64(256) << 20;
 
 private:
     static constexpr qsizetype kBytes = 64 << 20;
@@ -42,6 +45,9 @@ private:
     QImage DrawSvg(const QString& file, QSize pixels, Qt::AspectRatioMode mode) const;
     /// Where a rendered picture is kept, or empty when none is.
     QString KeptPicture(const QString& key);
+    /// Keeps a drawing for later runs, within the limit.
+    void Keep(const QString& path, const QImage& image) const;
+    void KeepWithinLimit() const;
 
     QString contentFolder;
     WorldPainter& world;
@@ -49,6 +55,7 @@ private:
     QString modelsFingerprint; ///< of what a rendered picture depends on, once asked for
     int renderedThisFrame = 0;
     int rendered = 0;
+    mutable bool keptWithinLimit = false; ///< once a run, before its first drawing is kept
 };
 
 } // namespace ribbon::shell
