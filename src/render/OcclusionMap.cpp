@@ -1,6 +1,8 @@
 #include "render/OcclusionMap.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace ribbon::render {
 namespace {
@@ -39,6 +41,12 @@ Vec2 SpanAt(std::span<const Vec2> hull, float y) {
         if (a.y == b.y) span = {std::min(span.x, b.x), std::max(span.y, b.x)};
     }
     return span;
+}
+
+/// The lowest and highest point of an outline.
+std::pair<float, float> HeightsOf(std::span<const Vec2> hull) {
+    const auto [lowest, highest] = std::ranges::minmax(hull, {}, [](Vec2 point) { return point.y; });
+    return {lowest.y, highest.y};
 }
 
 } // namespace
@@ -87,12 +95,7 @@ void OcclusionMap::Add(const Occluders& occluders, const Mat4& model) {
 
 void OcclusionMap::Fill(std::span<const Vec2> hull, float depth) {
     if (hull.empty()) return;
-    float low = kInfinity;
-    float high = -kInfinity;
-    for (const Vec2 point : hull) {
-        low = std::min(low, point.y);
-        high = std::max(high, point.y);
-    }
+    const auto [low, high] = HeightsOf(hull);
     // A cell is covered when the outline holds both its lower and upper edges, for the outline is convex.
     const int firstRow = std::max(0, int(std::ceil(low)));
     const int lastRow = std::min(cells.y, int(std::floor(high)));
@@ -125,12 +128,7 @@ bool OcclusionMap::Hides(const Bounds& box, const Mat4& model) const {
     }
     const std::vector<Vec2> hull = HullOf(std::move(points));
     if (hull.empty()) return false;
-    float low = kInfinity;
-    float high = -kInfinity;
-    for (const Vec2 point : hull) {
-        low = std::min(low, point.y);
-        high = std::max(high, point.y);
-    }
+    const auto [low, high] = HeightsOf(hull);
     // Each row of cells that the outline touches, from the leftmost to the rightmost point of it within the row.
     const int firstRow = std::max(0, int(std::floor(low)));
     const int lastRow = std::min(cells.y, int(std::ceil(high)));
