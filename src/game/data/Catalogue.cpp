@@ -5,6 +5,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/StoredRecord.h"
 #include "engine/math/Random.h"
+#include "game/core/LoadingPace.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/Counting.h"
@@ -20,8 +21,9 @@ Catalogue<Item, Save>::Catalogue(Node& node, CatalogueLayout layout)
 template <class Item, class Save>
 Routine Catalogue<Item, Save>::InitData() {
     items.clear();
+    Pace pace(kLoadingStep);
     for (amountLoad = 0; amountLoad < count; ++amountLoad) {
-        co_await NextFrame();
+        co_await pace.Next();
         const Json file = Content().Read(fmt::format("{}/{}", layout.folder, layout.firstFile + amountLoad));
         const auto item = file.As<Item>();
         if (!items.emplace(item.id, item).second) file["id"].Fail("is taken by another item");

@@ -1,5 +1,6 @@
 #include "game/ui/UIPrefabsManager.h"
 
+#include "game/core/LoadingPace.h"
 #include "game/ui/ScreenTemplate.h"
 
 namespace ribbon {
@@ -15,8 +16,9 @@ constexpr std::array kTemplates{
 
 Routine UIPrefabsManager::Init() {
     amountLoad = 0;
+    Pace pace(kLoadingStep);
     for (const char* name : kTemplates) {
-        co_await NextFrame();
+        co_await pace.Next();
         ScreenTemplate::Load(name);
         ++amountLoad;
     }
