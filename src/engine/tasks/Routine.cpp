@@ -57,16 +57,6 @@ Wait UnscaledSeconds(float seconds) {
     return Seconds(seconds, TimeBase::Unscaled);
 }
 
-Pace::Pace(double step) : step(step), due(Clock().Now(TimeBase::Unscaled)) {}
-
-Wait Pace::Next() {
-    constexpr double kTolerance = 1e-6;
-    due += step;
-    const double* at = &due;
-    const auto isDue = [at] { return Clock().Now(TimeBase::Unscaled) >= *at - kTolerance; };
-    return {isDue(), isDue};
-}
-
 Wait Until(std::function<bool()> condition) {
     const bool isOver = condition();
     return {isOver, std::move(condition)};

@@ -69,21 +69,6 @@ Wait UnscaledSeconds(float seconds);
 /// numbers: GCC 12 destroys richer captures twice.
 Wait Until(std::function<bool()> condition);
 
-/// Keeps a loop of small pieces of work to a pace of time rather than of frames: a piece falls due every `step`
-/// seconds of unscaled time, the first a step after the pace was made. A frame that ran long takes every piece that
-/// fell due in it, so the loop ends on time however slowly the frames come, and never takes more than its share.
-class Pace {
-public:
-    explicit Pace(double step);
-
-    /// Waits until the next piece is due; at once when it already is. The pace must outlive the wait.
-    Wait Next();
-
-private:
-    double step; ///< seconds
-    double due;  ///< unscaled seconds at which the last piece handed out fell due
-};
-
 Wait operator co_await(const TaskHandle& task);
 
 } // namespace ribbon

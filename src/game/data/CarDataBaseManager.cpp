@@ -6,7 +6,6 @@
 
 #include "engine/data/Resources.h"
 #include "engine/math/Random.h"
-#include "game/core/LoadingPace.h"
 #include "game/data/Counting.h"
 #include "game/data/DataUserManager.h"
 
@@ -35,15 +34,13 @@ CarDataBaseManager::CarDataBaseManager(Node& node)
 
 Routine CarDataBaseManager::InitData() {
     co_await Catalogue::InitData();
-    Pace pace(kLoadingStep);
     for (int level = 0; level < countConfigUpgrade; ++level, ++amountLoad) {
-        co_await pace.Next();
+        co_await NextFrame();
         configUpgrade[level] = Content().Read(fmt::format("{}/{}", kUpgradeFolder, level)).As<UpgradeConfig>();
     }
     co_await Seconds(0.1f);
-    pace = Pace(kLoadingStep);
     for (int rarity = 1; rarity <= countConfigTransform; ++rarity, ++amountLoad) {
-        co_await pace.Next();
+        co_await NextFrame();
         configTransformCar[rarity] =
             Content().Read(fmt::format("{}/{}", kTransformFolder, rarity)).As<TransformConfig>();
     }

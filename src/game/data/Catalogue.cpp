@@ -5,7 +5,6 @@
 #include "engine/data/Resources.h"
 #include "engine/data/StoredRecord.h"
 #include "engine/math/Random.h"
-#include "game/core/LoadingPace.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/Counting.h"
@@ -21,9 +20,8 @@ Catalogue<Item, Save>::Catalogue(Node& node, CatalogueLayout layout)
 template <class Item, class Save>
 Routine Catalogue<Item, Save>::InitData() {
     items.clear();
-    Pace pace(kLoadingStep);
     for (amountLoad = 0; amountLoad < count; ++amountLoad) {
-        co_await pace.Next();
+        co_await NextFrame();
         const Json file = Content().Read(fmt::format("{}/{}", layout.folder, layout.firstFile + amountLoad));
         const auto item = file.As<Item>();
         if (!items.emplace(item.id, item).second) file["id"].Fail("is taken by another item");

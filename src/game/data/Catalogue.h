@@ -32,7 +32,7 @@ class Catalogue : public Component {
 public:
     using Entry = typename decltype(Save::data)::mapped_type;
 
-    /// Reads the items, one a step of the loading screen's pace, and then the player's record.
+    /// Reads the items, one a frame, and then the player's record.
     Routine InitData();
     float GetProcessLoad() const { return static_cast<float>(amountLoad) / static_cast<float>(Count()); }
     int Count() const { return count; }

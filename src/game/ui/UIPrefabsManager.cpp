@@ -1,6 +1,5 @@
 #include "game/ui/UIPrefabsManager.h"
 
-#include "game/core/LoadingPace.h"
 #include "game/ui/ScreenTemplate.h"
 
 namespace ribbon {
@@ -16,9 +15,8 @@ constexpr std::array kTemplates{
 
 Routine UIPrefabsManager::Init() {
     amountLoad = 0;
-    Pace pace(kLoadingStep);
     for (const char* name : kTemplates) {
-        co_await pace.Next();
+        co_await NextFrame();
         ScreenTemplate::Load(name);
         ++amountLoad;
     }

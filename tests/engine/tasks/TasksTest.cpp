@@ -70,30 +70,6 @@ TEST_F(TasksTest, ARoutineBeginsAtOnceAndWaitsForRoutinesAndTweens) {
     EXPECT_FALSE(routine.IsActive());
 }
 
-Routine CountPaced(int& pieces, double step) {
-    Pace pace(step);
-    for (;;) {
-        co_await pace.Next();
-        ++pieces;
-    }
-}
-
-// Frames as long as a step take one piece each; a long frame takes all that fell due in it, short ones wait.
-TEST_F(TasksTest, APaceHandsOutPiecesByTimeNotByFrames) {
-    constexpr double kStep = 0.0125;
-    const struct {
-        double frame;
-        int frames, pieces;
-    } cases[] = {{kStep, 4, 4}, {0.05, 1, 4}, {kStep / 2, 8, 4}, {0.0, 3, 0}};
-    for (const auto& c : cases) {
-        int pieces = 0;
-        const TaskHandle routine = owner.Run(CountPaced(pieces, kStep));
-        for (int i = 0; i < c.frames; ++i) engine.Tick(c.frame);
-        EXPECT_EQ(pieces, c.pieces) << c.frame << " s frames";
-        routine.Stop();
-    }
-}
-
 TEST_F(TasksTest, TasksAndReferencesEndWithTheirOwner) {
     const Ref<Component> reference = owner;
     owner.Run(Outer());
