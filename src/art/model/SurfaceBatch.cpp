@@ -5,21 +5,23 @@ namespace {
 
 /// One mesh of the ranges' triangles, each range's after the one before, listed where there are several.
 Mesh Joined(std::map<int, MeshBuilder>& builders) {
-    std::vector<Mesh> parts;
+    std::vector<MeshBuilder*> parts;
     size_t vertices = 0;
     size_t indices = 0;
     for (auto& [range, builder] : builders) {
         if (builder.IsEmpty()) continue;
-        parts.push_back(builder.Take());
-        vertices += parts.back().vertices.size();
-        indices += parts.back().indices.size();
+        parts.push_back(&builder);
+        vertices += builder.Edit().vertices.size();
+        indices += builder.Edit().indices.size();
     }
-    if (parts.size() <= 1) return parts.empty() ? Mesh() : std::move(parts.front());
+    if (parts.size() <= 1) return parts.empty() ? Mesh() : parts.front()->Take();
 
+    // Copied once, into room of just the size that they need, as taking each would copy it first.
     Mesh joined;
     joined.vertices.reserve(vertices);
     joined.indices.reserve(indices);
-    for (Mesh& part : parts) {
+    for (MeshBuilder* builder : parts) {
+        Mesh& part = builder->Edit();
         const auto base = uint32_t(joined.vertices.size());
         MeshRange& range = joined.ranges.emplace_back(
             MeshRange{.first = uint32_t(joined.indices.size()), .count = uint32_t(part.indices.size())});
