@@ -110,7 +110,12 @@ void TimeScreens(const std::filesystem::path& script, Openings& openings) {
     Interpreter interpreter(session, false);
     std::ifstream lines(script);
     int number = 0;
-    for (std::string line; std::getline(lines, line); frameBegan = CpuMilliseconds()) {
+    // What a line does outside its frames, such as taking a picture, is no part of an opening.
+    const auto nextLine = [&] {
+        CALLGRIND_ZERO_STATS;
+        frameBegan = CpuMilliseconds();
+    };
+    for (std::string line; std::getline(lines, line); nextLine()) {
         where = fmt::format("{}:{}: {}", script.filename().string(), ++number, line);
         if (!line.starts_with("shot ")) {
             interpreter.Require(line);
