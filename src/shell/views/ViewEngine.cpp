@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QQuickImageProvider>
 
+#include "art/KeptTextures.h"
 #include "engine/data/Json.h"
 #include "shell/items/OutlinedText.h"
 #include "shell/items/Picture.h"
@@ -56,6 +57,8 @@ ViewEngine::ViewEngine(const QString& contentFolder)
     files.sort();
     addImportPath(viewFolder);
     addImageProvider("game", new LibraryProvider(images));
+    // Painted textures are kept beside the drawings, within the same limit.
+    art::KeptTexturesFolder() = images.drawingsFolder.toStdString();
     setIncubationController(&incubation);
 }
 
