@@ -2,9 +2,10 @@
 # its content from where it runs, so an installation can be moved as a whole.
 include(GNUInstallDirs)
 
-set(RIBBON_CONTENT_DIR ${CMAKE_INSTALL_DATADIR}/nitro-ribbon/content)
+# Apart from share/nitro-ribbon, which under a prefix of ~/.local is the player's own data folder.
+set(RIBBON_CONTENT_DIR ${CMAKE_INSTALL_DATADIR}/games/nitro-ribbon/content)
 file(RELATIVE_PATH RIBBON_CONTENT_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_FULL_DATADIR}/nitro-ribbon/content)
+     ${CMAKE_INSTALL_FULL_DATADIR}/games/nitro-ribbon/content)
 target_compile_definitions(engine PRIVATE RIBBON_CONTENT_FROM_PROGRAM="${RIBBON_CONTENT_FROM_PROGRAM}")
 
 if(RIBBON_RULES_ONLY)

@@ -25,7 +25,7 @@ foreach(component IN ITEMS "" tools)
     execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} ${options} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 
-foreach(file IN ITEMS bin/nitro-ribbon share/nitro-ribbon/content/views/Kit/qmldir
+foreach(file IN ITEMS bin/nitro-ribbon share/games/nitro-ribbon/content/views/Kit/qmldir
                       share/applications/nitro-ribbon.desktop share/icons/hicolor/scalable/apps/nitro-ribbon.svg)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "The installation has no ${file}")
