@@ -22,7 +22,7 @@ public:
     explicit LibraryProvider(ImageLibrary& images) : QQuickImageProvider(Image), images(images) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requested) override {
-        const QImage image = images.Get(id, requested.isEmpty() ? QSize(256, 256) : requested);
+        QImage image = images.Get(id, requested.isEmpty() ? QSize(256, 256) : requested);
         *size = image.size();
         return image;
     }
