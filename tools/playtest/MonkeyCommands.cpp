@@ -122,11 +122,13 @@ private:
     double stoppedSince = -1; // virtual seconds, or -1 while time runs
 };
 
-Answer Monkey(Session& session, Arguments& arguments) {
+} // namespace
+
+std::set<std::string> PlayAbout(Session& session, int taps) {
     Random& dice = session.Dice();
     std::set<std::string> screens;
     Watch watch;
-    for (int taps = static_cast<int>(arguments.Amount()); taps > 0; --taps) {
+    for (; taps > 0; --taps) {
         watch.Check(session);
         Wander(session);
         if (dice.Chance(0.1f)) Drag(session);
@@ -145,7 +147,13 @@ Answer Monkey(Session& session, Arguments& arguments) {
         if (dice.Chance(0.5f)) session.Window().Type("Ace");
         session.Wait(dice.Range(0.f, dice.Chance(0.1f) ? 3.f : 0.5f));
     }
-    return {{"screens", screens}};
+    return screens;
+}
+
+namespace {
+
+Answer Monkey(Session& session, Arguments& arguments) {
+    return {{"screens", PlayAbout(session, static_cast<int>(arguments.Amount()))}};
 }
 
 } // namespace
