@@ -101,11 +101,16 @@ public:
     void Check(Session& session) {
         if (const DataUserManager* user = DataUserManager::Find()) {
             const DataUser& wallet = user->data;
-            if (std::min({wallet.cash, wallet.nitro, wallet.shield, wallet.expCar, user->GetCard(0), user->GetCard(1),
-                          user->GetCard(2)}) < 0) {
-                throw Failure("a balance went below zero: cash {}, nitro {}, shield {}, experience {}, cards {} {} {}",
-                              wallet.cash, wallet.nitro, wallet.shield, wallet.expCar, user->GetCard(0),
-                              user->GetCard(1), user->GetCard(2));
+            const std::array balances{wallet.cash,      wallet.nitro,     wallet.shield,   wallet.expCar,
+                                      user->GetCard(0), user->GetCard(1), user->GetCard(2)};
+            // A damaged save may hold a balance below zero already; play must never take one there, or lower.
+            if (!atStart) atStart = balances;
+            for (size_t kind = 0; kind < balances.size(); ++kind) {
+                if (balances[kind] < std::min((*atStart)[kind], 0)) {
+                    throw Failure("a balance went below zero: cash {}, nitro {}, shield {}, experience {}, cards {}",
+                                  wallet.cash, wallet.nitro, wallet.shield, wallet.expCar,
+                                  fmt::join(std::span(balances).last(3), " "));
+                }
             }
         }
         const bool paused = IsOpen("UIGamePause") || IsOpen("UISetting");
@@ -119,7 +124,8 @@ public:
     }
 
 private:
-    double stoppedSince = -1; // virtual seconds, or -1 while time runs
+    double stoppedSince = -1;                  // virtual seconds, or -1 while time runs
+    std::optional<std::array<int, 7>> atStart; ///< the balances as the watch began
 };
 
 } // namespace
