@@ -18,6 +18,15 @@ Widget {
 
     function spot(i: int): point { return Qt.point(spots[i][0] * width, spots[i][1] * height) }
 
+    // The map's name moves to the right-hand end of its tab when the card of the next race rises over the left-hand end.
+    readonly property bool nameOnRight: {
+        for (let i = 0; i < stages.count; ++i) {
+            const node = stages.itemAt(i)
+            if (node && node.showsCard && node.cardTop < 0 && node.cardLeft < 10 + mapName.width) return true
+        }
+        return false
+    }
+
     opacity: Theme.clamp01(appearing * 1.4)
     scale: Theme.mix(0.85, 1, Theme.outBack(appearing))
 
@@ -37,8 +46,10 @@ Widget {
         color: Theme.alpha(Theme.night, 0.35)
     }
     Tag {
+        id: mapName
         name: "txtMapName"
-        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.top; verticalCenterOffset: -70 }
+        x: root.nameOnRight ? root.width - width - 10 : 10
+        anchors { verticalCenter: parent.top; verticalCenterOffset: -70 }
         tone: "dark"
         size: 36
     }
@@ -114,6 +125,7 @@ Widget {
         anchors.fill: parent
 
         Repeater {
+            id: stages
             model: 6
 
             StageNode {

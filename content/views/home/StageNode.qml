@@ -14,6 +14,10 @@ Widget {
     readonly property string look: props.look ?? "locked"
     readonly property string tone: ({ done: "buy", active: "main", locked: "off", boss: "danger", bossDone: "buy" })[look]
     readonly property real disc: boss ? 196 : 150
+    // Where the card of the next race stands, in the track's terms, for what must keep clear of it.
+    readonly property bool showsCard: info.visible
+    readonly property real cardLeft: x + info.x
+    readonly property real cardTop: y + info.y
 
     width: disc
     height: disc
