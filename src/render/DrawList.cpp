@@ -31,9 +31,8 @@ DrawList::DrawList(const View& view, MeshCache& meshes) : view(view), meshes(mes
     Visit(*view.stage, view.stage->DrawMatrix(view.stepFraction));
     Cull();
 
-    // A decal wins over the surface that it lies on in whichever order the two come, so it takes its place by distance
-    // like the rest: a river or a verge on the far land, drawn first, would be shaded under all that stands on it.
-    std::ranges::stable_sort(opaque, {}, [](const DrawItem& d) { return std::pair(d.distance, !d.material->decal); });
+    // A decal lies over its surface and so hides it; drawn first, it spares the shading of what it covers.
+    std::ranges::stable_sort(opaque, {}, [](const DrawItem& d) { return std::pair(!d.material->decal, d.distance); });
     std::ranges::stable_sort(blended, {}, [](const DrawItem& d) {
         // Decals keep the order of the scene, or two that overlap would swap places as the camera moves.
         return d.material->decal ? -kInfinity : -d.distance;
