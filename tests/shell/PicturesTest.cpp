@@ -133,6 +133,7 @@ TEST_F(Pictures, KeptDrawingsStayWithinTheirLimit) {
     later.drawingsLimit = 250 << 10;
     ASSERT_FALSE(later.Get("cash", {64, 64}).isNull()) << "read back, and so of use again";
     ASSERT_FALSE(later.Get("cash", {32, 32}).isNull()) << "a new drawing, the first kept in this run";
+    session.reset(); // which waits for the old ones to go
 
     QStringList left = QDir(folder.path()).entryList(QDir::Files);
     left.sort();

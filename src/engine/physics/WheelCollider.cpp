@@ -24,7 +24,7 @@ void WheelCollider::OnDisable() {
     ground.reset();
 }
 
-void WheelCollider::Probe(float seconds, float massShare) {
+void WheelCollider::Probe(float seconds, float massShare, Vec3 pull) {
     const Quat rotation = GetNode().Rotation();
     const Vec3 up = rotation * kUp;
     const float reach = kCastAbove + settings.travel + settings.radius + kCastBeyond;
@@ -46,9 +46,11 @@ void WheelCollider::Probe(float seconds, float massShare) {
     const Vec3 forward = glm::cross(side, normal);
     const float speed = glm::dot(velocity, forward);
     const float gripLimit = settings.sideLimit * load * seconds;
-    const float brakeLimit = brakeTorque / settings.radius * seconds;
     const float grip = std::clamp(-glm::dot(velocity, side) * settings.sideGrip * massShare, -gripLimit, gripLimit);
-    const float brake = std::clamp(-speed * massShare, -brakeLimit, brakeLimit);
+    // A braked tyre sticks to the ground: it takes away the speed that the wheel has and the speed that the step would
+    // add along the slope, so that a car held on a hill stays put, unless the brake or the tyre's grip gives way.
+    const float brakeLimit = std::min(brakeTorque / settings.radius * seconds, gripLimit);
+    const float brake = std::clamp(-glm::dot(velocity + pull, forward) * massShare, -brakeLimit, brakeLimit);
     tyreImpulse = side * grip + forward * (motorTorque / settings.radius * seconds + brake);
     rollSpeed = glm::degrees(speed / settings.radius);
 }

@@ -52,8 +52,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Finds the ground and works out the forces, from velocities that no wheel has changed yet.
-    void Probe(float seconds, float massShare);
+    /// Finds the ground and works out the forces, from velocities that no wheel has changed yet. `pull` is the
+    /// velocity, in metres a second, that gravity and the body's other accelerations add in this step.
+    void Probe(float seconds, float massShare, Vec3 pull);
     void Push();
     void BumpStop(float seconds);
 

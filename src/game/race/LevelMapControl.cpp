@@ -14,21 +14,38 @@ constexpr float kProjectionSlack = 0.01f; ///< metres
 } // namespace
 
 RoadProjectData LevelMapControl::Project(Vec3 position) const {
+    // Metres from the place to the box of a piece's road; none of the piece's places lies nearer.
+    const auto outside = [&](int i) {
+        const Bounds& extent = levelPieceDatas[i].roadSpline.Extent();
+        return extent.IsEmpty() ? 0 : glm::length(position - glm::clamp(position, extent.min, extent.max));
+    };
     RoadProjectData nearest;
     float best = kInfinity;
-    for (int i = 0; i < std::ssize(levelPieceDatas); ++i) {
-        // A piece whose every place lies further than the nearest so far cannot be nearer; the slack covers rounding,
-        // so that the answer is the one that projecting onto each piece would give.
-        const Bounds& extent = levelPieceDatas[i].roadSpline.Extent();
-        if (!extent.IsEmpty()) {
-            const Vec3 outside = position - glm::clamp(position, extent.min, extent.max);
-            if (glm::length(outside) > best + kProjectionSlack) continue;
-        }
+    // Of two pieces as near, the earlier is the answer, as if each piece were tried in driving order.
+    const auto consider = [&](int i) {
         const SplineSample sample = levelPieceDatas[i].roadSpline.Project(position);
-        if (const float distance = glm::distance(sample.position, position); distance < best) {
+        const float distance = glm::distance(sample.position, position);
+        if (distance < best || (distance == best && i < nearest.index)) {
             nearest = {sample, &levelPieceDatas[i], i};
             best = distance;
         }
+    };
+
+    // The piece whose box lies nearest is tried first, so that the nearest distance is short from the start and the
+    // others are passed by. A piece whose every place lies further than that cannot be nearer; the slack covers
+    // rounding.
+    int first = -1;
+    float firstOutside = kInfinity;
+    for (int i = 0; i < std::ssize(levelPieceDatas); ++i) {
+        if (const float away = outside(i); first < 0 || away < firstOutside) {
+            first = i;
+            firstOutside = away;
+        }
+    }
+    if (first < 0) return nearest;
+    consider(first);
+    for (int i = 0; i < std::ssize(levelPieceDatas); ++i) {
+        if (i != first && outside(i) <= best + kProjectionSlack) consider(i);
     }
     return nearest;
 }

@@ -69,6 +69,19 @@ void WriteDrawing(const QString& path, const QImage& image) {
     file.commit();
 }
 
+/// Lets the drawings that no run has used for longest go while they take more than `limit` bytes, down to three
+/// quarters of it. One kept meanwhile is the newest of all, and so the last to go.
+void KeepWithinLimit(const QString& folder, qint64 limit) {
+    const QFileInfoList kept = QDir(folder).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+    qint64 bytes = 0;
+    for (const QFileInfo& drawing : kept) bytes += drawing.size();
+    if (bytes <= limit) return;
+    for (const QFileInfo& drawing : kept) {
+        if (bytes <= limit / 4 * 3) break;
+        if (QFile::remove(drawing.absoluteFilePath())) bytes -= drawing.size();
+    }
+}
+
 } // namespace
 
 ImageLibrary::ImageLibrary(QString contentFolder, WorldPainter& world)
@@ -164,19 +177,10 @@ QImage ImageLibrary::Get(const QString& source, QSize pixels, Qt::AspectRatioMod
 }
 
 void ImageLibrary::Keep(const QString& path, const QImage& image) const {
-    if (!std::exchange(keptWithinLimit, true)) KeepWithinLimit();
-    if (QDir().mkpath(drawingsFolder)) WriteDrawing(path, image);
-}
-
-void ImageLibrary::KeepWithinLimit() const {
-    QFileInfoList kept = QDir(drawingsFolder).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
-    qint64 bytes = 0;
-    for (const QFileInfo& drawing : kept) bytes += drawing.size();
-    if (bytes <= drawingsLimit) return;
-    for (const QFileInfo& drawing : kept) {
-        if (bytes <= drawingsLimit / 4 * 3) break;
-        if (QFile::remove(drawing.absoluteFilePath())) bytes -= drawing.size();
+    if (!keepingWithinLimit.valid()) {
+        keepingWithinLimit = std::async(std::launch::async, KeepWithinLimit, drawingsFolder, drawingsLimit);
     }
+    if (QDir().mkpath(drawingsFolder)) WriteDrawing(path, image);
 }
 
 } // namespace ribbon::shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include <QCache>
 #include <QImage>
 
@@ -35,7 +37,8 @@ public:
     /// every file of content that is no view and no icon are.
     QString drawingsFolder;
     /// What the kept drawings may take on disk. Each new version of the game keeps its pictures anew, so the first
-    /// drawing kept in a run lets the longest unused go until they take three quarters of this.
+    /// drawing kept in a run lets the longest unused go until they take three quarters of this. Going through a full
+    /// folder takes a few hundred ms, so it is done beside the game, which waits for it only when the library goes.
     qint64 drawingsLimit = qint64(256) << 20;
 
 private:
@@ -47,7 +50,6 @@ private:
     QString KeptPicture(const QString& key);
     /// Keeps a drawing for later runs, within the limit.
     void Keep(const QString& path, const QImage& image) const;
-    void KeepWithinLimit() const;
 
     QString contentFolder;
     WorldPainter& world;
@@ -55,7 +57,7 @@ private:
     QString modelsFingerprint; ///< of what a rendered picture depends on, once asked for
     int renderedThisFrame = 0;
     int rendered = 0;
-    mutable bool keptWithinLimit = false; ///< once a run, before its first drawing is kept
+    mutable std::future<void> keepingWithinLimit; ///< begun once a run, as its first drawing is kept
 };
 
 } // namespace ribbon::shell

@@ -42,6 +42,25 @@ protected:
         node.layer = kGroundLayer;
         return node;
     }
+
+    /// A car's body on four wheels of the game's sizes, with the ground's layer under its hull.
+    static RigidBody& Car(Vec3 position, Quat rotation = kNoRotation) {
+        Node& car = TestScene().Root().AddChild("car", position, rotation);
+        auto& body = car.Add<RigidBody>(BodySettings{.mass = 1200, .angularDamping = 4, .inertiaScale = 2});
+        car.Add<Collider>(ColliderSettings{BoxShape{{1.9f, 0.9f, 4.2f}}, {0, 0.85f, 0}});
+        body.passesThrough = MaskOf(kGroundLayer);
+        for (const Vec2 at : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            Node& anchor = car.AddChild("wheel", {at.x * 0.85f, 0.6f, at.y * 1.35f});
+            anchor.Add<WheelCollider>(body, WheelSettings{.ground = MaskOf(kGroundLayer)});
+        }
+        return body;
+    }
+
+    static void ForEachWheel(RigidBody& body, const std::function<void(WheelCollider&)>& action) {
+        for (const auto& anchor : body.GetNode().Children()) {
+            if (auto* wheel = anchor->Find<WheelCollider>()) action(*wheel);
+        }
+    }
 };
 
 TEST_F(PhysicsWorldTest, EveryShapeComesToRestOnTheGround) {
@@ -95,18 +114,40 @@ TEST_F(PhysicsWorldTest, ABodySlidesAlongRailsWithoutLosingSpeed) {
 
 TEST_F(PhysicsWorldTest, WheelsCatchAHardLandingAndDrive) {
     Ground();
-    Node& car = TestScene().Root().AddChild("car", {0, 6, 0});
-    auto& body = car.Add<RigidBody>(BodySettings{.mass = 1200, .angularDamping = 4, .inertiaScale = 2});
-    car.Add<Collider>(ColliderSettings{BoxShape{{1.9f, 0.9f, 4.2f}}, {0, 0.85f, 0}});
-    body.passesThrough = MaskOf(kGroundLayer);
-    for (const Vec2 at : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-        Node& anchor = car.AddChild("wheel", {at.x * 0.85f, 0.6f, at.y * 1.35f});
-        anchor.Add<WheelCollider>(body, WheelSettings{.ground = MaskOf(kGroundLayer)}).motorTorque = 1500;
-    }
+    RigidBody& body = Car({0, 6, 0});
+    const Node& car = body.GetNode();
+    ForEachWheel(body, [](WheelCollider& wheel) { wheel.motorTorque = 1500; });
     body.SetVelocity({0, -40, 0});
     EXPECT_FALSE(RunUntil([&] { return car.Position().y < -0.35f; }, 3));
     EXPECT_NEAR(car.Position().y, 0.03f, 0.03f);
     EXPECT_GT(body.Velocity().z, 25);
+}
+
+// Braked wheels hold a car on a hill, facing up it or down it, for as long as the tyres grip; on a cliff they let go.
+TEST_F(PhysicsWorldTest, BrakedWheelsHoldACarStillOnASlopeWithinTheirGrip) {
+    struct Case {
+        float slope; ///< degrees that the ground rises along the car
+        bool holds;
+    };
+    for (const auto [slope, holds] : {Case{8, true}, Case{-25, true}, Case{70, false}}) {
+        const Quat tilt = AngleAxis(-slope, kRight);
+        Node& ground = Ground();
+        ground.SetRotation(tilt);
+        RigidBody& body = Car(tilt * Vec3(0, 0.1f, 0), tilt);
+        ForEachWheel(body, [](WheelCollider& wheel) { wheel.brakeTorque = 1500; });
+        RunFor(2);
+        const Vec3 parked = body.GetNode().Position();
+        RunFor(60);
+        const float crept = glm::length(body.GetNode().Position() - parked);
+        if (holds) {
+            EXPECT_LT(crept, 1e-4f) << slope;
+        } else {
+            EXPECT_GT(crept, 1) << slope;
+        }
+        ground.Destroy();
+        body.GetNode().Destroy();
+        Step(1);
+    }
 }
 
 // A cone on the road rests at no cost while nothing moves near it, and still flies when it is hit or pushed: by a body

@@ -93,9 +93,10 @@ void BodyProxy::BeginStep(float seconds) {
     body.SetAngularVelocity(body.AngularVelocity() / (1 + settings.angularDamping * seconds));
     body.SetVelocity(body.Velocity() / (1 + settings.linearDamping * seconds));
 
-    // The wheels measure before gravity acts, so that a body at rest reads as at rest.
-    for (WheelCollider* wheel : wheels) wheel->Probe(seconds, settings.mass / static_cast<float>(wheels.size()));
-    body.SetVelocity(body.Velocity() + (gravity + asked) * seconds);
+    // The wheels measure before gravity acts, so that a body at rest reads as at rest, and are told what it will add.
+    const Vec3 pull = (gravity + asked) * seconds;
+    for (WheelCollider* wheel : wheels) wheel->Probe(seconds, settings.mass / static_cast<float>(wheels.size()), pull);
+    body.SetVelocity(body.Velocity() + pull);
     RollWheels(seconds);
 }
 

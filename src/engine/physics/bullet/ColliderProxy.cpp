@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <LinearMath/btAabbUtil2.h>
 #include <btBulletCollisionCommon.h>
 
 #include <stdexcept>
@@ -15,10 +16,12 @@ namespace ribbon {
 namespace {
 
 constexpr float kSmallestScale = 0.01f;
-/// Triangles in each run of a long mesh that rays meet: a road's 16 rows.
-constexpr size_t kRayRunTriangles = 32;
-/// Runs in each stretch: half a kilometre of road.
-constexpr size_t kRayStretchRuns = 16;
+/// A mesh of more triangles is long: rays meet it run by run.
+constexpr size_t kLongMeshTriangles = 64;
+/// Triangles in each run of a long mesh that rays meet: a road's 4 rows.
+constexpr size_t kRayRunTriangles = 8;
+/// Runs in each block, and blocks in each stretch: a stretch is half a kilometre of road.
+constexpr size_t kRayGroupSize = 8;
 /// Metres round the box of a triangle, so that rounding never keeps a ray from a triangle that it meets.
 constexpr float kTriangleBoxSlack = 0.001f;
 /// Bullet counts a ray as meeting a triangle that it passes this share of the triangle's doubled area, divided by an
@@ -55,6 +58,51 @@ struct TriangleOverlap : btTriangleCallback {
     const btConvexShape& shape;
     btTransform pose;
     bool found = false;
+};
+
+/// Bounds each group round the bounds of the parts that it spans.
+template <typename BoundsOf>
+void Surround(std::vector<TriangleRun>& groups, btDbvtVolume TriangleRun::*member, const BoundsOf& boundsOf) {
+    for (TriangleRun& group : groups) {
+        btDbvtVolume& box = group.*member;
+        box = boundsOf(group.first);
+        for (size_t i = group.first + 1; i < group.end; ++i) Merge(box, boundsOf(i), box);
+    }
+}
+
+/// A mesh whose triangles near a box are found through the runs of its proxy, when it has them. Bullet's tree is
+/// walked far deeper for a car's box than the few triangles under it need. The triangles are given in the order of
+/// that tree, as Bullet would give them, which keeps the contacts as they were; those whose own box misses are left
+/// out, as every taker of them leaves them out.
+class LongMeshShape : public btBvhTriangleMeshShape {
+public:
+    explicit LongMeshShape(const ColliderProxy& proxy)
+        : btBvhTriangleMeshShape(proxy.triangles.get(), true), proxy(proxy) {}
+
+    void processAllTriangles(btTriangleCallback* callback, const btVector3& low, const btVector3& high) const override {
+        if (proxy.rayRuns.empty()) return btBvhTriangleMeshShape::processAllTriangles(callback, low, high);
+        const btDbvtVolume near = btDbvtVolume::FromMM(low, high);
+        btVector3 corners[3];
+        for (const TriangleRun& stretch : proxy.rayStretches) {
+            if (!Intersect(stretch.inMesh, near)) continue;
+            for (size_t b = stretch.first; b < stretch.end; ++b) {
+                const TriangleRun& block = proxy.rayBlocks[b];
+                if (!Intersect(block.inMesh, near)) continue;
+                for (size_t r = block.first; r < block.end; ++r) {
+                    const TriangleRun& run = proxy.rayRuns[r];
+                    if (!Intersect(run.inMesh, near)) continue;
+                    for (size_t i = run.first; i < run.end; ++i) {
+                        std::ranges::copy(proxy.rayCorners[i], corners);
+                        if (TestTriangleAgainstAabb2(corners, low, high))
+                            callback->processTriangle(corners, 0, proxy.rayOrder[i]);
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    const ColliderProxy& proxy;
 };
 
 std::unique_ptr<btTriangleIndexVertexArray> TrianglesOf(const Mesh& mesh) {
@@ -116,15 +164,9 @@ void ColliderProxy::PlaceRuns() {
         triangleBounds[i] = btDbvtVolume::FromPoints(corners, 3);
         triangleBounds[i].Expand(btVector3(beyond, beyond, beyond));
     }
-    for (TriangleRun& run : rayRuns) {
-        run.bounds = triangleBounds[run.first];
-        for (size_t i = run.first + 1; i < run.end; ++i) Merge(run.bounds, triangleBounds[i], run.bounds);
-    }
-    for (TriangleRun& stretch : rayStretches) {
-        stretch.bounds = rayRuns[stretch.first].bounds;
-        for (size_t i = stretch.first + 1; i < stretch.end; ++i)
-            Merge(stretch.bounds, rayRuns[i].bounds, stretch.bounds);
-    }
+    Surround(rayRuns, &TriangleRun::bounds, [&](size_t i) { return triangleBounds[i]; });
+    Surround(rayBlocks, &TriangleRun::bounds, [&](size_t i) { return rayRuns[i].bounds; });
+    Surround(rayStretches, &TriangleRun::bounds, [&](size_t i) { return rayBlocks[i].bounds; });
 }
 
 void ColliderProxy::BuildShape() {
@@ -132,13 +174,14 @@ void ColliderProxy::BuildShape() {
     const Vec3 stretch = ScaleOf(glm::scale(Mat4(1), scale) * glm::mat4_cast(collider.Settings().rotation));
     if (const auto* mesh = std::get_if<MeshShape>(&form)) {
         triangles = TrianglesOf(*mesh->mesh);
-        shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+        shape = std::make_unique<LongMeshShape>(*this);
         rayRuns.clear();
+        rayBlocks.clear();
         rayStretches.clear();
         rayOrder.clear();
         rayCorners.clear();
         const size_t count = mesh->mesh->indices.size() / 3;
-        if (count > 2 * kRayRunTriangles) {
+        if (count > kLongMeshTriangles) {
             // The tree's nodes lie in the order of its walk, 2 n - 1 of them over n triangles.
             const auto& nodes = static_cast<btBvhTriangleMeshShape&>(*shape).getOptimizedBvh()->getQuantizedNodeArray();
             for (int i = 0; i < static_cast<int>(2 * count - 1); ++i) {
@@ -153,12 +196,18 @@ void ColliderProxy::BuildShape() {
         }
         const btVector3 origin(0, 0, 0);
         triangleBounds.assign(rayOrder.size(), btDbvtVolume::FromMM(origin, origin));
-        for (size_t first = 0; first < rayOrder.size(); first += kRayRunTriangles) {
-            rayRuns.push_back({triangleBounds[first], first, std::min(first + kRayRunTriangles, rayOrder.size())});
-        }
-        for (size_t first = 0; first < rayRuns.size(); first += kRayStretchRuns) {
-            rayStretches.push_back({triangleBounds[0], first, std::min(first + kRayStretchRuns, rayRuns.size())});
-        }
+        const auto group = [&](std::vector<TriangleRun>& groups, size_t parts, size_t size) {
+            for (size_t first = 0; first < parts; first += size) {
+                groups.push_back({triangleBounds[0], triangleBounds[0], first, std::min(first + size, parts)});
+            }
+        };
+        group(rayRuns, rayOrder.size(), kRayRunTriangles);
+        group(rayBlocks, rayRuns.size(), kRayGroupSize);
+        group(rayStretches, rayBlocks.size(), kRayGroupSize);
+        Surround(rayRuns, &TriangleRun::inMesh,
+                 [&](size_t i) { return btDbvtVolume::FromPoints(rayCorners[i].data(), 3); });
+        Surround(rayBlocks, &TriangleRun::inMesh, [&](size_t i) { return rayRuns[i].inMesh; });
+        Surround(rayStretches, &TriangleRun::inMesh, [&](size_t i) { return rayBlocks[i].inMesh; });
     } else if (const auto* sphere = std::get_if<SphereShape>(&form)) {
         shape = std::make_unique<btSphereShape>(sphere->radius * std::max({stretch.x, stretch.y, stretch.z}));
     } else if (const auto* capsule = std::get_if<CapsuleShape>(&form)) {

@@ -19,10 +19,14 @@ struct BodyProxy;
 /// short cast of a wheel than the few triangles round it need; the runs along the road, and the boxes of their
 /// triangles, pass by nearly all of them at once.
 ///
-/// The runs lie in stretches in turn, whose boxes pass by whole stretches of road before a run's box is looked at.
+/// The runs lie in blocks, and the blocks in stretches, whose boxes pass by whole stretches of road before a block's or
+/// a run's box is looked at.
+///
+/// Contacts and overlaps with a long mesh pass by its runs alike, in the mesh's own frame.
 struct TriangleRun {
     btDbvtVolume bounds; ///< at the collider's pose
-    size_t first = 0;    ///< in `rayOrder`, or for a stretch in `rayRuns`
+    btDbvtVolume inMesh; ///< exactly round its triangles, in the mesh's frame
+    size_t first = 0;    ///< in `rayOrder`; for a block in `rayRuns`, for a stretch in `rayBlocks`
     size_t end = 0;
 };
 
@@ -49,7 +53,8 @@ struct ColliderProxy {
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btCollisionShape> shape;
     std::vector<TriangleRun> rayRuns;      ///< of a long mesh, along `rayOrder`
-    std::vector<TriangleRun> rayStretches; ///< of those runs, in their order
+    std::vector<TriangleRun> rayBlocks;    ///< of those runs, in their order
+    std::vector<TriangleRun> rayStretches; ///< of those blocks, in their order
     /// The triangles of a long mesh in the order in which Bullet's tree gives them, which settles which of two equally
     /// near ones a ray meets, and the box of each at the collider's pose.
     std::vector<int> rayOrder;

@@ -88,13 +88,17 @@ std::optional<RayMeeting> MeetRuns(const ColliderProxy& proxy, const btTransform
     btVector3 corners[3];
     for (const TriangleRun& stretch : proxy.rayStretches) {
         if (!Intersect(stretch.bounds, reach)) continue;
-        for (size_t r = stretch.first; r < stretch.end; ++r) {
-            const TriangleRun& run = proxy.rayRuns[r];
-            if (!Intersect(run.bounds, reach)) continue;
-            for (size_t i = run.first; i < run.end; ++i) {
-                if (!Intersect(proxy.triangleBounds[i], reach)) continue;
-                std::ranges::copy(proxy.rayCorners[i], corners);
-                nearest.processTriangle(corners, 0, proxy.rayOrder[i]);
+        for (size_t b = stretch.first; b < stretch.end; ++b) {
+            const TriangleRun& block = proxy.rayBlocks[b];
+            if (!Intersect(block.bounds, reach)) continue;
+            for (size_t r = block.first; r < block.end; ++r) {
+                const TriangleRun& run = proxy.rayRuns[r];
+                if (!Intersect(run.bounds, reach)) continue;
+                for (size_t i = run.first; i < run.end; ++i) {
+                    if (!Intersect(proxy.triangleBounds[i], reach)) continue;
+                    std::ranges::copy(proxy.rayCorners[i], corners);
+                    nearest.processTriangle(corners, 0, proxy.rayOrder[i]);
+                }
             }
         }
     }
