@@ -385,7 +385,6 @@ void HomeUI::DeactiveNotiShop() {
     DataUserManager& user = DataUserManager::Instance();
     user.notiInfoShop.Dismiss();
     user.SaveNotiInfoShop();
-    Prefs().Flush();
 }
 
 void HomeUI::NotiQuest() {
