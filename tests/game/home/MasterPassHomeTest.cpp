@@ -149,19 +149,26 @@ TEST_F(MasterPassHome, TheScreenAsksTheClockBeforeItFillsItsRows) {
     EXPECT_TRUE(IsShown(RowPath(1) + "/btnBuyXp"));
 }
 
-TEST_F(MasterPassHome, ATierIsPricedWhenPressedAndTheLastHasNoPrice) {
+TEST_F(MasterPassHome, EveryRowSellsTheNextTierPricedWhenPressedAndTheLastHasNoPrice) {
     Relaunch({{"DataMasterPass", R"({"CurrentLevel": 2, "CurrentXP": 40})"}, {"DATA_USER", R"({"Cash": 1000})"}});
     OpenPass();
-    EXPECT_EQ(TextOf(RowPath(3) + "/btnBuyXp/txtCashLevelUp"), std::to_string(Pass().XPNeeded() - 40));
-    // Experience that came after the rows were filled lowers the price.
+    for (const int tier : {1, 3, 20, 29}) {
+        EXPECT_EQ(TextOf(RowPath(tier) + "/btnBuyXp/txtCashLevelUp"), std::to_string(Pass().XPNeeded() - 40)) << tier;
+    }
+    EXPECT_FALSE(IsShown(RowPath(30) + "/btnBuyXp"));
+    // Experience that came after the rows were filled lowers the price; a far row buys the tier that comes next.
     Pass().dataUser.currentXP = 70;
-    Tap(RowPath(3) + "/btnBuyXp");
+    Tap(RowPath(20) + "/btnBuyXp");
     WaitForTaps("PopupNextLevel/btnCashUpLevel");
     EXPECT_EQ(TextOf("PopupNextLevel/btnCashUpLevel/txtCashUpLevel"), std::to_string(Pass().XPNeeded() - 70));
     DoubleTap("PopupNextLevel/btnCashUpLevel");
     ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<PopupNextLevel>() && !Hub().IsMasked(); }));
     EXPECT_EQ(Wallet().cash, 1000 - (Pass().XPNeeded(2) - 70));
     EXPECT_EQ(Pass().dataUser.currentLevel, 3);
+    // Once the cash has flown, the rows show the new tier and the next price.
+    EXPECT_TRUE(RunUntil([] { return IsShown(RowPath(3) + "/objCurrent"); }, 5));
+    EXPECT_FALSE(IsShown(RowPath(20) + "/objCurrent"));
+    EXPECT_EQ(TextOf(RowPath(1) + "/btnBuyXp/txtCashLevelUp"), std::to_string(Pass().XPNeeded()));
 
     Pass().dataUser.currentLevel = DataMasterPass::countItem;
     Hub().Get<UIMasterPass>().ShowPopupNextLevel(Hub().Get<UIMasterPass>().RowOf(DataMasterPass::countItem));
