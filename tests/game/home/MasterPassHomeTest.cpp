@@ -2,6 +2,9 @@
 // rewards handed out before the next season begins, and the screen's rows and prices as the clock and the bar stand.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <ranges>
 
 #include "engine/data/PreferenceStore.h"
 #include "game/core/UIName.h"
@@ -187,13 +190,41 @@ TEST_F(MasterPassHome, PremiumTakenAtASeasonsEndPaysItsTiersAtOnceAndLeavesTheFr
     EXPECT_EQ(Wallet().cash, before.cash + Pass().dataConfig[1].itemPurchase.amount);
     EXPECT_EQ(Wallet().nitro, before.nitro) << "the free reward waits for the close";
     EXPECT_EQ(Prefs().GetInt("no_ads"), 1);
+    // The paint of the first tier is revealed over the popup, which stays.
+    ASSERT_TRUE(RunUntil([] { return Hub().IsShowing<UIUnlockCar>(); }));
+    EXPECT_EQ(Hub().Get<UIUnlockCar>().Kind(), Goods::skin);
+    WaitForTaps("UIUnlockCar/btnClose");
+    Tap("UIUnlockCar/btnClose");
+    ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIUnlockCar>(); }));
+    EXPECT_TRUE(Hub().IsShowing<PopupMasterPassReceive>());
 
+    WaitForTaps(kCollect);
     DoubleTap(kCollect);
     ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<PopupMasterPassReceive>(); }));
     EXPECT_EQ(Wallet().nitro, before.nitro + Pass().dataConfig[1].itemFree.amount);
     EXPECT_EQ(Wallet().cash, before.cash + Pass().dataConfig[1].itemPurchase.amount);
     EXPECT_EQ(Pass().dataUser.season, 2);
     EXPECT_TRUE(Pass().dataUser.isPurchase);
+}
+
+TEST_F(MasterPassHome, TheCarAndPaintCollectedAtASeasonsEndAreRevealedInTurnBeforeThePopupLeaves) {
+    const std::string claimedFree = fmt::format("[{}]", fmt::join(std::views::iota(1, 31), ", "));
+    const std::string season = fmt::format(kDecemberSeason, 30, claimedFree);
+    Relaunch({{"DataMasterPass", season.substr(0, season.size() - 1) + R"(, "IsPurchase": true})"}});
+    ASSERT_TRUE(Hub().IsShowing<PopupMasterPassReceive>());
+    const int car = Pass().dataConfig[29].itemPurchase.itemId;
+    Tap(kCollect);
+    for (const Goods kind : {Goods::skin, Goods::car}) {
+        ASSERT_TRUE(RunUntil([] { return Hub().IsShowing<UIUnlockCar>(); }, 3)) << NameOf(kind);
+        EXPECT_EQ(Hub().Get<UIUnlockCar>().Kind(), kind);
+        EXPECT_TRUE(Hub().IsShowing<PopupMasterPassReceive>()) << "the popup waits for the reveals";
+        WaitForTaps("UIUnlockCar/btnClose");
+        Tap("UIUnlockCar/btnClose");
+        ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIUnlockCar>(); }));
+    }
+    EXPECT_TRUE(CarDataBaseManager::Instance().IsOwned(car));
+    EXPECT_TRUE(RunUntil([] { return !Hub().IsShowing<PopupMasterPassReceive>(); }, 3));
+    EXPECT_FALSE(Hub().IsShowing<UIUnlockCar>());
 }
 
 TEST_F(MasterPassHome, TheLastTiersCarIsRevealedWhenClaimed) {

@@ -40,6 +40,8 @@ private:
     void OnClickClose();
     void OnClickBuy();
     void OnPremiumTaken();
+    /// Reveals, one after another, the cars and paints that the claims gave, and then goes on.
+    void RevealNext(Action then);
 
     Text txtSeason{*this, "txtSeason"};
     Group objClaimedAll{*this, "objClaimedAll"};
@@ -51,6 +53,7 @@ private:
     Button btnClose{*this, "btnClose", [this] { OnClickClose(); }};
     Button btnPurchase{*this, "btnPurchase", [this] { OnClickBuy(); }};
 
+    std::vector<RewardItem> reveals; ///< claimed, and not yet revealed
     bool isClosing = false;
     bool isAsking = false; ///< the store is asking the player
 };

@@ -41,12 +41,8 @@ void ItemMasterPassCommon::OnClickClaim() {
     AudioManager::Instance().Click();
     SetCompleted(true);
     const RewardItem reward = data->Item(track).ToReward();
-    switch (reward.type) {
-        case Goods::car: return Hub().OpenUnlockCar(reward.idCar, 0);
-        case Goods::skin: return Hub().OpenUnlockSkin(reward.amount);
-        default: break;
-    }
     UIManager& hub = Hub();
+    if (hub.OpenUnlock(reward)) return;
     hub.ShowMaskBlock();
     hub.Get<UIInfoUser>().AnimationAddItem(reward.amount, rectIcon, reward.type, 1, -1, [] { Hub().HideMaskBlock(); });
 }
