@@ -35,7 +35,8 @@ private:
     void BuildList(PassTrack track);
     /// Grants everything that can be claimed, and shows the counted goods flying to the top bar.
     void OnClickClaim();
-    /// Grants one track's claimable rewards, each flying from its cell.
+    /// Grants one track's claimable rewards, each counted one flying from its cell; cars and paints wait for their
+    /// reveal.
     void ClaimTrack(PassTrack track);
     void OnClickClose();
     void OnClickBuy();
