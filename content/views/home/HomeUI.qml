@@ -256,10 +256,12 @@ View {
                     fromX: -400
                     anchors.fill: parent
 
-                    // A wiggle now and then while something waits there.
+                    // A hop as home comes with something waiting there, and a wiggle now and then after it.
+                    Animator { id: questHop; name: "notiQuestUI" }
                     Item {
                         id: wiggle
                         anchors.fill: parent
+                        scale: questHop.phase === "quest_move" ? 1 + 0.22 * Math.sin(Math.PI * Theme.span(questHop.progress, 0.5, 1)) : 1
 
                         property real t: 0
                         rotation: questBadge.visible ? 9 * Math.sin(Math.PI * 6 * Theme.span(t, 0, 0.25)) * (1 - Theme.span(t, 0, 0.25)) : 0

@@ -131,6 +131,7 @@ Widget {
                     anchors.centerIn: parent
                     spacing: 14
                     Icon { anchors.verticalCenter: parent.verticalCenter; source: "lock"; size: 90 }
+                    Label { anchors.verticalCenter: parent.verticalCenter; text: "LEVEL"; size: 54 }
                     Label { name: "txtLevel"; anchors.verticalCenter: parent.verticalCenter; size: 54 }
                 }
             }

@@ -141,10 +141,12 @@ const RewardItem& DataUserManager::GetRandomItem(const std::vector<RewardItem>& 
 
 void DataUserManager::SaveNotiInfoShop() const {
     notiInfoShop.Save(kShopBadgeKey);
+    Prefs().Flush();
 }
 
 void DataUserManager::SaveNotiInfoGara() const {
     notiInfoGarage.Save(kGarageBadgeKey);
+    Prefs().Flush();
 }
 
 bool DataUserManager::IsDoneTutMission() {

@@ -65,6 +65,7 @@ public:
 
     // The profile
 
+    /// The badge records are flushed at once: a badge that came back after a power cut would nag again that day.
     void SaveNotiInfoShop() const;
     void SaveNotiInfoGara() const;
     bool CanShowStarterPackFirstSession() const { return isFirstSessionGame && !isShowStarterPackFristSession; }

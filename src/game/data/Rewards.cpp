@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "game/core/Countdown.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/DataNeonManager.h"
@@ -60,9 +59,9 @@ std::string RewardPicture(const RewardItem& reward) {
 
 std::string RewardAmountText(const RewardItem& reward) {
     if (IconOf(reward.type).empty()) return "";
-    if (reward.type == Goods::energy_time) return MinutesText(reward.amount);
-    const bool isBalance = reward.type == Goods::cash || reward.type == Goods::exp_car;
-    return fmt::format("{}{}", isBalance ? "" : "x", reward.amount);
+    // Minutes of unlimited energy keep their unit, so that "60M" is not read as sixty energy.
+    if (reward.type == Goods::energy_time) return fmt::format("{}M", reward.amount);
+    return std::to_string(reward.amount);
 }
 
 std::string RewardName(const RewardItem& reward) {

@@ -16,7 +16,7 @@ void GrantRewards(const std::vector<RewardItem>& rewards);
 std::string IconOf(Goods goods);
 /// The source for an image of the reward: its icon, a pile or a case for much cash, or a picture of the item.
 std::string RewardPicture(const RewardItem& reward);
-/// Such as "250", "x3" or "30M". Empty for what is not counted.
+/// Such as "250", "3" or "90M" (minutes of unlimited energy). Empty for what is not counted.
 std::string RewardAmountText(const RewardItem& reward);
 /// Such as "Nitro", or the item's own name.
 std::string RewardName(const RewardItem& reward);

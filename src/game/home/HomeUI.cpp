@@ -385,7 +385,6 @@ void HomeUI::DeactiveNotiShop() {
     DataUserManager& user = DataUserManager::Instance();
     user.notiInfoShop.Dismiss();
     user.SaveNotiInfoShop();
-    Prefs().Flush();
 }
 
 void HomeUI::NotiQuest() {
@@ -393,7 +392,9 @@ void HomeUI::NotiQuest() {
     if (DataLevelManager::Instance().level < DataUserManager::Instance().levelUnlock.levelUnlockQuest) {
         return objNotiQuest.SetActive(false);
     }
-    objNotiQuest.SetActive(quests.notiInfoQuest.IsDue() || quests.CheckQuest());
+    const bool isWaiting = quests.notiInfoQuest.IsDue() || quests.CheckQuest();
+    objNotiQuest.SetActive(isWaiting);
+    if (isWaiting) notiQuestUI.PlayNotiQuest();
 }
 
 void HomeUI::CheckNotiQuest() {

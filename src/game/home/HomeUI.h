@@ -4,6 +4,7 @@
 #include "game/core/SingletonAbstract.h"
 #include "game/features/gifts/GiftButtons.h"
 #include "game/features/luckymachine/LuckyMachineCountDown.h"
+#include "game/features/quests/NotiQuestUI.h"
 #include "game/features/specialdeals/DealCountdown.h"
 #include "game/home/TryCarCountDown.h"
 #include "game/home/UIMapTrack.h"
@@ -158,6 +159,7 @@ private:
     Group icDailyQuest{*this, "icDailyQuest"};
     Button btnDailyQuest{icDailyQuest, "btnDailyQuest", [this] { OnClickDailyQuest(); }};
     Group objNotiQuest{btnDailyQuest, "objNotiQuest"};
+    NotiQuestUI notiQuestUI{icDailyQuest, "notiQuestUI"};
     Group icDailyDiscount{*this, "icDailyDiscount"};
     Button btnDailyDiscount{icDailyDiscount, "btnDailyDiscount", [this] { OnClickDailyDiscount(); }};
     Group icNoAds{*this, "icNoAds"};

@@ -15,6 +15,8 @@ enum class GarageTypeUI : int;
 /// each way from one screen to another. There is no stack and no history: every route names its target.
 ///
 /// The routes are grouped by where they lead, one source file a group.
+struct RewardItem;
+
 class UIManager : public SingletonAbstract<UIManager> {
 public:
     explicit UIManager(Node& node);
@@ -127,6 +129,8 @@ public:
     void OpenUnlockCarOpenGarage(int id, int skin, int wheel);
     void OpenUnlockEndGame(int id);
     void OpenUnlockLevelCar(int id);
+    /// Reveals a car, paint, wheel set or neon that was just given. False for goods that are only counted.
+    bool OpenUnlock(const RewardItem& reward);
 
     // The shop: ShopRoutes.cpp
 

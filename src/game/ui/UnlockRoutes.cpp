@@ -1,3 +1,4 @@
+#include "game/data/RewardItem.h"
 #include "game/home/garage/UIUnlockCar.h"
 #include "game/ui/UIManager.h"
 
@@ -38,6 +39,16 @@ void UIManager::OpenUnlockEndGame(int id) {
 
 void UIManager::OpenUnlockLevelCar(int id) {
     Get<UIUnlockCar>().InitWithLevelUpdate(id);
+}
+
+bool UIManager::OpenUnlock(const RewardItem& reward) {
+    switch (reward.type) {
+        case Goods::car: OpenUnlockCar(reward.idCar, reward.idSkin); return true;
+        case Goods::skin: OpenUnlockSkin(reward.amount); return true;
+        case Goods::wheel: OpenUnlockWheel(reward.amount); return true;
+        case Goods::neon: OpenUnlockNeon(reward.amount); return true;
+        default: return false;
+    }
 }
 
 } // namespace ribbon

@@ -71,10 +71,8 @@ TEST_F(PlayerData, EveryKindOfRewardIsGrantedAndOutlastsARestart) {
 
 TEST_F(PlayerData, RewardsAndCountdownsAreShownAlikeEverywhere) {
     const std::tuple<RewardItem, const char*, const char*> cases[] = {
-        {{Goods::cash, 800}, "cash_pile", "800"},
-        {{Goods::clutch, 2}, "clutch", "x2"},
-        {{Goods::energy_time, 90}, "energy_time", "1H 30M"},
-        {{Goods::car, 0, 20}, "picture:car/20/0/15/0", ""},
+        {{Goods::cash, 800}, "cash_pile", "800"},         {{Goods::clutch, 2}, "clutch", "2"},
+        {{Goods::energy_time, 90}, "energy_time", "90M"}, {{Goods::car, 0, 20}, "picture:car/20/0/15/0", ""},
         {{Goods::neon, 77}, "picture:neon/1", ""},
     };
     for (const auto& [reward, picture, amount] : cases) {

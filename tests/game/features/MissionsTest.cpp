@@ -112,7 +112,7 @@ TEST_F(MissionsHub, TheCardsShowTheDayAndTheAdLiftsTheLockOnce) {
     EXPECT_TRUE(IsShown("UIMission/cardDestroyTank/btnPlay"));
     EXPECT_TRUE(IsShown("UIMission/cardSuperKart/objLock"));
     EXPECT_FALSE(IsShown("UIMission/cardSuperKart/btnPlay"));
-    EXPECT_EQ(TextOf("UIMission/cardSuperKart/objLock/txtLevel"), "Level 15");
+    EXPECT_EQ(TextOf("UIMission/cardSuperKart/objLock/txtLevel"), "15");
     EXPECT_EQ(Hub().Get<UIMission>().Card(ModeGame::DestroyTank).Get<int>("slot"), 0);
     EXPECT_THAT(TextOf("UIMission/timerMission/txtTime"), testing::MatchesRegex("1[12]:[0-5][0-9]:[0-5][0-9]"));
 

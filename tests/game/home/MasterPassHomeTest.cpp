@@ -2,6 +2,9 @@
 // rewards handed out before the next season begins, and the screen's rows and prices as the clock and the bar stand.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <ranges>
 
 #include "engine/data/PreferenceStore.h"
 #include "game/core/UIName.h"
@@ -149,19 +152,26 @@ TEST_F(MasterPassHome, TheScreenAsksTheClockBeforeItFillsItsRows) {
     EXPECT_TRUE(IsShown(RowPath(1) + "/btnBuyXp"));
 }
 
-TEST_F(MasterPassHome, ATierIsPricedWhenPressedAndTheLastHasNoPrice) {
+TEST_F(MasterPassHome, EveryRowSellsTheNextTierPricedWhenPressedAndTheLastHasNoPrice) {
     Relaunch({{"DataMasterPass", R"({"CurrentLevel": 2, "CurrentXP": 40})"}, {"DATA_USER", R"({"Cash": 1000})"}});
     OpenPass();
-    EXPECT_EQ(TextOf(RowPath(3) + "/btnBuyXp/txtCashLevelUp"), std::to_string(Pass().XPNeeded() - 40));
-    // Experience that came after the rows were filled lowers the price.
+    for (const int tier : {1, 3, 20, 29}) {
+        EXPECT_EQ(TextOf(RowPath(tier) + "/btnBuyXp/txtCashLevelUp"), std::to_string(Pass().XPNeeded() - 40)) << tier;
+    }
+    EXPECT_FALSE(IsShown(RowPath(30) + "/btnBuyXp"));
+    // Experience that came after the rows were filled lowers the price; a far row buys the tier that comes next.
     Pass().dataUser.currentXP = 70;
-    Tap(RowPath(3) + "/btnBuyXp");
+    Tap(RowPath(20) + "/btnBuyXp");
     WaitForTaps("PopupNextLevel/btnCashUpLevel");
     EXPECT_EQ(TextOf("PopupNextLevel/btnCashUpLevel/txtCashUpLevel"), std::to_string(Pass().XPNeeded() - 70));
     DoubleTap("PopupNextLevel/btnCashUpLevel");
     ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<PopupNextLevel>() && !Hub().IsMasked(); }));
     EXPECT_EQ(Wallet().cash, 1000 - (Pass().XPNeeded(2) - 70));
     EXPECT_EQ(Pass().dataUser.currentLevel, 3);
+    // Once the cash has flown, the rows show the new tier and the next price.
+    EXPECT_TRUE(RunUntil([] { return IsShown(RowPath(3) + "/objCurrent"); }, 5));
+    EXPECT_FALSE(IsShown(RowPath(20) + "/objCurrent"));
+    EXPECT_EQ(TextOf(RowPath(1) + "/btnBuyXp/txtCashLevelUp"), std::to_string(Pass().XPNeeded()));
 
     Pass().dataUser.currentLevel = DataMasterPass::countItem;
     Hub().Get<UIMasterPass>().ShowPopupNextLevel(Hub().Get<UIMasterPass>().RowOf(DataMasterPass::countItem));
@@ -180,13 +190,41 @@ TEST_F(MasterPassHome, PremiumTakenAtASeasonsEndPaysItsTiersAtOnceAndLeavesTheFr
     EXPECT_EQ(Wallet().cash, before.cash + Pass().dataConfig[1].itemPurchase.amount);
     EXPECT_EQ(Wallet().nitro, before.nitro) << "the free reward waits for the close";
     EXPECT_EQ(Prefs().GetInt("no_ads"), 1);
+    // The paint of the first tier is revealed over the popup, which stays.
+    ASSERT_TRUE(RunUntil([] { return Hub().IsShowing<UIUnlockCar>(); }));
+    EXPECT_EQ(Hub().Get<UIUnlockCar>().Kind(), Goods::skin);
+    WaitForTaps("UIUnlockCar/btnClose");
+    Tap("UIUnlockCar/btnClose");
+    ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIUnlockCar>(); }));
+    EXPECT_TRUE(Hub().IsShowing<PopupMasterPassReceive>());
 
+    WaitForTaps(kCollect);
     DoubleTap(kCollect);
     ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<PopupMasterPassReceive>(); }));
     EXPECT_EQ(Wallet().nitro, before.nitro + Pass().dataConfig[1].itemFree.amount);
     EXPECT_EQ(Wallet().cash, before.cash + Pass().dataConfig[1].itemPurchase.amount);
     EXPECT_EQ(Pass().dataUser.season, 2);
     EXPECT_TRUE(Pass().dataUser.isPurchase);
+}
+
+TEST_F(MasterPassHome, TheCarAndPaintCollectedAtASeasonsEndAreRevealedInTurnBeforeThePopupLeaves) {
+    const std::string claimedFree = fmt::format("[{}]", fmt::join(std::views::iota(1, 31), ", "));
+    const std::string season = fmt::format(kDecemberSeason, 30, claimedFree);
+    Relaunch({{"DataMasterPass", season.substr(0, season.size() - 1) + R"(, "IsPurchase": true})"}});
+    ASSERT_TRUE(Hub().IsShowing<PopupMasterPassReceive>());
+    const int car = Pass().dataConfig[29].itemPurchase.itemId;
+    Tap(kCollect);
+    for (const Goods kind : {Goods::skin, Goods::car}) {
+        ASSERT_TRUE(RunUntil([] { return Hub().IsShowing<UIUnlockCar>(); }, 3)) << NameOf(kind);
+        EXPECT_EQ(Hub().Get<UIUnlockCar>().Kind(), kind);
+        EXPECT_TRUE(Hub().IsShowing<PopupMasterPassReceive>()) << "the popup waits for the reveals";
+        WaitForTaps("UIUnlockCar/btnClose");
+        Tap("UIUnlockCar/btnClose");
+        ASSERT_TRUE(RunUntil([] { return !Hub().IsShowing<UIUnlockCar>(); }));
+    }
+    EXPECT_TRUE(CarDataBaseManager::Instance().IsOwned(car));
+    EXPECT_TRUE(RunUntil([] { return !Hub().IsShowing<PopupMasterPassReceive>(); }, 3));
+    EXPECT_FALSE(Hub().IsShowing<UIUnlockCar>());
 }
 
 TEST_F(MasterPassHome, TheLastTiersCarIsRevealedWhenClaimed) {

@@ -84,11 +84,19 @@ TEST_F(QuestScreen, TheButtonComesWithTheQuestsAndItsBadgeGoesOutForTheDayOnceTh
     EXPECT_FALSE(IsShown(kBadge));
     Restart();
     EXPECT_FALSE(IsShown(kBadge)) << "seen today";
+    Widget& hop = *Ui().Find("HomeUI/icDailyQuest/notiQuestUI");
+    EXPECT_NE(hop.Get<std::string>("phase"), "quest_move") << "the button hops only when something waits";
 
-    // A tier to claim lights it again, until it is claimed.
+    // A tier to claim lights it again, until it is claimed, and the button hops once however often it is asked.
     Quests().AddValueQuest(Quest::FirstPlace, 1);
     Home().NotiQuest();
     EXPECT_TRUE(IsShown(kBadge));
+    RunFor(0.5);
+    const float into = hop.Get<float>("progress");
+    Home().NotiQuest();
+    EXPECT_EQ(hop.Get<std::string>("phase"), "quest_move");
+    EXPECT_GT(into, 0);
+    EXPECT_GE(hop.Get<float>("progress"), into) << "a hop under way is not started over";
     OpenQuests();
     EXPECT_EQ(Ui().Find("UIDailyQuest/itemQuests[0]")->Get<std::string>("look"), "claim") << "claimable rows first";
     DoubleTap("UIDailyQuest/itemQuests[0]/btnClaim");

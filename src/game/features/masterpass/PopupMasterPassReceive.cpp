@@ -4,6 +4,7 @@
 #include "game/data/Rewards.h"
 #include "game/features/masterpass/DataMasterPass.h"
 #include "game/home/HomeUI.h"
+#include "game/home/garage/UIUnlockCar.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Offers.h"
 #include "game/ui/UIInfoUser.h"
@@ -32,6 +33,7 @@ void PopupMasterPassReceive::Show() {
     pass.dataUser.canShowReward = false;
     pass.isRewardPopupOpen = true;
     isClosing = isAsking = false;
+    reveals.clear();
     txtSeason.SetNumber(pass.dataUser.season);
     BuildList(PassTrack::Free);
     BuildList(PassTrack::Purchase);
@@ -64,6 +66,7 @@ void PopupMasterPassReceive::ClaimTrack(PassTrack track) {
     for (size_t i = 0; i < tiers.size(); ++i) {
         if (!Pass().Claim(tiers[i].level, track)) continue;
         const RewardItem reward = tiers[i].Item(track).ToReward();
+        if (IsCatalogueItem(reward.type)) reveals.push_back(reward);
         if (IconOf(reward.type).empty() || static_cast<int>(i) >= cells.Count()) continue;
         bar.AnimationAddItem(reward.amount, cells[static_cast<int>(i)], reward.type);
     }
@@ -84,7 +87,7 @@ void PopupMasterPassReceive::OnClickClose() {
     OnClickClaim();
     AfterUnscaled(kClaimSeconds, [this] {
         Hub().HideMaskBlock();
-        PlayOut(Mask::Held);
+        RevealNext([this] { PlayOut(Mask::Held); });
     });
 }
 
@@ -108,6 +111,21 @@ void PopupMasterPassReceive::OnPremiumTaken() {
     btnPurchase.Set("taken", true);
     for (ItemPopupMasterPassReceive& cell : itemsPurchase) cell.HideLock();
     ClaimTrack(PassTrack::Purchase);
+    RevealNext({});
+}
+
+void PopupMasterPassReceive::RevealNext(Action then) {
+    if (reveals.empty()) {
+        if (then) then();
+        return;
+    }
+    const RewardItem reward = reveals.front();
+    reveals.erase(reveals.begin());
+    UIManager& hub = Hub();
+    hub.OpenUnlock(reward);
+    // The next reveal waits a frame, so that it opens on a screen that has finished leaving.
+    hub.Get<UIUnlockCar>().OnClosed(
+        Guard([this, then = std::move(then)] { AfterUnscaled(0, [this, then] { RevealNext(then); }); }));
 }
 
 void PopupMasterPassReceive::OnHideDone() {

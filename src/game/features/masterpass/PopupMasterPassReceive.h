@@ -35,11 +35,14 @@ private:
     void BuildList(PassTrack track);
     /// Grants everything that can be claimed, and shows the counted goods flying to the top bar.
     void OnClickClaim();
-    /// Grants one track's claimable rewards, each flying from its cell.
+    /// Grants one track's claimable rewards, each counted one flying from its cell; cars and paints wait for their
+    /// reveal.
     void ClaimTrack(PassTrack track);
     void OnClickClose();
     void OnClickBuy();
     void OnPremiumTaken();
+    /// Reveals, one after another, the cars and paints that the claims gave, and then goes on.
+    void RevealNext(Action then);
 
     Text txtSeason{*this, "txtSeason"};
     Group objClaimedAll{*this, "objClaimedAll"};
@@ -51,6 +54,7 @@ private:
     Button btnClose{*this, "btnClose", [this] { OnClickClose(); }};
     Button btnPurchase{*this, "btnPurchase", [this] { OnClickBuy(); }};
 
+    std::vector<RewardItem> reveals; ///< claimed, and not yet revealed
     bool isClosing = false;
     bool isAsking = false; ///< the store is asking the player
 };

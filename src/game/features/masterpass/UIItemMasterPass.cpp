@@ -41,12 +41,8 @@ void ItemMasterPassCommon::OnClickClaim() {
     AudioManager::Instance().Click();
     SetCompleted(true);
     const RewardItem reward = data->Item(track).ToReward();
-    switch (reward.type) {
-        case Goods::car: return Hub().OpenUnlockCar(reward.idCar, 0);
-        case Goods::skin: return Hub().OpenUnlockSkin(reward.amount);
-        default: break;
-    }
     UIManager& hub = Hub();
+    if (hub.OpenUnlock(reward)) return;
     hub.ShowMaskBlock();
     hub.Get<UIInfoUser>().AnimationAddItem(reward.amount, rectIcon, reward.type, 1, -1, [] { Hub().HideMaskBlock(); });
 }
@@ -85,10 +81,11 @@ void UIItemMasterPass::Init(const MasterPassData& tier) {
     txtLevel.SetNumber(tier.level);
     objCurrent.SetActive(tier.level == current);
     Set("reached", current >= tier.level);
-    // Only the tier that comes next is for sale, at what it lacks now.
-    const bool isNext = tier.level == current + 1 && current < DataMasterPass::countItem;
-    btnBuyXp.SetActive(isNext);
-    if (isNext) txtCashLevelUp.SetNumber(pass.NextTierPrice());
+    // Every row below the top sells the tier that comes next, at what it lacks now, so that the offer is in
+    // reach wherever the ladder is scrolled. Nothing is for sale once the top is reached.
+    const bool canBuy = tier.level < DataMasterPass::countItem && current < DataMasterPass::countItem;
+    btnBuyXp.SetActive(canBuy);
+    if (canBuy) txtCashLevelUp.SetNumber(pass.NextTierPrice());
 }
 
 void UIItemMasterPass::OnClickBuy() {

@@ -127,7 +127,6 @@ void UIMasterPass::ShowPopupNextLevel(UIItemMasterPass& row) {
 
 void UIMasterPass::BuyNextLevel(const Ref<Widget>& pressed) {
     DataMasterPass& pass = DataMasterPass::Instance();
-    const int tierLeft = pass.dataUser.currentLevel;
     const int price = pass.NextTierPrice();
     // The cash and the tier change in one frame, and so are stored together.
     if (!pressed || !pass.BuyNextTier()) return;
@@ -138,9 +137,9 @@ void UIMasterPass::BuyNextLevel(const Ref<Widget>& pressed) {
     Widget& badge = row.RectBuyXp();
     hub.Get<UIInfoUser>().AnimationUseItemActionDone(
         price, badge, Goods::cash, 1,
-        [this, tierLeft] {
+        [this] {
             Hub().HideMaskBlock();
-            OnBuyNextLevel(tierLeft);
+            OnBuyNextLevel();
         },
         [&badge] {
             badge.StopTasks();
@@ -148,14 +147,11 @@ void UIMasterPass::BuyNextLevel(const Ref<Widget>& pressed) {
         });
 }
 
-void UIMasterPass::OnBuyNextLevel(int tierLeft) {
-    const DataMasterPass& pass = DataMasterPass::Instance();
-    if (tierLeft >= 1) RowOf(tierLeft).ReInit();
-    const int reached = pass.dataUser.currentLevel;
-    RowOf(reached).ReInit();
-    if (reached < DataMasterPass::countItem) RowOf(reached + 1).ReInit();
+void UIMasterPass::OnBuyNextLevel() {
+    // Every row shows the price of the tier after the new one, and the rows around it change their look.
+    for (UIItemMasterPass& row : itemMasterPass) row.ReInit();
     FillExperience();
-    MoveScroll(reached, kScrollToBought);
+    MoveScroll(DataMasterPass::Instance().dataUser.currentLevel, kScrollToBought);
 }
 
 void UIMasterPass::ShowPopupPurchase() {

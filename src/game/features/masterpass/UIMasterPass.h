@@ -38,7 +38,7 @@ private:
     void OnTimeOut();
     /// Pays for the next tier, and shows the cash going into the row that was pressed.
     void BuyNextLevel(const Ref<Widget>& row);
-    void OnBuyNextLevel(int tierLeft);
+    void OnBuyNextLevel();
     /// Brings a tier's row into view: the first at the bottom, the last at the top.
     void MoveScroll(int tier, float seconds);
     void OnClickBack();

@@ -1,7 +1,5 @@
 #include "game/features/missions/UIMission.h"
 
-#include <fmt/format.h>
-
 #include "game/core/AudioManager.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/CarSkinDatabaseManager.h"
@@ -35,7 +33,7 @@ void MissionCard::Init() {
     objDone.SetActive(day == ModeDay::Done || day == ModeDay::DoneAdReset);
     btnAdsReset.SetActive(day == ModeDay::DoneAdReset);
     objLock.SetActive(day == ModeDay::Locked);
-    txtLevel.SetText(fmt::format("Level {}", Modes().LevelUnlock(mode)));
+    txtLevel.SetNumber(Modes().LevelUnlock(mode));
     const std::string racer = RacerPicture();
     imgCar.SetActive(!racer.empty());
     if (!racer.empty()) imgCar.SetSource(racer);

@@ -15,7 +15,7 @@ void ItemQuestReward::Init(const QuestMilestone& chest, bool isLast, int shownPo
     txtPoint.SetNumber(point);
     // The last chest shows the box it holds instead of its goods.
     const RewardItem& first = chest.rewardItems.front();
-    txtAmount.SetText("x" + std::to_string(first.amount));
+    txtAmount.SetNumber(first.amount);
     imgIcon.SetSource(first.type == Goods::energy_time ? "energy_time" : std::string(NameOf(first.type)));
     rectStart.SetActive(!isLast);
     objClaimed.SetActive(claimed);

@@ -44,6 +44,7 @@ void UIUnlockCar::Appear(bool openFromRwProcess, bool openGarage, int id, Goods 
     isOpenGarage = openGarage;
     _id = id;
     goods1 = goods;
+    onClosed = {};
     txtTitle.SetText(TitleOf(goods));
     PlayIn();
     AudioManager::Instance().Unlock();
@@ -127,6 +128,7 @@ void UIUnlockCar::ShowMatric(int id) {
 
 void UIUnlockCar::OnHideDone() {
     if (studio) studio->SetActive(false);
+    if (Action action = std::exchange(onClosed, {})) action();
 }
 
 void UIUnlockCar::Disappear() {

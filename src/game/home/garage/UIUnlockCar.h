@@ -30,6 +30,8 @@ public:
     void InitLevelProcess(int id);
 
     void Disappear();
+    /// Runs once when this reveal has finished leaving; a reveal opened afresh forgets it.
+    void OnClosed(Action action) { onClosed = std::move(action); }
     void RenderCar(int id, int level, int skin);
     void ShowMatric(int id);
 
@@ -57,6 +59,7 @@ private:
     int _id = 0;
     int _id_skin = 0;
     Goods goods1 = Goods::car;
+    Action onClosed;
 };
 
 } // namespace ribbon
