@@ -1,5 +1,7 @@
 #include "shell/views/ImageLibrary.h"
 
+#include <malloc.h>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -199,7 +201,12 @@ void ImageLibrary::KeepDrawing(const QString& key, const QImage& image) const {
 
 void ImageLibrary::Keep(const QString& path, const QImage& image) const {
     if (!keepingWithinLimit.valid()) {
-        keepingWithinLimit = std::async(std::launch::async, KeepWithinLimit, drawingsFolder, drawingsLimit);
+        keepingWithinLimit = std::async(std::launch::async, [folder = drawingsFolder, limit = drawingsLimit] {
+            KeepWithinLimit(folder, limit);
+            // Listing a full folder takes a few MiB of heap, which freeing alone leaves with the process for good:
+            // measured, the scenes drawn after it held 6 MiB more.
+            malloc_trim(0);
+        });
     }
     if (QDir().mkpath(drawingsFolder)) WriteDrawing(path, image);
 }
