@@ -9,6 +9,7 @@
 #include "game/home/UIMapTrack.h"
 #include "game/home/UiComingSoon.h"
 #include "game/home/garage/GaraUIManager.h"
+#include "game/race/LevelMapControl.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
 #include "game/services/AdsManager.h"
@@ -156,6 +157,18 @@ TEST_F(HomeScreen, OnlyAnOpenedStageThatIsNotCurrentCanBeChosen) {
         EXPECT_EQ(TextOf("HomeUI/txtLevelInfoMap"), "MAP 1-" + std::to_string(c.current + 1));
     }
     EXPECT_NE(Prefs().GetString("DataMapSave").find(R"("CurrentMapIndex":3)"), std::string::npos) << "saved";
+}
+
+TEST_F(HomeScreen, AChosenStageLoadsNoTrackUntilPlayPreparesItsRace) {
+    SeedOpenedStage(2);
+    Restart();
+    const auto prepared = [] { return GameManager::Instance().CurLevelmap()->GetNode().name; };
+    const std::string before = prepared();
+    Tap(StagePath(0) + "/btnSelectMap");
+    EXPECT_EQ(prepared(), before) << "a tap only chooses";
+    Tap(kPlay);
+    ASSERT_TRUE(RunUntil([] { return IsShown("UIMainGameplay/btnStart"); }));
+    EXPECT_EQ(prepared(), Maps().GetCurrentMapData().listMap.at(0));
 }
 
 TEST_F(HomeScreen, BestTimesReadAsMinutesAndSeconds) {
