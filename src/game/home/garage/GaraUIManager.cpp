@@ -340,10 +340,24 @@ void GaraUIManager::Close(bool isShowHome) {
 }
 
 void GaraUIManager::RepairAll() {
-    if (carCollection.CheckActive()) carCollection.RepairAll();
-    if (carSkinUI.CheckActive()) carSkinUI.RepairAll();
-    if (neonUI.CheckActive()) neonUI.RepairAll();
-    if (carWheelUI.CheckActive()) carWheelUI.RepairAll();
+    // What the shop brought may change what can be afforded; the item last tapped is then tapped again, so that it
+    // is shown and marked as it would be now.
+    if (carCollection.CheckActive()) {
+        carCollection.RepairAll();
+        carCollection.Item(carClick).ClickMe();
+    }
+    if (carSkinUI.CheckActive()) {
+        carSkinUI.RepairAll();
+        carSkinUI.Cell(skinClick).ClickMe();
+    }
+    if (neonUI.CheckActive()) {
+        neonUI.RepairAll();
+        neonUI.Cell(neonClick).ClickMe();
+    }
+    if (carWheelUI.CheckActive()) {
+        carWheelUI.RepairAll();
+        carWheelUI.Cell(wheelClick).ClickMe();
+    }
 }
 
 void GaraUIManager::CloseToMission() {
