@@ -61,6 +61,16 @@ TEST_F(HomeScreen, PlayOnTheFirstStagesSpendsOneEnergyOnceAndOpensTheStartOfTheR
     EXPECT_EQ(GameManager::Instance().GetGameState(), GameState::menu);
 }
 
+TEST_F(HomeScreen, PlayOnTheFirstStagesAsksForThePlacementOfLeavingTheGarage) {
+    RemoteConfigController::Instance().values.ads_config =
+        R"({"StructAds": {"mainmenu_Gara_off": {"IsShow": true, "TimeShow": 0, "LevelUnlock": 0}}})";
+    AdsManager::Instance().Init();
+    Tap(kPlay);
+    ASSERT_TRUE(RunUntil([] { return IsShown("LocalAd/btnClose"); }, 2));
+    Tap("LocalAd/btnClose");
+    ASSERT_TRUE(RunUntil([] { return IsShown("UIMainGameplay/btnStart"); }));
+}
+
 TEST_F(HomeScreen, PlayBeyondTheThirdStageLeadsThroughTheGarageWhosePlaySpends) {
     SeedOpenedStage(3);
     Restart();

@@ -331,7 +331,12 @@ void GaraUIManager::SaveAndLeave(TypeTopGarageUiChange topBar) {
 }
 
 void GaraUIManager::Close(bool isShowHome) {
-    if (!IsOpen()) return;
+    // A race started from home passes here too. With nothing open there is nothing to save or put away, but the
+    // placement of the way out of the garage is asked for all the same.
+    if (!IsOpen()) {
+        if (_stateUI == StateUI::Garage) Interstitial(AddButton::mainmenu_Gara_off);
+        return;
+    }
     Click();
     AudioManager::Instance().BackFromShop();
     SaveAndLeave(TypeTopGarageUiChange::disappear);
