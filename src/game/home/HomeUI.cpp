@@ -451,11 +451,6 @@ void HomeUI::SetTextLevelInfoCurrentMap() {
     txtLevelInfoMap.SetText(DataMapManager::Instance().GetTextInfoCurrentMap());
 }
 
-void HomeUI::OnStageChosen() {
-    // The race behind the menu is the one that Play starts.
-    GameManager::Instance().ReInitMap();
-}
-
 void HomeUI::DisApeear() {
     PlayOut();
 }

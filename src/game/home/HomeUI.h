@@ -46,8 +46,6 @@ public:
     /// Swaps in the current map's track, the old one fading away.
     void ShowNewMapTrack(Action onDone = {});
     void SetTextLevelInfoCurrentMap();
-    /// A stage was tapped on the track: the race behind the menu follows.
-    void OnStageChosen();
 
     // Badges
     void InitNotiGarage();

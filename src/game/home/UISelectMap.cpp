@@ -44,7 +44,7 @@ void ItemSelectMap::Init(const MapUIConfig* data, bool comingSoon) {
         Set("look", std::string("locked"));
         imgStar.SetActive(false);
         objLock.SetActive(true);
-        imgMap.SetSource("");
+        imgMap.SetSource(sprComingSoon);
         objComingSoon.SetActive(true);
         return;
     }

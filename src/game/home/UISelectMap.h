@@ -10,6 +10,9 @@ struct MapUIConfig;
 /// One map's card in the selection, or the closing card of maps to come.
 class ItemSelectMap : public Widget {
 public:
+    /// The picture of the card of the map to come: a road that runs on into a sunset.
+    static constexpr const char* sprComingSoon = "fx/sunset_road";
+
     ItemSelectMap(Widget& parent, std::string name);
 
     void Init(const MapUIConfig* data, bool isComingSoon);

@@ -225,7 +225,6 @@ void UIStateMap::OnClickSelectMap() {
     ShowSelect();
     DataMapManager::Instance().SetCurrentMapIndex(indexMap);
     ShowStageText();
-    if (HomeUI* home = HomeUI::Find()) home->OnStageChosen();
 }
 
 void UIStateMap::OnClickChest() {

@@ -258,6 +258,21 @@ TEST_F(GarageScreen, WithoutTheCashNothingChangesAndTheShopIsOffered) {
     ASSERT_TRUE(RunUntil([] { return !IsShown("UINotEnoughCash"); }));
 }
 
+TEST_F(GarageScreen, BackFromTheShopMarksTheCarLastTappedForWhatCanNowBeAfforded) {
+    SetCash(100);
+    OpenGarage();
+    const std::string cell = CarCell(kCashCar);
+    Tap(cell);
+    Tap(cell + "/buttonCoin");
+    Tap("UINotEnoughCash/btnStore");
+    WaitForTaps("UIShop/btnBack");
+    SetCash(2000); // as a pack bought in the shop would
+    Tap("UIShop/btnBack");
+    EXPECT_EQ(Garage().indexCar, kCashCar);
+    EXPECT_TRUE(Ui().Find(cell + "/buttonCoin")->Get<bool>("affordable"));
+    EXPECT_TRUE(IsShown(cell + "/buttonCoin/imageBtCoin"));
+}
+
 TEST_F(GarageScreen, PaintWheelsAndNeonAreWornByEveryCarAndTheNoneCellTakesTheNeonOff) {
     Skins().Unlock(1);
     DataWheelManager::Instance().Unlock(1);

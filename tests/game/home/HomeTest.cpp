@@ -9,6 +9,7 @@
 #include "game/home/UIMapTrack.h"
 #include "game/home/UiComingSoon.h"
 #include "game/home/garage/GaraUIManager.h"
+#include "game/race/LevelMapControl.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
 #include "game/services/AdsManager.h"
@@ -58,6 +59,16 @@ TEST_F(HomeScreen, PlayOnTheFirstStagesSpendsOneEnergyOnceAndOpensTheStartOfTheR
     ASSERT_TRUE(RunUntil([] { return IsShown("UIMainGameplay/btnStart"); }));
     ASSERT_TRUE(RunUntil([] { return !Home().IsActive(); }));
     EXPECT_EQ(GameManager::Instance().GetGameState(), GameState::menu);
+}
+
+TEST_F(HomeScreen, PlayOnTheFirstStagesAsksForThePlacementOfLeavingTheGarage) {
+    RemoteConfigController::Instance().values.ads_config =
+        R"({"StructAds": {"mainmenu_Gara_off": {"IsShow": true, "TimeShow": 0, "LevelUnlock": 0}}})";
+    AdsManager::Instance().Init();
+    Tap(kPlay);
+    ASSERT_TRUE(RunUntil([] { return IsShown("LocalAd/btnClose"); }, 2));
+    Tap("LocalAd/btnClose");
+    ASSERT_TRUE(RunUntil([] { return IsShown("UIMainGameplay/btnStart"); }));
 }
 
 TEST_F(HomeScreen, PlayBeyondTheThirdStageLeadsThroughTheGarageWhosePlaySpends) {
@@ -156,6 +167,18 @@ TEST_F(HomeScreen, OnlyAnOpenedStageThatIsNotCurrentCanBeChosen) {
         EXPECT_EQ(TextOf("HomeUI/txtLevelInfoMap"), "MAP 1-" + std::to_string(c.current + 1));
     }
     EXPECT_NE(Prefs().GetString("DataMapSave").find(R"("CurrentMapIndex":3)"), std::string::npos) << "saved";
+}
+
+TEST_F(HomeScreen, AChosenStageLoadsNoTrackUntilPlayPreparesItsRace) {
+    SeedOpenedStage(2);
+    Restart();
+    const auto prepared = [] { return GameManager::Instance().CurLevelmap()->GetNode().name; };
+    const std::string before = prepared();
+    Tap(StagePath(0) + "/btnSelectMap");
+    EXPECT_EQ(prepared(), before) << "a tap only chooses";
+    Tap(kPlay);
+    ASSERT_TRUE(RunUntil([] { return IsShown("UIMainGameplay/btnStart"); }));
+    EXPECT_EQ(prepared(), Maps().GetCurrentMapData().listMap.at(0));
 }
 
 TEST_F(HomeScreen, BestTimesReadAsMinutesAndSeconds) {

@@ -32,6 +32,7 @@ TEST_F(SelectMap, EveryMapHasACardWithItsStarsWithoutTheBossAndTheLastCardIsTheM
     const int maps = static_cast<int>(Maps().mapUIConfig.size());
     EXPECT_EQ(TextOf(Card(maps) + "/objItem/txtIndexMap"), "MAP " + std::to_string(maps + 1));
     EXPECT_TRUE(IsShown(Card(maps) + "/objItem/objComingSoon"));
+    EXPECT_EQ(Ui().Find(Card(maps) + "/objItem/imgMap")->Get<std::string>("source"), ItemSelectMap::sprComingSoon);
     EXPECT_EQ(TextOf(Card(0) + "/objItem/txtStar"), "5/15");
     EXPECT_EQ(TextOf("UISelectMap/txtNameMap"), "1. " + Maps().GetCurrentMapUIConfig().nameMap);
     for (int map = 1; map < maps; ++map) EXPECT_TRUE(IsShown(Card(map) + "/objItem/objLock")) << map;

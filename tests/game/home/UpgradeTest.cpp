@@ -188,6 +188,19 @@ TEST_F(Upgrade, BeforeARaceTheRowsLeadOnAndPlaySpendsOneEnergy) {
     EXPECT_EQ(homeShown, 0) << "the race starts from the garage, not from home";
 }
 
+TEST_F(Upgrade, ShowingThePanelAtOnceWhileItComesOrGoesLetsTheMaskGo) {
+    OpenGarage();
+    Tap("GaraUIManager/objUpgrade/btnUpgrade");
+    UpgradeUI& panel = Garage().Upgrade();
+    for (const char* moving : {"coming in", "going"}) {
+        if (std::string_view(moving) == "going") panel.Disappear();
+        ASSERT_TRUE(Hub().IsMasked()) << moving;
+        panel.Appear(0, false, StateUI::Garage);
+        ASSERT_TRUE(RunUntil([] { return !Hub().IsMasked(); }, 3)) << moving;
+        EXPECT_TRUE(IsShown(Row(0) + "/objButton")) << moving;
+    }
+}
+
 TEST_F(Upgrade, ThePlayersOtherCarsComeRoundOnTheUpgradeTabWithTheirOwnRows) {
     SetCash(100000);
     Cars().Unlock(5);

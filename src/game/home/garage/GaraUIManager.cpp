@@ -331,7 +331,12 @@ void GaraUIManager::SaveAndLeave(TypeTopGarageUiChange topBar) {
 }
 
 void GaraUIManager::Close(bool isShowHome) {
-    if (!IsOpen()) return;
+    // A race started from home passes here too. With nothing open there is nothing to save or put away, but the
+    // placement of the way out of the garage is asked for all the same.
+    if (!IsOpen()) {
+        if (_stateUI == StateUI::Garage) Interstitial(AddButton::mainmenu_Gara_off);
+        return;
+    }
     Click();
     AudioManager::Instance().BackFromShop();
     SaveAndLeave(TypeTopGarageUiChange::disappear);
@@ -340,10 +345,24 @@ void GaraUIManager::Close(bool isShowHome) {
 }
 
 void GaraUIManager::RepairAll() {
-    if (carCollection.CheckActive()) carCollection.RepairAll();
-    if (carSkinUI.CheckActive()) carSkinUI.RepairAll();
-    if (neonUI.CheckActive()) neonUI.RepairAll();
-    if (carWheelUI.CheckActive()) carWheelUI.RepairAll();
+    // What the shop brought may change what can be afforded; the item last tapped is then tapped again, so that it
+    // is shown and marked as it would be now.
+    if (carCollection.CheckActive()) {
+        carCollection.RepairAll();
+        carCollection.Item(carClick).ClickMe();
+    }
+    if (carSkinUI.CheckActive()) {
+        carSkinUI.RepairAll();
+        carSkinUI.Cell(skinClick).ClickMe();
+    }
+    if (neonUI.CheckActive()) {
+        neonUI.RepairAll();
+        neonUI.Cell(neonClick).ClickMe();
+    }
+    if (carWheelUI.CheckActive()) {
+        carWheelUI.RepairAll();
+        carWheelUI.Cell(wheelClick).ClickMe();
+    }
 }
 
 void GaraUIManager::CloseToMission() {

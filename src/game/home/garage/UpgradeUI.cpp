@@ -67,9 +67,15 @@ void UpgradeUI::OnDisable() {
 
 void UpgradeUI::Appear(int _id, bool isanim, StateUI stateUI) {
     SetActive(true);
-    anim.Play(isanim ? "appear" : "idle");
-    if (isanim && !holdsMask) UIManager::Instance().ShowMaskBlock();
-    holdsMask = isanim;
+    if (isanim) {
+        anim.Play("appear");
+        if (!holdsMask) UIManager::Instance().ShowMaskBlock();
+        holdsMask = true;
+    } else {
+        // Standing still at once ends a coming or going whose end would have let the mask go.
+        anim.Play("idle");
+        ActiveCanvasGroup();
+    }
 
     const bool play = stateUI == StateUI::Play;
     btnAddCash.SetActive(!play);
