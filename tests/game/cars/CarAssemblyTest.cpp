@@ -180,7 +180,8 @@ TEST_F(CarAssemblyTest, APopupsCarStandsOnThePreviewUntilThePopupHasGone) {
         {"PopupPurchase/imgCar", [] { Hub().Get<PopupPurchase>().Show(); }, [this] { Tap("PopupPurchase/btnClose"); },
          PopupPurchase::kShowcaseCar, PopupPurchase::kShowcaseSkin},
         {"RwProcessUI/objRewardCar/imgCar", [] { Hub().Get<RwProcessUI>().Appear(); },
-         [this] { Tap("RwProcessUI/objButtons/btnNoAds"); }, 2, 0},
+         [this] { Tap("RwProcessUI/objButtons/btnNoAds"); }, 2, 0}, // the bar's first reward
+
     };
     for (const Case& c : cases) {
         Quit();
