@@ -115,7 +115,7 @@ View {
             anchors.fill: parent
 
             Tag { anchors.horizontalCenter: parent.horizontalCenter; y: 140; text: "NEW CAR"; tone: "premium"; size: 44 }
-            Icon { name: "imgCar"; anchors.horizontalCenter: parent.horizontalCenter; y: 200; width: 880; height: 500; detail: 1.3 }
+            WorldView { name: "imgCar"; anchors.horizontalCenter: parent.horizontalCenter; y: 200; width: 880; height: 500 }
             Label { name: "txtNameCar"; anchors.horizontalCenter: parent.horizontalCenter; y: 690; width: 820; size: 86; golden: true }
             Label { name: "txtMaxSpeed"; anchors.horizontalCenter: parent.horizontalCenter; y: 800; width: 820; size: 50 }
             Bar { name: "slideNext"; anchors.horizontalCenter: parent.horizontalCenter; y: 920; width: 620; height: 40; tone: "ad" }

@@ -88,6 +88,12 @@ View {
                                     name: "objCarGift"
                                     anchors.fill: parent
 
+                                    WorldView {
+                                        name: "imgCar"
+                                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -40 }
+                                        width: 700
+                                        height: 330
+                                    }
                                     Tag { anchors { left: parent.left; leftMargin: -12; top: parent.top; topMargin: -22 } text: "NEW CAR"; tone: "premium"; size: 36 }
                                     Label {
                                         name: "txtNameCar"

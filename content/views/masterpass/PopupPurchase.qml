@@ -14,7 +14,7 @@ View {
         Confetti { anchors.fill: parent; opacity: anim.shown * 0.6 }
         Rays { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -60 } size: 1000 }
         Glow { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 120 } tint: "magenta"; size: 720 }
-        Icon { name: "imgCar"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 } width: 820; height: 480 }
+        WorldView { name: "imgCar"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 } width: 820; height: 480 }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 600 }
             spacing: 20

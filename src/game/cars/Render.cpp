@@ -2,7 +2,6 @@
 
 #include "game/cars/CarStudio.h"
 #include "game/cars/DataBaseObject.h"
-#include "game/cars/RotateCarRender.h"
 #include "game/data/CarSkinDatabaseManager.h"
 #include "game/data/DataWheelManager.h"
 
@@ -20,8 +19,10 @@ Camera& AddTurntableCamera(Node& set) {
 } // namespace
 
 Render::Render(Node& node)
-    : SingletonAbstract(node), camera(AddTurntableCamera(node)), posBody(node.AddChild("Turntable")) {
-    posBody.Add<RotateCarRender>(kTurnPerFrame);
+    : SingletonAbstract(node),
+      camera(AddTurntableCamera(node)),
+      posBody(node.AddChild("Turntable")),
+      turntable(posBody.Add<RotateCarRender>(kTurnPerFrame)) {
     for (Node*& holder : posWheel) holder = &posBody.AddChild("WheelHolder");
 }
 

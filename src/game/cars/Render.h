@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "game/cars/CarBody.h"
 #include "game/cars/NodePool.h"
+#include "game/cars/RotateCarRender.h"
 #include "game/core/SingletonAbstract.h"
 
 namespace ribbon {
@@ -18,6 +19,9 @@ public:
     /// The one body kept for a car, which stays at the level that was first asked for.
     CarBody& GetCarPool(int id, int level);
 
+    /// What the car and its wheels stand on.
+    RotateCarRender& Turntable() { return turntable; }
+
     Camera& camera; ///< for a viewport at least as wide as it is high
 
 private:
@@ -25,6 +29,7 @@ private:
     Node& GetWheelPool(int id, Node& trs);
 
     Node& posBody;
+    RotateCarRender& turntable;
     std::array<Node*, 4> posWheel{};
     std::map<int, CarBody*> poolCar;
     std::map<int, NodePool> poolWheel;

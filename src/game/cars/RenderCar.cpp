@@ -10,7 +10,16 @@ void RenderCar::LateAwake() {
 }
 
 void RenderCar::CarRender(int idCar, int idWheel, int idSkin, int level) {
-    request = {idCar, idWheel, idSkin, level};
+    Ask({idCar, idWheel, idSkin, level}, nullptr);
+}
+
+void RenderCar::CarRender(Viewport& view, int idCar, int idWheel, int idSkin, int level) {
+    Ask({idCar, idWheel, idSkin, level}, &view);
+}
+
+void RenderCar::Ask(const Request& wanted, Viewport* view) {
+    request = wanted;
+    target = view;
     if (loading) return;
     if (sceneWanted && Render::Find()) return Show();
     load = Run(LoadAndShow());
@@ -33,6 +42,7 @@ Routine RenderCar::LoadAndShow() {
 void RenderCar::Show() {
     Render& render = Render::Instance();
     render.RenderCarBody(request.idCar, request.idWheel, request.idSkin, request.level);
+    if (target) target->SetCamera(&render.camera);
     shown(render.camera);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/data/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/cars/Render.h"
 #include "game/cars/RenderCar.h"
 #include "game/core/App.h"
 #include "game/core/AudioName.h"
@@ -18,6 +19,9 @@ namespace {
 
 /// The two cars that a new player chooses between.
 constexpr std::array kStarterCars{0, 1};
+
+/// Where the turntable stands when a car is set on it: the car's three-quarter front towards the player.
+constexpr float kDefaultAngle = 0; ///< degrees about the up axis
 
 /// The code point whose UTF-8 bytes begin at `at`.
 char32_t CodePointAt(const std::string& text, size_t at) {
@@ -68,7 +72,12 @@ void UIName::Start() {
         name->SetText(cars.Get(id).nameObj);
         picture->SetSource(cars.Get(id).Picture());
     }
-    RenderCar::Instance().shown.Connect(*this, [this](Camera& camera) { rectRender.SetCamera(&camera); });
+    RenderCar::Instance().shown.Connect(*this, [this](Camera& /*camera*/) {
+        // Each car is set down facing the same way, and a confirmed one stays as the player last saw it.
+        RotateCarRender& table = Render::Instance().Turntable();
+        table.Face(kDefaultAngle);
+        table.SetTurning(!init);
+    });
     Item_1();
     Run(AppearAfterLoading());
 }
@@ -115,12 +124,13 @@ void UIName::ShowMetricCar(int id) {
 
 void UIName::RenderCar(int id, int level, int skin) {
     // The starter cars run on the wheel set of their own number.
-    RenderCar::Instance().CarRender(id, id, skin, level);
+    RenderCar::Instance().CarRender(rectRender, id, id, skin, level);
 }
 
 void UIName::Confirm() {
     if (init) return;
     init = true;
+    if (Render* preview = Render::Find()) preview->Turntable().SetTurning(false);
     AudioName::Instance().Click();
     const std::string typed = Trimmed(inputName.GetText());
     Prefs().SetString(DataNameUserManager::kNameKey, typed.empty() ? kDefaultName : typed);

@@ -1,10 +1,16 @@
 #include "art/cars/CarSkin.h"
+#include "engine/ui/Canvas.h"
 #include "game/cars/CarRender.h"
 #include "game/cars/DataBaseObject.h"
 #include "game/cars/PoolObjectManager.h"
 #include "game/cars/Render.h"
 #include "game/cars/RenderCar.h"
 #include "game/data/CarSkinDatabaseManager.h"
+#include "game/features/dailyreward/UIDailyReward.h"
+#include "game/features/masterpass/PopupPurchase.h"
+#include "game/features/rewardprogress/DataRwProcessManager.h"
+#include "game/features/rewardprogress/RwProcessUI.h"
+#include "game/ui/UIManager.h"
 #include "support/Harness.h"
 
 namespace ribbon {
@@ -156,6 +162,46 @@ TEST_F(CarAssemblyTest, TheTurntableStandsStillInAPause) {
         const Vec3 before = car.Forward();
         Step(10);
         EXPECT_EQ(glm::distance(car.Forward(), before) > 0.01f, scale > 0);
+    }
+}
+
+// The popups that show off a car put it on the turning preview in its own paint, and let the preview go with them.
+TEST_F(CarAssemblyTest, APopupsCarStandsOnThePreviewUntilThePopupHasGone) {
+    struct Case {
+        const char* view;
+        std::function<void()> open;
+        std::function<void()> close;
+        int car;
+        int skin;
+    };
+    const Case cases[] = {
+        {"UIDailyReward/itemDailyRewards[6]/objCarGift/imgCar", [] { Hub().Get<UIDailyReward>().Init(); },
+         [] { Hub().Get<UIDailyReward>().Close(); }, DataDailyRWManager::idCarRW, 0},
+        {"PopupPurchase/imgCar", [] { Hub().Get<PopupPurchase>().Show(); }, [this] { Tap("PopupPurchase/btnClose"); },
+         PopupPurchase::kShowcaseCar, PopupPurchase::kShowcaseSkin},
+        {"RwProcessUI/objRewardCar/imgCar", [] { Hub().Get<RwProcessUI>().Appear(); },
+         [this] { Tap("RwProcessUI/objButtons/btnNoAds"); }, 2, 0}, // the bar's first reward
+
+    };
+    for (const Case& c : cases) {
+        Quit();
+        stored["data_rw_process"] = R"({"IndexRW": 0, "CurValue": 5})"; // a full bar on a car
+        Launch();
+        c.open();
+        ASSERT_TRUE(RunUntil([&] { return IsShown(c.view) && Render::Find() && PreviewBodies().size() == 1; }))
+            << c.view;
+        RunFor(1.5);
+        const auto* view = dynamic_cast<const Viewport*>(Ui().Find(c.view));
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->GetCamera(), &Render::Instance().camera) << c.view;
+        const CarBody& body = *PreviewBodies().at(0);
+        EXPECT_EQ(PaintOf(body).mesh, PaintOf(Parts().PoolCarBody(c.car, 0, NewNode())).mesh) << c.view;
+        EXPECT_EQ(PaintOf(body).material, art::LoadSkin(CarSkinDatabaseManager::Instance().GetMaterialSkin(c.skin)))
+            << c.view;
+
+        c.close();
+        EXPECT_TRUE(Scenes().Find(RenderCar::kSceneName)) << "the car stays while its popup leaves";
+        EXPECT_TRUE(RunUntil([] { return !Scenes().Find(RenderCar::kSceneName); })) << c.view;
     }
 }
 

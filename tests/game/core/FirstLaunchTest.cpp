@@ -3,6 +3,7 @@
 #include "engine/data/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/cars/Render.h"
 #include "game/core/UIName.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/CarSkinDatabaseManager.h"
@@ -40,6 +41,10 @@ protected:
     }
 
     static CarDataBaseManager& Cars() { return CarDataBaseManager::Instance(); }
+    /// How far the starter car has turned from where it was set down, in degrees.
+    static float TurnedBy() {
+        return glm::degrees(glm::angle(Render::Instance().Turntable().GetNode().LocalRotation()));
+    }
     static CarSkinDatabaseManager& Skins() { return CarSkinDatabaseManager::Instance(); }
 };
 
@@ -101,6 +106,20 @@ TEST_F(FirstLaunch, IsMetOnceAndConfirmedOnce) {
     Launch();
     EXPECT_FALSE(UIName::Find());
     EXPECT_EQ(Cars().data.indexSelectCar, 1);
+}
+
+TEST_F(FirstLaunch, EachCarIsSetDownFacingThePlayerAndTheConfirmedOneStopsTurning) {
+    ASSERT_TRUE(RunUntil([] { return Render::Find() && TurnedBy() > 10; }));
+    for (const char* tap : {"UIName/item_2", "UIName/item_1"}) {
+        Tap(tap);
+        EXPECT_LT(TurnedBy(), 1) << tap;
+        ASSERT_TRUE(RunUntil([] { return TurnedBy() > 10; })) << tap;
+    }
+    Tap("UIName/btnConfirm");
+    const float held = TurnedBy();
+    Step(12);
+    ASSERT_TRUE(Render::Find()) << "the screen is still leaving";
+    EXPECT_EQ(TurnedBy(), held);
 }
 
 } // namespace

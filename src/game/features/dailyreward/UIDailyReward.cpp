@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/cars/RenderCar.h"
 #include "game/core/AudioManager.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/Rewards.h"
@@ -31,12 +32,12 @@ void ItemDailyRewardUI::Init(int day, const DailyRewardCell& cell, const DataDai
     const bool carLeft = isCar && DataDailyRWManager::CountCar() > 0;
     objCarGift.SetActive(carLeft);
     objGift.SetActive(isCar && !carLeft);
-    imgIcon.SetActive(!isCar || carLeft);
+    imgIcon.SetActive(!isCar);
     txtValue.SetActive(!isCar);
     if (carLeft) {
-        const CarDataObject& car = CarDataBaseManager::Instance().Get(DataDailyRWManager::idCarRW);
-        imgIcon.SetSource(car.Picture());
-        txtNameCar.SetText(car.nameObj);
+        const int idCar = DataDailyRWManager::idCarRW;
+        RenderCar::Instance().CarRender(imgCar, idCar, 0, 0, 0);
+        txtNameCar.SetText(CarDataBaseManager::Instance().Get(idCar).nameObj);
     } else if (isCar) {
         const DailyRewardConfig& config = Calendar().config;
         txtValue1.SetText(RewardAmountText({.type = Goods::cash, .amount = config.value_1}));
@@ -84,6 +85,10 @@ void UIDailyReward::Init() {
 
 void UIDailyReward::OnShowDone() {
     SetInteractable(true);
+}
+
+void UIDailyReward::OnHideDone() {
+    RenderCar::Instance().RemoveCarRender();
 }
 
 void UIDailyReward::CloseBTN() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Viewport.h"
 #include "game/features/dailyreward/DataDailyRWManager.h"
 #include "game/ui/AnimatedScreen.h"
 
@@ -31,6 +32,7 @@ private:
     Group objCollected{*this, "objCollected"};
     // The last day: the car while one is left to give, then cash and car experience
     Group objCarGift{*this, "objCarGift"};
+    Viewport imgCar{objCarGift, "imgCar"}; ///< the car on the preview's turntable
     Text txtNameCar{objCarGift, "txtNameCar"};
     Group objGift{*this, "objGift"};
     Text txtValue1{objGift, "txtValue1"}; ///< cash; the cash flies from here
@@ -57,6 +59,7 @@ public:
 
 private:
     void OnShowDone() override;
+    void OnHideDone() override;
 
     List<ItemDailyRewardUI> itemDailyRewards{*this, "itemDailyRewards", DataDailyRWManager::kDays};
     Button btnClaim{*this, "btnClaim", [this] { CloseBTN(); }};

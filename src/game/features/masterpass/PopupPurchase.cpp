@@ -1,7 +1,7 @@
 #include "game/features/masterpass/PopupPurchase.h"
 
+#include "game/cars/RenderCar.h"
 #include "game/core/AudioManager.h"
-#include "game/data/CarDataBaseManager.h"
 #include "game/features/masterpass/DataMasterPass.h"
 #include "game/features/masterpass/UIMasterPass.h"
 #include "game/services/Offers.h"
@@ -15,7 +15,7 @@ constexpr float kBeforeClose = 0.1f; ///< seconds of real time from the offer ta
 } // namespace
 
 void PopupPurchase::Show() {
-    imgCar.SetSource(CarDataBaseManager::Instance().Get(kShowcaseCar).Picture(0, kShowcaseSkin));
+    RenderCar::Instance().CarRender(imgCar, kShowcaseCar, 0, kShowcaseSkin, 0);
     txtSeason.SetNumber(DataMasterPass::Instance().dataUser.season);
     isAsking = false;
     PlayIn();
@@ -41,6 +41,10 @@ void PopupPurchase::OnTaken() {
         Hub().HideMaskBlock();
         PlayOut(Mask::Held);
     });
+}
+
+void PopupPurchase::OnHideDone() {
+    RenderCar::Instance().RemoveCarRender();
 }
 
 void PopupPurchase::OnClickClose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Viewport.h"
 #include "game/ui/AnimatedScreen.h"
 
 namespace ribbon {
@@ -19,8 +20,9 @@ private:
     void OnClickBuy();
     void OnClickClose();
     void OnTaken();
+    void OnHideDone() override;
 
-    Image imgCar{*this, "imgCar"};
+    Viewport imgCar{*this, "imgCar"}; ///< the showcase car on the preview's turntable
     Text txtSeason{*this, "txtSeason"};
     Button btnBuy{*this, "btnBuy", [this] { OnClickBuy(); }};
     Button btnClose{*this, "btnClose", [this] { OnClickClose(); }};

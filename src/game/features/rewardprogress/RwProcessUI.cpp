@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/cars/RenderCar.h"
 #include "game/core/AudioManager.h"
 #include "game/data/CarDataBaseManager.h"
 #include "game/data/Rewards.h"
@@ -55,6 +56,10 @@ void RwProcessUI::OnShowDone() {
     RunProcess();
 }
 
+void RwProcessUI::OnHideDone() {
+    if (objRewardCar.IsActive()) RenderCar::Instance().RemoveCarRender();
+}
+
 void RwProcessUI::ShowBar(float steps) {
     imgRw.SetValue(steps / DataRwProcessManager::kSteps);
     txtCurProcess.SetText(fmt::format("{:02}%", static_cast<int>(steps * 100 / DataRwProcessManager::kSteps)));
@@ -100,7 +105,8 @@ void RwProcessUI::ShowReward(const RwProcess& reward) {
         return;
     }
     const CarDataObject& car = CarDataBaseManager::Instance().Get(reward.Amount());
-    imgCar.SetSource(car.Picture());
+    // The car comes in its plain paint on the plain wheels: the prize is the car, not how it may be dressed later.
+    RenderCar::Instance().CarRender(imgCar, reward.Amount(), 0, 0, 0);
     txtNameCar.SetText(car.nameObj);
     txtMaxSpeed.SetText(fmt::format("UP TO <size=96>{0}</size> KPM", static_cast<int>(car.TopStat(StatLine::Speed))));
     slideNext.SetValue(1);

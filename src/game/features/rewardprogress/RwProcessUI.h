@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Viewport.h"
 #include "game/data/RewardItem.h"
 #include "game/ui/AnimatedScreen.h"
 
@@ -33,6 +34,7 @@ public:
 
 private:
     void OnShowDone() override;
+    void OnHideDone() override;
     void ShowBar(float steps);
     void OpenBox();
     void ShowReward(const RwProcess& reward);
@@ -51,7 +53,7 @@ private:
     Text txtAmount{objRewardItem, "txtAmount"};
     Group posFxMove{objRewardItem, "posFxMove"};
     Group objRewardCar{*this, "objRewardCar"};
-    Image imgCar{objRewardCar, "imgCar"};
+    Viewport imgCar{objRewardCar, "imgCar"}; ///< the car on the preview's turntable
     Text txtNameCar{objRewardCar, "txtNameCar"};
     Text txtMaxSpeed{objRewardCar, "txtMaxSpeed"};
     Slider slideNext{objRewardCar, "slideNext"};
