@@ -3,6 +3,8 @@ import Ribbon
 import Kit
 
 View {
+    // The banner is solid, so the world is not drawn under it.
+    WorldCover { anchors.bottom: parent.bottom; width: parent.width; height: Display.bottomInset; color: Theme.night }
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width

@@ -26,13 +26,16 @@ View {
                 GradientStop { position: 1; color: Theme.alpha(Theme.night, 0) }
             }
         }
+        // It stops where a banner begins, as dark there as it would have been: what lay under the banner was hidden.
         Rectangle {
-            anchors.bottom: parent.bottom
+            id: bottomShade
+            readonly property real reach: 560
+            anchors { bottom: parent.bottom; bottomMargin: Math.min(Display.bottomInset, reach) }
             width: parent.width
-            height: 560
+            height: reach - anchors.bottomMargin
             gradient: Gradient {
                 GradientStop { position: 0; color: Theme.alpha(Theme.night, 0) }
-                GradientStop { position: 1; color: Theme.alpha(Theme.night, 0.7) }
+                GradientStop { position: 1; color: Theme.alpha(Theme.night, 0.7 * bottomShade.height / bottomShade.reach) }
             }
         }
         // Streaks down the sides at speed: the faster, the more of them.

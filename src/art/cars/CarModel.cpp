@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "art/CoarseMesh.h"
 #include "art/cars/Cabin.h"
 #include "art/cars/CarSkin.h"
 #include "art/cars/DecalCutter.h"
@@ -11,6 +12,30 @@
 
 namespace ribbon::art {
 namespace {
+
+/// A far car is drawn from a coarse mesh where its finer one would span fewer pixels than this, and from a coarser
+/// one still below the next. Each keeps a point of a cube of the grid whose side is the car's length over its number
+/// of cubes, about two pixels where it takes over.
+constexpr float kCoarseBelow = 96;
+constexpr float kCubesAlongCoarse = 40;
+constexpr float kCoarsestBelow = 40;
+constexpr float kCubesAlongCoarsest = 16;
+
+/// Gives the surfaces of a model their coarse stand-ins, gathered on a grid of cubes sized to the whole car, so
+/// that the parts of one car, which lie against each other, keep to one grid.
+void AddCoarseForms(std::vector<Surface>& surfaces, float length) {
+    const auto coarsened = [&](const Mesh& mesh, float cubes) {
+        Mesh coarse = CoarseMesh(mesh, length / cubes);
+        coarse.drawnOnly = true;
+        return std::make_shared<const Mesh>(std::move(coarse));
+    };
+    for (Surface& surface : surfaces) {
+        surface.coarse = coarsened(*surface.mesh, kCubesAlongCoarse);
+        surface.coarseBelow = kCoarseBelow;
+        surface.coarsest = coarsened(*surface.mesh, kCubesAlongCoarsest);
+        surface.coarsestBelow = kCoarsestBelow;
+    }
+}
 
 std::shared_ptr<const Material> Glossy(const std::string& name, float reflectivity, float metallic) {
     return Content().Cached<Material>("car " + name, [&] {
@@ -44,6 +69,9 @@ public:
         PlaceWheels();
         Measure(body, Vec3(0));
         if (shape.turret) Measure(turret, *shape.turret);
+        const float length = hull.Nose() - hull.Tail();
+        AddCoarseForms(model.surfaces, length);
+        if (model.turret) AddCoarseForms(model.turret->surfaces, length);
         return std::move(model);
     }
 

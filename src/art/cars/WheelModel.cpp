@@ -20,9 +20,9 @@ constexpr float kDiscShare = 0.7f;    ///< of the rim's radius
 /// to draw than all the rest of the wheel.
 constexpr float kCoarseBelow = 80;
 constexpr int kCoarseSegments = 20;
-/// Pixels across under which ten sides round stray from a circle by half a pixel at most: so are drawn the wheels of
-/// the rivals far ahead, of which a race shows a dozen or more.
-constexpr float kCoarsestBelow = 20;
+/// Pixels across its bounds, of which the tyre spans some two thirds, under which ten sides round stray from a circle
+/// by half a pixel at most: so are drawn the wheels of the rivals ahead, of which a race shows a dozen or more.
+constexpr float kCoarsestBelow = 30;
 constexpr int kCoarsestSegments = 10;
 
 /// Spokes spaced evenly round the hub.
