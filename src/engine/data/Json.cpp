@@ -53,9 +53,9 @@ Json Json::Parse(std::string_view text, std::string origin, Rules rules) {
     }
 }
 
-Json Json::TryParse(std::string_view text) {
+Json Json::TryParse(std::string_view text, Rules rules) {
     try {
-        return Parse(text, "text", Rules::Lenient);
+        return Parse(text, "text", rules);
     } catch (const ContentError&) {
         return {};
     }
@@ -86,6 +86,10 @@ bool Json::IsObject() const {
 }
 
 bool Json::IsLenient() const {
+    return !document || document->rules != Rules::Strict;
+}
+
+bool Json::KeepsWhatFails() const {
     return !document || document->rules == Rules::Lenient;
 }
 

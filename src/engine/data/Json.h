@@ -33,6 +33,9 @@ public:
         /// For what was stored or fetched: names match in any case, numbers may come as text, unknown members are
         /// skipped, and a member or element that cannot be used keeps its default.
         Lenient,
+        /// For fetched settings that only make sense as a whole: as lenient as the rules above, except that a member
+        /// or element that cannot be used spoils the whole text. A null stands in for a missing record, list or text.
+        Whole,
     };
 
     /// A missing value.
@@ -40,8 +43,8 @@ public:
 
     /// Throws a ContentError for text that is no JSON. `origin` names the document in messages.
     static Json Parse(std::string_view text, std::string origin, Rules rules);
-    /// Reads leniently; text that is no JSON gives a missing value.
-    static Json TryParse(std::string_view text);
+    /// Reads by rules other than the strict ones; text that is no JSON gives a missing value.
+    static Json TryParse(std::string_view text, Rules rules = Rules::Lenient);
 
     bool Exists() const { return value != nullptr; }
     bool IsNull() const;
@@ -51,6 +54,8 @@ public:
     bool IsArray() const;
     bool IsObject() const;
     bool IsLenient() const;
+    /// Under lenient rules other than the whole ones, a value that cannot be read leaves the default in its place.
+    bool KeepsWhatFails() const;
 
     /// A member, which may be missing.
     Json operator[](std::string_view key) const;

@@ -34,7 +34,11 @@ concept Coordinates = std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::sam
 template <class T>
 void Read(const Json& json, T& value);
 
-/// Under lenient rules a value that cannot be read leaves what was there.
+/// A null in place of one of these stands for its absence; in place of a truth value or a number it is a mistake.
+template <class T>
+concept Nullable = !std::same_as<T, bool> && !std::is_arithmetic_v<T> && !std::is_enum_v<T>;
+
+/// Under lenient rules a value that cannot be read leaves what was there. Under the whole rules only a null may.
 template <class T>
 bool ReadOrKeep(const Json& json, T& value) {
     try {
@@ -42,6 +46,7 @@ bool ReadOrKeep(const Json& json, T& value) {
         return true;
     } catch (const ContentError&) {
         if (!json.IsLenient()) throw;
+        if (!json.KeepsWhatFails() && !(Nullable<T> && json.IsNull())) throw;
         return false;
     }
 }
@@ -149,12 +154,20 @@ T Json::Get(std::string_view key, T fallback) const {
     return fallback;
 }
 
-/// Reads stored or fetched text over `value`, by the lenient rules. False, with `value` untouched, when the text as a
-/// whole is empty, unreadable, null or of another shape.
+/// Reads stored or fetched text over `value`, by the lenient rules or the whole ones. False, with `value` untouched,
+/// when the text as a whole is empty, unreadable, null or of another shape, or under the whole rules when any part of
+/// it cannot be used.
 template <class T>
-bool ReadJson(std::string_view text, T& value) {
-    const Json json = Json::TryParse(text);
-    return json.Exists() && detail::ReadOrKeep(json, value);
+bool ReadJson(std::string_view text, T& value, Json::Rules rules = Json::Rules::Lenient) {
+    const Json json = Json::TryParse(text, rules);
+    T read = value;
+    try {
+        if (!json.Exists() || !detail::ReadOrKeep(json, read)) return false;
+    } catch (const ContentError&) {
+        return false; // what the whole rules refuse
+    }
+    value = std::move(read);
+    return true;
 }
 
 template <class T>

@@ -36,8 +36,9 @@ AdsManager::AdsManager(Node& node)
       noAds(Scenes().Kept().AddScreen<Screen>("NoAdsNotice", ScreenLayer::Ads, Cover::Modal)) {}
 
 void AdsManager::Init() {
+    // Rules that are wrong anywhere are not used at all: a mistyped interval must not put an ad after every race.
     structAds = {};
-    ReadJson(RemoteConfigController::Instance().values.ads_config, structAds);
+    ReadJson(RemoteConfigController::Instance().values.ads_config, structAds, Json::Rules::Whole);
 }
 
 void AdsManager::ShowForceAds(AddButton placement) {

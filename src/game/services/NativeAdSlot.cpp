@@ -1,7 +1,5 @@
 #include "game/services/NativeAdSlot.h"
 
-#include "game/services/AdsManager.h"
-
 namespace ribbon {
 
 NativeAdSlot::NativeAdSlot(Widget& parent, std::string name, NativePlace place)
@@ -13,7 +11,8 @@ void NativeAdSlot::Refresh() {
     const ImmersiveManager* manager = ImmersiveManager::Find();
     if (!manager) return;
     platform::NativeAdHolder& holder = manager->Holder(place);
-    const bool inSight = IsRunning() && !AdsManager::IsAdFree();
+    // Removing ads keeps only the race's panel away, and its display sees to that.
+    const bool inSight = IsRunning();
     holder.SetInSight(inSight);
 
     const platform::NativeCreative* creative = inSight ? holder.Creative() : nullptr;

@@ -6,7 +6,7 @@
 namespace ribbon {
 
 /// A screen's room for its native ad, drawn by the kit's NativeAd. It shows nothing while its holder is empty or
-/// hidden, or once the player has had the ads removed.
+/// hidden.
 class NativeAdSlot : public Widget {
 public:
     NativeAdSlot(Widget& parent, std::string name, NativePlace place);

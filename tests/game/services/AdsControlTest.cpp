@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/services/AdsManager.h"
 #include "game/services/RemoteConfigController.h"
 #include "game/services/ScriptedServices.h"
@@ -39,6 +41,8 @@ TEST_F(Facade, TakesTheFetchedConfigurationTheStoredOneOrItsOwnAndNothingBroken)
         std::optional<std::string> storedAfter;
     };
     const std::string goodStored = kOtherUnits;
+    constexpr const char* kLoose =
+        R"({"typemediation":"0","idfa":"fa","BenchmarkFA":null,"ListIDAddValueRW":null,"Later":1})";
     const Case cases[] = {
         {kMediationOnly, goodStored, "fa", kMediationOnly},
         {"", goodStored, "fa-2", goodStored},
@@ -48,6 +52,15 @@ TEST_F(Facade, TakesTheFetchedConfigurationTheStoredOneOrItsOwnAndNothingBroken)
         {"{\"TypeMediation\":", goodStored, "", goodStored},
         {"[1, 2]", goodStored, "", goodStored},
         {"", std::string("{broken"), "", std::string("{broken")},
+        // Names in any case, numbers as text, nulls for what may be missing and unknown members are all taken...
+        {kLoose, std::nullopt, "fa", kLoose},
+        // ...but one member of the wrong kind leaves no configuration, and keeps the copy that was stored.
+        {R"({"TypeMediation":"side","IdFA":"fa"})", goodStored, "", goodStored},
+        {R"({"TypeMediation":0,"IdFA":"fa","ListIDAddValueFA":[{"Id":"n","Value":"high"}]})", goodStored, "",
+         goodStored},
+        {R"({"TypeMediation":0,"IdFA":"fa","ValueAdd":null})", goodStored, "", goodStored},
+        {"", std::string(R"({"TypeMediation":0,"IdFA":"fa","BenchmarkFA":7})"), "",
+         std::string(R"({"TypeMediation":0,"IdFA":"fa","BenchmarkFA":7})")},
     };
     for (const Case& test : cases) {
         Renew();
@@ -101,6 +114,26 @@ TEST_F(Facade, InitialisesOnceAndTakesALaterConfigurationOnlyWhenToldTo) {
     sdk.mediation.FailLoad(AdFormat::interstitial);
     RunFor(4.1);
     EXPECT_EQ(sdk.mediation.loads.back(), (AskedUnit{AdFormat::interstitial, "fa-2"})) << "the next load takes them";
+}
+
+TEST_F(Facade, ANewConfigurationServesOnlyItsOwnUnits) {
+    LaunchAds(kMediationOnly);
+    FillAll();
+    ASSERT_TRUE(Ads().CheckFA());
+
+    const auto before = std::ssize(sdk.mediation.loads);
+    Ads().ReInitAllData(kOtherUnits);
+    EXPECT_FALSE(Ads().CheckFA()) << "the ad of the old unit no longer counts";
+    EXPECT_FALSE(Ads().CheckRW());
+    EXPECT_THAT(
+        std::vector(sdk.mediation.loads.begin() + before, sdk.mediation.loads.end()),
+        testing::UnorderedElementsAre(AskedUnit{AdFormat::interstitial, "fa-2"}, AskedUnit{AdFormat::rewarded, "rw-2"},
+                                      AskedUnit{AdFormat::appopen, "open-2"}))
+        << "the new units load at once";
+
+    FillAll();
+    Ads().ShowFAAds();
+    EXPECT_EQ(sdk.mediation.shows.back(), (AskedUnit{AdFormat::interstitial, "fa-2"}));
 }
 
 TEST_F(Facade, HandsOverARewardOnceInTheNextFrameAndNeverAfterAnEarlyClose) {

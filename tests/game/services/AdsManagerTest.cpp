@@ -210,8 +210,18 @@ TEST_F(Gate, RulesThatCannotBeReadShowNoInterstitialAndLetTheBannerThrough) {
         {R"([{"IsShow":true}])", 0, false},
         {R"({"ConfigBanner":null,"StructAds":{"gameplay_win":{"IsShow":true}}})", 0, true},
         {R"({"configbanner":{"levelunlock":7},"structads":{"gameplay_win":{"isshow":true}}})", 7, true},
-        {R"({"ConfigBanner":{"LevelUnlock":"7"},"StructAds":{"gameplay_win":5}})", 7, false},
-        {R"({"ConfigBanner":{"LevelUnlock":2},"StructAds":[1,2,3]})", 2, false},
+        {R"({"ConfigBanner":{"LevelUnlock":"7"},"StructAds":{"gameplay_win":{"TimeShow":"30"}},"Other":[]})", 7, true},
+        {R"({"StructAds":null,"ConfigBanner":{"LevelUnlock":4}})", 4, false},
+        // One part that is wrong spoils all of them.
+        {R"({"ConfigBanner":{"LevelUnlock":7},"StructAds":{"gameplay_win":{"IsShow":true,"TimeShow":"soon"}}})", 0,
+         false},
+        {R"({"ConfigBanner":{"LevelUnlock":7},"StructAds":{"gameplay_win":{"IsShow":"yes"}}})", 0, false},
+        {R"({"ConfigBanner":{"LevelUnlock":7},"StructAds":{"gameplay_win":{"IsShow":true,"TimeShow":null}}})", 0,
+         false},
+        {R"({"ConfigBanner":{"LevelUnlock":2.5},"StructAds":{"gameplay_win":{"IsShow":true}}})", 0, false},
+        {R"({"ConfigBanner":{"LevelUnlock":"7"},"StructAds":{"gameplay_win":5}})", 0, false},
+        {R"({"ConfigBanner":{"LevelUnlock":2},"StructAds":[1,2,3]})", 0, false},
+        {R"({"ConfigBanner":[7],"StructAds":{"gameplay_win":{"IsShow":true}}})", 0, false},
     };
     for (const Case& test : cases) {
         RemoteConfigController::Instance().values.ads_config = test.text;

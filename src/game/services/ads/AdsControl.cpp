@@ -19,16 +19,17 @@ using platform::AdFormat;
 constexpr const char* kStoredConfiguration = "data_adsconfig_default";
 
 /// The fetched text, which is then stored. A text that says nothing gives way to the stored one, or else to the game's
-/// own; a text that is broken gives nothing.
+/// own; a text that is broken anywhere gives nothing.
 std::optional<DataAdsMediationConfig> ChooseConfiguration(const std::string& fetched) {
+    constexpr auto kWhole = Json::Rules::Whole;
     DataAdsMediationConfig config;
     if (!Trim(fetched).empty() && !Json::TryParse(fetched).IsNull()) {
-        if (!ReadJson(fetched, config)) return std::nullopt;
+        if (!ReadJson(fetched, config, kWhole)) return std::nullopt;
         Prefs().SetString(kStoredConfiguration, fetched);
         return config;
     }
     if (!Prefs().HasKey(kStoredConfiguration)) return Content().Load<DataAdsMediationConfig>("Data/Services/Mediation");
-    return ReadJson(Prefs().GetString(kStoredConfiguration), config) ? std::optional(config) : std::nullopt;
+    return ReadJson(Prefs().GetString(kStoredConfiguration), config, kWhole) ? std::optional(config) : std::nullopt;
 }
 
 } // namespace

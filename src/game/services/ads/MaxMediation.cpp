@@ -49,7 +49,14 @@ void MaxMediation::Awake() {
 }
 
 void MaxMediation::Init() {
-    if (state == SdkState::NotStarted) StartSdk();
+    if (state == SdkState::NotStarted) return StartSdk();
+    // Only the configured units are ever shown, so an ad waiting on a unit that is no longer configured would keep
+    // its kind from loading again.
+    if (state != SdkState::Ready) return;
+    for (const auto& [format, stock] : stocks) {
+        const bool isServed = format != AdFormat::banner && (format != AdFormat::appopen || ServesOpenAds());
+        if (isServed && !stock.unitId.empty() && stock.unitId != UnitOf(format)) Load(format);
+    }
 }
 
 void MaxMediation::ReInit() {
@@ -67,7 +74,7 @@ void MaxMediation::StartSdk() {
 }
 
 void MaxMediation::PrepareUnits() {
-    if (!IsSideBySide() || ads.Config().typeOpenAds == 0) Load(AdFormat::appopen);
+    if (ServesOpenAds()) Load(AdFormat::appopen);
     Load(AdFormat::interstitial);
     Load(AdFormat::rewarded);
     if (ads.BannerType() != 0) return;
@@ -82,7 +89,7 @@ void MaxMediation::Load(AdFormat format) {
 }
 
 bool MaxMediation::IsReady(AdFormat format) const {
-    return stocks.contains(format) && Sdk().IsReady(format, stocks.at(format).unitId);
+    return stocks.contains(format) && Sdk().IsReady(format, UnitOf(format));
 }
 
 double MaxMediation::Value(AdFormat format) const {
@@ -90,7 +97,7 @@ double MaxMediation::Value(AdFormat format) const {
 }
 
 void MaxMediation::Show(AdFormat format) {
-    Sdk().Show(format, stocks.at(format).unitId);
+    Sdk().Show(format, UnitOf(format));
 }
 
 void MaxMediation::SetBannerShown(bool shown) {
@@ -99,6 +106,10 @@ void MaxMediation::SetBannerShown(bool shown) {
 
 bool MaxMediation::IsSideBySide() const {
     return ads.Config().typeMediation == DataAdsMediationConfig::kSideBySide;
+}
+
+bool MaxMediation::ServesOpenAds() const {
+    return !IsSideBySide() || ads.Config().typeOpenAds == 0;
 }
 
 const std::string& MaxMediation::UnitOf(AdFormat format) const {

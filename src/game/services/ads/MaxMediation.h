@@ -19,7 +19,8 @@ public:
 
     MaxMediation(Node& node, AdsControl& ads) : Component(node), ads(ads) {}
 
-    /// Starts the SDK unless it has ever been started. Later loads take their units from the newest configuration.
+    /// Starts the SDK unless it has ever been started. Later loads take their units from the newest configuration, and
+    /// an ad loaded for a unit that it no longer names is replaced.
     void Init();
     /// Starts the SDK again when its start failed.
     void ReInit();
@@ -47,6 +48,8 @@ private:
     void StartSdk();
     void PrepareUnits();
     bool IsSideBySide() const;
+    /// The side-by-side mode may take its app-open ads from the other SDK.
+    bool ServesOpenAds() const;
     const std::string& UnitOf(AdFormat format) const;
 
     void OnLoaded(const platform::MediatedAd& ad);
