@@ -1,6 +1,7 @@
 #include "art/sound/SoundLibrary.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "art/sound/Score.h"
 #include "art/sound/Voice.h"
@@ -53,12 +54,14 @@ AudioClip BuildEffect(const Json& description, std::string name) {
     return mix.ToClip(std::move(name), {.gain = gain});
 }
 
-} // namespace
+bool IsMusic(const Json& description) {
+    return description.IsObject() && description.Has("tempo");
+}
 
-std::shared_ptr<const AudioClip> Sound(const std::string& path) {
-    const std::string resource = "Audio/" + path;
-    return Content().Cached<AudioClip>(resource, [&] {
-        AudioClip clip = BuildSound(Content().Read(resource), path);
+/// Keeps a clip that was just built under its path, as it is kept for the rest of the game.
+std::shared_ptr<const AudioClip> Keep(const std::string& path, const std::function<AudioClip()>& build) {
+    return Content().Cached<AudioClip>("Audio/" + path, [&] {
+        AudioClip clip = build();
         // Music is long and kept for the whole game: packed, it takes a quarter of the memory, and it is unpacked a
         // little at a time as it plays.
         if (clip.Length() >= kPackedFrom) clip.Pack();
@@ -66,8 +69,34 @@ std::shared_ptr<const AudioClip> Sound(const std::string& path) {
     });
 }
 
+} // namespace
+
+std::shared_ptr<const AudioClip> Sound(const std::string& path) {
+    return Keep(path, [&] { return BuildSound(Content().Read("Audio/" + path), path); });
+}
+
+SoundBuild::SoundBuild(std::string path) : path(std::move(path)) {}
+
+SoundBuild::~SoundBuild() = default;
+
+bool SoundBuild::Step() {
+    if (!music) {
+        const Json description = Content().Read("Audio/" + path);
+        if (!IsMusic(description)) {
+            Keep(path, [&] { return BuildSound(description, path); });
+            return true;
+        }
+        music = std::make_unique<MusicBuild>(description, path);
+        return false;
+    }
+    if (!music->Step()) return false;
+    Keep(path, [&] { return music->TakeClip(); });
+    music.reset();
+    return true;
+}
+
 AudioClip BuildSound(const Json& description, std::string name) {
-    if (description.IsObject() && description.Has("tempo")) return BuildMusic(description, std::move(name));
+    if (IsMusic(description)) return BuildMusic(description, std::move(name));
     if (!description.IsObject()) description.Fail("must be an object");
     return BuildEffect(description, std::move(name));
 }
