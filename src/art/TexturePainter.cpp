@@ -106,11 +106,13 @@ TexturePainter& TexturePainter::Noise(int cells, Color color, uint32_t seed, int
 
 Texture TexturePainter::Finish(bool repeats) const {
     Texture texture{.width = size.x, .height = size.y, .repeats = repeats};
-    texture.pixels.reserve(pixels.size() * 4);
+    // Written in place and rounded by hand: a skin's quarter of a million bytes, each appended in turn and rounded
+    // by a call, took a seventh of its painting.
+    texture.pixels.resize(pixels.size() * 4);
+    uint8_t* out = texture.pixels.data();
     for (const Color& pixel : pixels) {
-        for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) {
-            texture.pixels.push_back(uint8_t(std::lrint(Clamp01(channel) * 255)));
-        }
+        for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a})
+            *out++ = uint8_t(Clamp01(channel) * 255 + 0.5f);
     }
     return texture;
 }

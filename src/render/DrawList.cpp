@@ -1,5 +1,4 @@
 #include "render/DrawList.h"
-#include <cstdio>
 
 #include "engine/graphics/Stage.h"
 #include "engine/particles/ParticleEffect.h"
@@ -30,6 +29,8 @@ float DistanceTo(const Bounds& box, const Mat4& model, Vec3 point) {
 DrawList::DrawList(const View& view, MeshCache& meshes) : view(view), meshes(meshes) {
     Visit(*view.stage, view.stage->DrawMatrix(view.stepFraction));
     Cull();
+    Join(opaque, true);
+    Join(blended, false);
 
     // A decal lies over its surface and so hides it; drawn first, it spares the shading of what it covers.
     std::ranges::stable_sort(opaque, {}, [](const DrawItem& d) { return std::pair(!d.material->decal, d.distance); });
@@ -56,27 +57,31 @@ void DrawList::Cull() {
     if (occluders.empty()) return;
     OcclusionMap map(view);
     for (const PlacedOccluders& placed : occluders) map.Add(*placed.occluders, placed.model);
-    const auto hidden = [&](const DrawItem& item) { return map.Hides(item.mesh->GetBounds(), item.model); };
-    const size_t before = opaque.size() + blended.size();
-    long tris = 0;
-    if (std::getenv("RIBBON_DRAWSTATS"))
-        for (auto& d : opaque)
-            if (hidden(d)) tris += d.mesh->TriangleCount();
-    if (std::getenv("RIBBON_DRAWSTATS"))
-        for (auto& d : opaque)
-            if (!hidden(d) && d.distance > 250) {
-                const Bounds& b = d.mesh->GetBounds();
-                Vec3 sz = b.Size();
-                Vec3 c = b.Center();
-                Vec4 clip = view.eyeToClip * Vec4(c - view.eye, 1);
-                fprintf(stderr, "FAR d=%.0f tris=%d size=%.0f,%.0f,%.0f at ndc %.2f,%.2f\n", d.distance,
-                        d.mesh->TriangleCount(), sz.x, sz.y, sz.z, clip.x / clip.w, clip.y / clip.w);
-            }
+    const auto hidden = [&](const DrawItem& item) { return map.Hides(item.bounds, item.model); };
     std::erase_if(opaque, hidden);
     std::erase_if(blended, hidden);
-    if (std::getenv("RIBBON_DRAWSTATS"))
-        fprintf(stderr, "CULL %zu solids, %zu of %zu items, %ld tris\n", occluders.size(),
-                before - opaque.size() - blended.size(), before, tris);
+}
+
+void DrawList::Join(std::vector<DrawItem>& items, bool nearestFirst) {
+    if (items.empty()) return;
+    size_t kept = 0;
+    for (size_t i = 1; i < items.size(); ++i) {
+        DrawItem& last = items[kept];
+        const DrawItem& next = items[i];
+        if (next.mesh == last.mesh && next.first == last.first + last.count && next.material == last.material &&
+            next.model == last.model && next.tint == last.tint) {
+            last.count += next.count;
+            last.distance =
+                nearestFirst ? std::min(last.distance, next.distance) : std::max(last.distance, next.distance);
+            last.nearest = std::min(last.nearest, next.nearest);
+            last.farthest = std::max(last.farthest, next.farthest);
+            last.bounds.Include(next.bounds.min);
+            last.bounds.Include(next.bounds.max);
+        } else {
+            items[++kept] = next;
+        }
+    }
+    items.resize(kept + 1);
 }
 
 void DrawList::Add(const MeshRenderer& renderer, Mat4 model) {
@@ -89,33 +94,59 @@ void DrawList::Add(const MeshRenderer& renderer, Mat4 model) {
     bool solid = renderer.occluders && renderer.tint.a >= 1;
     for (const Surface& surface : renderer.surfaces) {
         if (!surface.mesh || !surface.material) continue;
-        const GpuMesh* mesh = &meshes.Get(surface.mesh);
-        const Bounds& box = mesh->GetBounds();
-        if (box.IsEmpty() || !view.Sees(box, model)) continue;
-        const float nearest = DistanceTo(box, model, view.eye);
-        if (nearest > renderer.drawDistance || nearest < renderer.drawFrom) {
-            solid = false;
+        const GpuMesh& mesh = meshes.Get(surface.mesh);
+        if (surface.mesh->ranges.empty()) {
+            const MeshRange whole{.count = uint32_t(mesh.TriangleCount() * 3), .bounds = mesh.GetBounds()};
+            solid &= Add(renderer, surface, model, mesh, whole) != Fate::OutOfReach;
             continue;
         }
-
-        const float middle = glm::distance(TransformPoint(model, box.Center()), view.eye);
-        const float farthest = middle + glm::length(HalfReach(box, model));
-        const float radius = glm::length(glm::mat3(model) * box.Size()) * 0.5f;
-        const float pixels = view.PixelsAcross(radius, middle);
-        if (pixels < kFewestPixels) continue;
-        if (surface.coarsest && pixels < surface.coarsestBelow) {
-            mesh = &meshes.Get(surface.coarsest);
-        } else if (surface.coarse && pixels < surface.coarseBelow) {
-            mesh = &meshes.Get(surface.coarse);
-        }
-        if (surface.material->blend == Blend::Opaque && renderer.tint.a >= 1) {
-            // By its far side, so that the wide ground comes after all that stands on it.
-            opaque.push_back({mesh, surface.material.get(), model, renderer.tint, middle + radius, farthest, nearest});
-        } else {
-            blended.push_back({mesh, surface.material.get(), model, renderer.tint, middle, farthest, nearest});
-        }
+        for (const MeshRange& range : surface.mesh->ranges)
+            solid &= Add(renderer, surface, model, mesh, range) != Fate::OutOfReach;
     }
     if (solid) occluders.push_back({renderer.occluders.get(), model});
+}
+
+DrawList::Fate DrawList::Add(const MeshRenderer& renderer, const Surface& surface, const Mat4& model,
+                             const GpuMesh& mesh, const MeshRange& range) {
+    const Bounds& box = range.bounds;
+    if (box.IsEmpty() || !view.Sees(box, model)) return Fate::Unseen;
+    const float nearest = DistanceTo(box, model, view.eye);
+    if (nearest > renderer.drawDistance || nearest < renderer.drawFrom) return Fate::OutOfReach;
+
+    const float middle = glm::distance(TransformPoint(model, box.Center()), view.eye);
+    const float farthest = middle + glm::length(HalfReach(box, model));
+    const float radius = glm::length(glm::mat3(model) * box.Size()) * 0.5f;
+    const float pixels = view.PixelsAcross(radius, middle);
+    if (pixels < kFewestPixels) return Fate::Unseen;
+    DrawItem item{.mesh = &mesh,
+                  .material = surface.material.get(),
+                  .model = model,
+                  .tint = renderer.tint,
+                  .distance = middle,
+                  .farthest = farthest,
+                  .nearest = nearest,
+                  .bounds = box,
+                  .first = range.first,
+                  .count = range.count};
+    // The coarser stand-ins are of a mesh drawn whole.
+    const std::shared_ptr<const Mesh>* standIn = nullptr;
+    if (surface.coarsest && pixels < surface.coarsestBelow) {
+        standIn = &surface.coarsest;
+    } else if (surface.coarse && pixels < surface.coarseBelow) {
+        standIn = &surface.coarse;
+    }
+    if (standIn && surface.mesh->ranges.empty()) {
+        item.mesh = &meshes.Get(*standIn);
+        item.count = uint32_t(item.mesh->TriangleCount() * 3);
+    }
+    if (surface.material->blend == Blend::Opaque && renderer.tint.a >= 1) {
+        // By its far side, so that the wide ground comes after all that stands on it.
+        item.distance = middle + radius;
+        opaque.push_back(item);
+    } else {
+        blended.push_back(item);
+    }
+    return Fate::Drawn;
 }
 
 void DrawList::Add(const ParticleEffect& effect, const Mat4& pose) {

@@ -12,7 +12,7 @@ class ParticleEffect;
 
 namespace ribbon::render {
 
-/// One surface, placed in the world.
+/// One surface, or some of its ranges, placed in the world.
 struct DrawItem {
     const GpuMesh* mesh;
     const Material* material;
@@ -21,6 +21,9 @@ struct DrawItem {
     float distance = 0; ///< from the eye, metres
     float farthest = 0; ///< that any of it may lie from the eye, metres
     float nearest = 0;  ///< that any of it lies from the eye, metres; 0 round the eye
+    Bounds bounds;      ///< of what it draws, in the space of `model`
+    uint32_t first = 0; ///< of the mesh's indices that it draws
+    uint32_t count = 0; ///< indices
 };
 
 struct PlacedEffect {
@@ -44,10 +47,18 @@ private:
         Mat4 model;
     };
 
+    /// What becomes of a surface, or a range of it, in view.
+    enum class Fate { Drawn, Unseen, OutOfReach };
+
     void Visit(const Node& node, const Mat4& model);
     /// Leaves out what the solids of what is drawn hide.
     void Cull();
+    /// Draws the ranges of a mesh that are left and follow each other with one call, so that cutting a batch into
+    /// ranges costs no more calls where all of it is drawn.
+    static void Join(std::vector<DrawItem>& items, bool nearestFirst);
     void Add(const MeshRenderer& renderer, Mat4 model);
+    Fate Add(const MeshRenderer& renderer, const Surface& surface, const Mat4& model, const GpuMesh& mesh,
+             const MeshRange& range);
     void Add(const ParticleEffect& effect, const Mat4& pose);
 
     const View& view;

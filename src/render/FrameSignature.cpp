@@ -41,6 +41,8 @@ FrameSignature::FrameSignature(const Camera& camera, const View& view, const Dra
 void FrameSignature::Add(const DrawItem& item, TextureCache& textures, double time) {
     const Material& material = *item.material;
     Add(item.mesh->Serial());
+    Add(item.first);
+    Add(item.count);
     // A shift seen from the eye turns the line of sight by its length over the distance, so a thing twice as far
     // away may move twice as far for the same part of a pixel. Turning and scale move its far side the most, and
     // keep the tolerance of a thing at hand.

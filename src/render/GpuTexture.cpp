@@ -5,6 +5,7 @@
 #include <GLES2/gl2ext.h>
 
 #include "render/Driver.h"
+#include "render/MipLevels.h"
 
 namespace ribbon::render {
 namespace {
@@ -23,7 +24,16 @@ GpuTexture::GpuTexture(const Texture& texture) : smooth(texture.smooth) {
     glBindTexture(GL_TEXTURE_2D, object.Id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller copies are made here rather than by the driver, which is far slower at it in software.
+    std::vector<uint8_t> level;
+    const std::vector<uint8_t>* above = &texture.pixels;
+    for (int width = texture.width, height = texture.height, index = 1; width > 1 || height > 1; ++index) {
+        level = HalveTexels(*above, width, height);
+        above = &level;
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
     const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -26,19 +25,6 @@ public:
 
     /// Whether all of a box, placed by `model`, lies behind what is marked.
     bool Hides(const Bounds& box, const Mat4& model) const;
-
-    void Dump(const char* path) const {
-        FILE* f = fopen(path, "w");
-        fprintf(f, "P2 %d %d 255\n", cells.x, cells.y);
-        for (int r = cells.y - 1; r >= 0; --r) {
-            for (int c = 0; c < cells.x; ++c) {
-                float d = depths[size_t(r) * cells.x + c];
-                fprintf(f, "%d ", d > 1e8f ? 255 : std::min(250, int(d / 2)));
-            }
-            fprintf(f, "\n");
-        }
-        fclose(f);
-    }
 
 private:
     struct Point {

@@ -218,7 +218,7 @@ void Renderer::DrawStage(const Camera& camera, const Frame& frame, Area area, bo
         .triangles = particleTriangles, .meshesHeld = parts->meshes.Size(), .texturesHeld = parts->textures.Size()};
     for (const auto* items : {&list.opaque, &list.blended}) {
         statistics.surfaces += static_cast<int>(items->size());
-        for (const DrawItem& item : *items) statistics.triangles += item.mesh->TriangleCount();
+        for (const DrawItem& item : *items) statistics.triangles += int(item.count / 3);
     }
 }
 

@@ -76,7 +76,7 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const View& view, boo
         Switch(GL_POLYGON_OFFSET_FILL, material.decal);
         glDepthMask(solid);
         glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
-        item.mesh->Draw();
+        item.mesh->Draw(int(item.first), int(item.count));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }

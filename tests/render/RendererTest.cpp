@@ -41,6 +41,23 @@ protected:
                 std::vector<Surface>{{std::make_shared<Mesh>(mesh), std::make_shared<Material>(material)}});
     }
 
+    /// Squares that face the camera, at their places, in one mesh that draws each as a range of its own.
+    MeshRenderer& AddSquares(const std::vector<Vec3>& places, float size, Material material) {
+        Mesh mesh;
+        for (const Vec3 place : places) {
+            MeshRange& range = mesh.ranges.emplace_back(MeshRange{.first = uint32_t(mesh.indices.size()), .count = 6});
+            const auto base = uint32_t(mesh.vertices.size());
+            for (const uint32_t corner : {0, 1, 2, 2, 1, 3}) mesh.indices.push_back(base + corner);
+            for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+                mesh.vertices.push_back({.position = place + Vec3(corner * size / 2.f, 0), .normal = -kForward});
+                range.bounds.Include(mesh.vertices.back().position);
+            }
+        }
+        material.shading = Shading::Unlit;
+        return stage.GetNode().AddChild("Squares").Add<MeshRenderer>(
+            std::vector<Surface>{{std::make_shared<Mesh>(mesh), std::make_shared<Material>(material)}});
+    }
+
     void Take() { picture = renderer.TakePicture(camera, kSize, kSize); }
 
     /// From the top left.
@@ -89,6 +106,19 @@ TEST_F(RendererTest, LeavesOutWhatCannotBeSeen) {
     EXPECT_EQ(renderer.LastStatistics().surfaces, 3);
 }
 
+/// Gives a square's mesh a second range: a square moved by `shift` from the first.
+void WithSecondRange(MeshRenderer& square, Vec3 shift) {
+    Mesh mesh = *square.surfaces[0].mesh;
+    const Mesh first = mesh;
+    for (const Vertex& corner : first.vertices)
+        mesh.vertices.push_back({.position = corner.position + shift, .normal = corner.normal});
+    for (const uint32_t corner : first.indices) mesh.indices.push_back(corner + uint32_t(first.vertices.size()));
+    mesh.ranges = {{.first = 0, .count = 6, .bounds = first.ComputeBounds()}, {.first = 6, .count = 6}};
+    for (size_t i = first.vertices.size(); i < mesh.vertices.size(); ++i)
+        mesh.ranges[1].bounds.Include(mesh.vertices[i].position);
+    square.surfaces[0].mesh = std::make_shared<Mesh>(mesh);
+}
+
 // What lies wholly behind a solid that is drawn is left out; all that could show, even in part, is drawn.
 TEST_F(RendererTest, LeavesOutWhatADrawnSolidHidesWhole) {
     struct Case {
@@ -105,6 +135,23 @@ TEST_F(RendererTest, LeavesOutWhatADrawnSolidHidesWhole) {
         Case{"before it", {0, 0, 5}, 1, nullptr, 2},
         Case{"behind a wall too far to draw", {0, 0, 30}, 2, [](MeshRenderer& wall) { wall.drawDistance = 5; }, 1},
         Case{"behind a wall faded out", {0, 0, 30}, 2, [](MeshRenderer& wall) { wall.tint.a = 0.5f; }, 2},
+        // The wall's own node draws a second range of its mesh: one out of view still leaves the wall whole where it
+        // is seen, but one too far to draw may be what holds the solid.
+        Case{"behind a wall of which a range is out of view",
+             {0, 0, 30},
+             2,
+             [](MeshRenderer& wall) {
+                 WithSecondRange(wall, {0, 0, -20});
+             },
+             1},
+        Case{"behind a wall of which a range is too far to draw",
+             {0, 0, 30},
+             2,
+             [](MeshRenderer& wall) {
+                 WithSecondRange(wall, {0, 0, 90});
+                 wall.drawDistance = 50;
+             },
+             2},
         Case{"behind a solid that the near side of the picture cuts",
              {0, 0, 30},
              2,
@@ -130,6 +177,46 @@ TEST_F(RendererTest, LeavesOutWhatADrawnSolidHidesWhole) {
         EXPECT_EQ(renderer.LastStatistics().surfaces, test.surfaces);
         wall.GetNode().Destroy();
         probe.Destroy();
+        Step();
+    }
+}
+
+// Each range of a mesh is left out on its own when it cannot be seen, and those that are drawn and follow each other
+// in the mesh are drawn with one call.
+TEST_F(RendererTest, LeavesOutTheRangesOfAMeshThatCannotBeSeenAndJoinsTheRest) {
+    struct Case {
+        const char* what;
+        std::vector<Vec3> places;
+        bool wall;
+        int surfaces;
+        int triangles;
+    };
+    const std::array cases{
+        Case{"all in view", {{-3, 0, 10}, {0, 0, 10}, {3, 0, 10}}, false, 1, 6},
+        Case{"out of view on either side", {{-40, 0, 10}, {0, 0, 10}, {40, 0, 10}}, false, 1, 2},
+        Case{"behind the wall, between two in view", {{-8, 8, 10}, {0, 0, 20}, {8, 8, 10}}, true, 3, 4},
+        Case{"a speck", {{0, 0, 10}, {0, 0, 100}}, false, 1, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Node* wall = nullptr;
+        if (test.wall) {
+            MeshRenderer& square = AddSquare({0, 0, 5}, 4, {.color = kRed});
+            Occluders solid;
+            solid.Add(std::array{Vec3{-2, -2, 0}, Vec3{2, -2, 0}, Vec3{-2, 2, 0}, Vec3{2, 2, 0}}, Mat4(1));
+            square.occluders = std::make_shared<const Occluders>(solid);
+            wall = &square.GetNode();
+        }
+        Node& squares = AddSquares(test.places, 1, {.color = kBlue}).GetNode();
+        Take();
+        EXPECT_EQ(renderer.LastStatistics().surfaces, test.surfaces);
+        EXPECT_EQ(renderer.LastStatistics().triangles, test.triangles + (test.wall ? 2 : 0));
+        // Each drawn range shows where it stands.
+        if (!test.wall) {
+            EXPECT_THAT(Pixel(32, 32), Shows(kBlue));
+        }
+        squares.Destroy();
+        if (wall) wall->Destroy();
         Step();
     }
 }

@@ -1,13 +1,16 @@
-// Drawings of icons kept from one run to the next: found again while their file is unchanged, drawn anew once it has
-// changed, and never taken from a kept file that is damaged.
+// Drawings of icons and glyphs kept from one run to the next: found again while their file is unchanged, drawn anew
+// once it has changed, and never taken from a kept file that is damaged.
 
 #include <gmock/gmock.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QRawFont>
 #include <QTemporaryDir>
 
 #include "playtest/Headless.h"
+#include "shell/items/GlyphCache.h"
 #include "shell/views/ImageLibrary.h"
 #include "shell/views/WorldPainter.h"
 
@@ -90,6 +93,46 @@ TEST_F(Drawings, AreNotKeptWithoutAFolder) {
     library.drawingsFolder.clear();
     EXPECT_FALSE(library.Get("dot", {64, 64}).isNull());
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), testing::ElementsAre("icons"));
+}
+
+/// A glyph of a title, outlined and shadowed, as a run that starts afresh paints it.
+shell::GlyphCache::Glyph GlyphOfANewRun(ImageLibrary& library) {
+    QFont font("Roboto");
+    font.setPixelSize(64);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const quint32 index = raw.glyphIndexesForString("R").front();
+    shell::GlyphCache glyphs(library);
+    return glyphs.Get(
+        raw, index,
+        {.scale = 1.5, .outline = 5, .shadow = 3, .top = 0xffffd800, .bottom = 0xffff8a00, .outlineColor = 0xff10142e});
+}
+
+TEST_F(Drawings, GlyphsAreKeptWholeAndDrawnAnewWhenTheirFileIsDamaged) {
+    ImageLibrary library(folder.path(), world);
+    library.drawingsFolder = folder.filePath("kept");
+    const shell::GlyphCache::Glyph drawn = GlyphOfANewRun(library);
+    ASSERT_FALSE(drawn.face.isNull());
+    ASSERT_THAT(Kept(), testing::SizeIs(1));
+    const QString kept = folder.filePath("kept/" + Kept().front());
+    const auto same = [&](const shell::GlyphCache::Glyph& glyph) {
+        return glyph.corner == drawn.corner && glyph.outline == drawn.outline && glyph.face == drawn.face;
+    };
+    EXPECT_TRUE(same(GlyphOfANewRun(library))) << "a kept glyph reads back otherwise than it was drawn";
+
+    // A kept file of the right size is what a later run shows, as it was kept.
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const qint32 size[] = {drawn.face.width(), 2 * drawn.face.height()};
+        file.write(reinterpret_cast<const char*>(size), sizeof size);
+        file.write(QByteArray(qsizetype(2 * drawn.face.sizeInBytes()), char(0xff)));
+    }
+    EXPECT_EQ(GlyphOfANewRun(library).face.pixelColor(0, 0), QColor(Qt::white)) << "the kept glyph was not read";
+    for (const qint64 length : {qint64(0), qint64(100)}) {
+        ASSERT_TRUE(QFile::resize(kept, length));
+        EXPECT_TRUE(same(GlyphOfANewRun(library))) << length << " bytes";
+        EXPECT_GT(QFile(kept).size(), drawn.face.sizeInBytes()) << "drawn anew, it is kept again";
+    }
 }
 
 } // namespace

@@ -1,5 +1,15 @@
 // The game with its views: launching, opening screens and drawing frames.
 
+#include <fmt/format.h>
+
+// Where valgrind is installed, a run under callgrind tells each opening apart.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name)
+#define CALLGRIND_ZERO_STATS
+#endif
+
 #include <fstream>
 
 #include "bench/Bench.h"
@@ -69,6 +79,7 @@ struct Openings {
 /// shoots.
 void TimeScreens(const std::filesystem::path& script, Openings& openings) {
     Session session;
+    std::string where; // the script's line that the frame ran for
     session.Window().GetPresenter().Views().World().alwaysAntialias = false;
     std::set<std::string> before;
     double frameBegan = 0;
@@ -78,16 +89,34 @@ void TimeScreens(const std::filesystem::path& script, Openings& openings) {
         // What appears during start-up belongs to the launch.
         const bool launching = before.empty() || before.contains("LogoLoading") || before.contains("SPLManager");
         const Opening opening{CpuMilliseconds() - frameBegan, session.Window().GetPresenter().GameMilliseconds()};
+        std::string opened;
         for (const std::string& name : now) {
-            if (!launching && !before.contains(name)) openings.Add(name, opening);
+            if (launching || before.contains(name)) continue;
+            openings.Add(name, opening);
+            opened += (opened.empty() ? "open " : " ") + name;
+            // Where a slow one happened, so that it can be played again alone.
+            if (opening.frame > kOpeningBudget) {
+                fmt::print(stderr, "{} opened in {:.1f} CPU-ms ({:.1f} the game's own) at {}\n", name, opening.frame,
+                           opening.game, where);
+            }
         }
+        // Under callgrind, each frame that opened a screen is a dump of its own, named after what it opened.
+        if (!opened.empty()) CALLGRIND_DUMP_STATS_AT(opened.c_str());
+        CALLGRIND_ZERO_STATS;
         before = now;
         frameBegan = CpuMilliseconds();
     };
 
     Interpreter interpreter(session, false);
     std::ifstream lines(script);
-    for (std::string line; std::getline(lines, line); frameBegan = CpuMilliseconds()) {
+    int number = 0;
+    // What a line does outside its frames, such as taking a picture, is no part of an opening.
+    const auto nextLine = [&] {
+        CALLGRIND_ZERO_STATS;
+        frameBegan = CpuMilliseconds();
+    };
+    for (std::string line; std::getline(lines, line); nextLine()) {
+        where = fmt::format("{}:{}: {}", script.filename().string(), ++number, line);
         if (!line.starts_with("shot ")) {
             interpreter.Require(line);
             continue;
@@ -163,6 +192,16 @@ RIBBON_BENCH(Launch, 0, 1) {
     Report("memory", PeakMebibytes(), kMemoryBudget);
 }
 
+/// The gallery's scripts, or of them only those that RIBBON_SCREENS names, such as "home,shop".
+std::vector<std::filesystem::path> ScreenScripts() {
+    std::vector<std::filesystem::path> scripts = playtest::ProjectFiles("tools/gallery/screens", ".play");
+    const char* chosen = std::getenv("RIBBON_SCREENS");
+    if (!chosen) return scripts;
+    const std::vector<std::string_view> names = Split(chosen, ',');
+    std::erase_if(scripts, [&](const auto& script) { return !std::ranges::count(names, script.stem().string()); });
+    return scripts;
+}
+
 // Every script is played twice, so that each screen has been opened with warm caches at least once. The budget is
 // for those openings; the first in the process is told only where it costs more. A frame in which several screens
 // appear counts for each of them.
@@ -170,8 +209,7 @@ RIBBON_BENCH(Screens, 0, 1) {
     Openings openings;
     for (auto _ : state) {
         for (int pass = 0; pass < 2; ++pass) {
-            for (const auto& script : playtest::ProjectFiles("tools/gallery/screens", ".play"))
-                TimeScreens(script, openings);
+            for (const auto& script : ScreenScripts()) TimeScreens(script, openings);
         }
     }
     constexpr double kSameWithin = 1.1; ///< a first opening that costs up to this much more than a warm one

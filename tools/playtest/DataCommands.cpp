@@ -1,5 +1,7 @@
 // The data folder: seeding it, and expectations about what the game has written there.
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -137,7 +139,7 @@ Answer At(const PreferenceStore::Values& values, const std::string& path) {
     const size_t slash = std::min(path.find('/'), path.size());
     const auto found = values.find(std::string_view(path).substr(0, slash));
     if (found == values.end()) return {};
-    const Answer record = Read(found->second);
+    Answer record = Read(found->second);
     if (slash == path.size()) return record;
     const Answer::json_pointer member(path.substr(slash));
     return record.contains(member) ? record[member] : Answer();
@@ -149,7 +151,7 @@ void Flatten(const std::string& path, const Answer& value, std::map<std::string,
         flat[path] = value;
         return;
     }
-    for (const auto& [member, inner] : value.items()) Flatten(path + "/" + member, inner, flat);
+    for (const auto& [member, inner] : value.items()) Flatten(fmt::format("{}/{}", path, member), inner, flat);
 }
 
 std::map<std::string, Answer> Flatten(const PreferenceStore::Values& values) {

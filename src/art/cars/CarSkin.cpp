@@ -1,5 +1,6 @@
 #include "art/cars/CarSkin.h"
 
+#include "art/KeptTextures.h"
 #include "art/TexturePainter.h"
 #include "art/cars/SkinLayer.h"
 #include "engine/data/Resources.h"
@@ -72,10 +73,13 @@ Vec2 SkinCoordinates(SkinArea area, Vec2 place) {
 
 std::shared_ptr<const Material> LoadSkin(const std::string& path) {
     return Content().Cached<Material>(path, [&] {
-        const auto skin = Content().Read(path).As<SkinDescription>();
+        const Json description = Content().Read(path);
+        const auto skin = description.As<SkinDescription>();
+        // Rivals are dressed anew for every race, from more skins than memory would hold at once.
+        Texture texture = KeptOrPainted("skin|" + path + '|' + description.Dump(), [&] { return PaintSkin(skin); });
         return Material{.shading = Shading::Glossy,
                         .emissive = skin.emissive,
-                        .texture = std::make_shared<const Texture>(PaintSkin(skin)),
+                        .texture = std::make_shared<const Texture>(std::move(texture)),
                         .reflectivity = skin.reflectivity,
                         .metallic = skin.metallic};
     });

@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 
 std::string Resources::DefaultFolder() {
     const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    // A build keeps its content beside its programs; an installation keeps it where its data belongs.
     const fs::path beside = programs / "content";
-    return fs::weakly_canonical(fs::exists(beside) ? beside : programs / "../share/nitro-ribbon/content");
+    return fs::weakly_canonical(fs::exists(beside) ? beside : programs / RIBBON_CONTENT_FROM_PROGRAM);
 }
 
 bool Resources::Exists(std::string_view path) const {

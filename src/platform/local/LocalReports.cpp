@@ -1,5 +1,7 @@
 #include "platform/local/LocalReports.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/Json.h"
 
 namespace ribbon::platform {

@@ -2,20 +2,35 @@
 
 #include <fmt/format.h>
 
+#include <QCryptographicHash>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "shell/views/ImageLibrary.h"
 
 namespace ribbon::shell {
 namespace {
 
-GlyphCache::Glyph Draw(const QRawFont& font, quint32 index, const GlyphCache::Style& style) {
-    QPainterPath path = QTransform::fromScale(style.scale, style.scale).map(font.pathForGlyph(index));
-    if (path.isEmpty()) return {};
-    path.setFillRule(Qt::WindingFill);
+/// A glyph's outline and face, as one picture: the outline above, the face below.
+QImage Stacked(const GlyphCache::Glyph& glyph) {
+    QImage both(glyph.face.width(), 2 * glyph.face.height(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&both);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, glyph.outline);
+    painter.drawImage(0, glyph.face.height(), glyph.face);
+    painter.end();
+    return both;
+}
+
+GlyphCache::Glyph Unstacked(const QImage& both, QPoint corner) {
+    const int height = both.height() / 2;
+    return {both.copy(0, 0, both.width(), height), both.copy(0, height, both.width(), height), corner};
+}
+
+GlyphCache::Glyph Draw(const QRawFont& font, const QPainterPath& path, const QRect& box,
+                       const GlyphCache::Style& style) {
     const qreal outline = style.outline * style.scale;
     const qreal shadow = style.shadow * style.scale;
-    const qreal margin = outline + 1;
-    const QRect box = path.boundingRect().adjusted(-margin, -margin, margin, margin + shadow).toAlignedRect();
 
     const auto picture = [&](const auto& paint) {
         QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -51,7 +66,26 @@ GlyphCache::Glyph GlyphCache::Get(const QRawFont& font, quint32 index, const Sty
                                          style.shadow, style.top, style.bottom, style.outlineColor);
     const QString key = font.familyName() + font.styleName() + QString::fromStdString(look);
     if (const Glyph* known = glyphs.object(key)) return *known;
-    Glyph glyph = Draw(font, index, style);
+
+    // Finding its place costs little; painting it is what takes the time.
+    QPainterPath path = QTransform::fromScale(style.scale, style.scale).map(font.pathForGlyph(index));
+    Glyph glyph;
+    if (!path.isEmpty()) {
+        path.setFillRule(Qt::WindingFill);
+        const qreal margin = style.outline * style.scale + 1;
+        const QRect box =
+            path.boundingRect().adjusted(-margin, -margin, margin, margin + style.shadow * style.scale).toAlignedRect();
+        // A typeface of another version draws its glyphs otherwise; its header tells versions apart.
+        const QString keptKey =
+            "glyph|" + key + '|' + QCryptographicHash::hash(font.fontTable("head"), QCryptographicHash::Sha1).toHex();
+        const QImage both = kept.KeptDrawing(keptKey);
+        if (both.width() == box.width() && both.height() == 2 * box.height()) {
+            glyph = Unstacked(both, box.topLeft());
+        } else {
+            glyph = Draw(font, path, box, style);
+            kept.KeepDrawing(keptKey, Stacked(glyph));
+        }
+    }
     glyphs.insert(key, new Glyph(glyph), 2 * glyph.face.sizeInBytes() + 1);
     return glyph;
 }

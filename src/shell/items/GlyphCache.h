@@ -6,10 +6,16 @@
 
 namespace ribbon::shell {
 
+class ImageLibrary;
+
 /// Pictures of single glyphs. Stroking a glyph is slow and copying its picture is fast, so a label is put together
-/// from these: every outline first, then every face, so that no outline bites into a neighbour.
+/// from these: every outline first, then every face, so that no outline bites into a neighbour. Each is kept with the
+/// library's drawings as well, so that a later run reads the glyphs of a screen instead of stroking them again: a
+/// screen full of titles met a few hundred new glyphs at nearly a CPU-ms each.
 class GlyphCache {
 public:
+    explicit GlyphCache(const ImageLibrary& kept) : kept(kept) {}
+
     struct Style {
         qreal scale = 1;   ///< pixels a unit
         qreal outline = 0; ///< units
@@ -27,6 +33,7 @@ public:
 private:
     static constexpr qsizetype kBytes = 24 << 20;
 
+    const ImageLibrary& kept;
     QCache<QString, Glyph> glyphs{kBytes};
 };
 

@@ -176,6 +176,27 @@ QImage ImageLibrary::Get(const QString& source, QSize pixels, Qt::AspectRatioMod
     return image;
 }
 
+QString ImageLibrary::PathOfDrawing(const QString& key) const {
+    // The program draws it, so another build of it may draw it otherwise.
+    static const QString program = [] {
+        const QFileInfo info(QCoreApplication::applicationFilePath());
+        return QString("%1|%2|%3|")
+            .arg(info.absoluteFilePath())
+            .arg(info.size())
+            .arg(info.lastModified().toMSecsSinceEpoch());
+    }();
+    const QByteArray name = (program + key).toUtf8();
+    return drawingsFolder + '/' + QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex();
+}
+
+QImage ImageLibrary::KeptDrawing(const QString& key) const {
+    return drawingsFolder.isEmpty() ? QImage() : ReadDrawing(PathOfDrawing(key));
+}
+
+void ImageLibrary::KeepDrawing(const QString& key, const QImage& image) const {
+    if (!drawingsFolder.isEmpty() && !image.isNull()) Keep(PathOfDrawing(key), image.convertToFormat(kDrawingFormat));
+}
+
 void ImageLibrary::Keep(const QString& path, const QImage& image) const {
     if (!keepingWithinLimit.valid()) {
         keepingWithinLimit = std::async(std::launch::async, KeepWithinLimit, drawingsFolder, drawingsLimit);

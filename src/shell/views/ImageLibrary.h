@@ -22,6 +22,11 @@ public:
     QImage Get(const QString& source, QSize pixels, Qt::AspectRatioMode mode = Qt::KeepAspectRatio,
                bool* later = nullptr);
 
+    /// A drawing of the program's own, such as a glyph's, kept by `KeepDrawing` in an earlier run under a key that
+    /// says all it depends on; null when none is kept or keeping is off.
+    QImage KeptDrawing(const QString& key) const;
+    void KeepDrawing(const QString& key, const QImage& image) const;
+
     /// A frame begins: it may render its share of pictures again.
     void NewFrame() { renderedThisFrame = 0; }
     /// How many pictures have been rendered from the models so far.
@@ -45,6 +50,7 @@ private:
     static constexpr qsizetype kBytes = 64 << 20;
 
     QString FileOf(const QString& source) const;
+    QString PathOfDrawing(const QString& key) const;
     QImage DrawSvg(const QString& file, QSize pixels, Qt::AspectRatioMode mode) const;
     /// Where a rendered picture is kept, or empty when none is.
     QString KeptPicture(const QString& key);

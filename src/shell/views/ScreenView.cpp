@@ -71,10 +71,10 @@ void ScreenView::Prepare(QObject& made) {
 
 void ScreenView::Adopt(std::unique_ptr<QObject> made, const QQmlComponent& from) {
     if (from.isError()) throw ContentError(from.errorString().simplified().toStdString());
-    auto* view = qobject_cast<WidgetItem*>(made.get());
-    if (!view) throw ContentError(from.url().toLocalFile().toStdString() + ": its root must be a View");
-    made.release();
-    root.reset(view);
+    if (!qobject_cast<WidgetItem*>(made.get())) {
+        throw ContentError(from.url().toLocalFile().toStdString() + ": its root must be a View");
+    }
+    root.reset(static_cast<WidgetItem*>(made.release()));
 }
 
 void ScreenView::geometryChange(const QRectF& now, const QRectF& before) {

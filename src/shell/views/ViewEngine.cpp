@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QQuickImageProvider>
 
+#include "art/KeptTextures.h"
 #include "engine/data/Json.h"
 #include "shell/items/OutlinedText.h"
 #include "shell/items/Picture.h"
@@ -21,7 +22,7 @@ public:
     explicit LibraryProvider(ImageLibrary& images) : QQuickImageProvider(Image), images(images) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requested) override {
-        const QImage image = images.Get(id, requested.isEmpty() ? QSize(256, 256) : requested);
+        QImage image = images.Get(id, requested.isEmpty() ? QSize(256, 256) : requested);
         *size = image.size();
         return image;
     }
@@ -56,6 +57,8 @@ ViewEngine::ViewEngine(const QString& contentFolder)
     files.sort();
     addImportPath(viewFolder);
     addImageProvider("game", new LibraryProvider(images));
+    // Painted textures are kept beside the drawings, within the same limit.
+    art::KeptTexturesFolder() = images.drawingsFolder.toStdString();
     setIncubationController(&incubation);
 }
 

@@ -44,7 +44,7 @@ private:
     Display display;
     WorldPainter world;
     ImageLibrary images;
-    GlyphCache glyphs;
+    GlyphCache glyphs{images};
     QQmlIncubationController incubation;
 };
 

@@ -39,6 +39,9 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::event(QEvent* event) {
+    // A frame asked for just before the window left the screen would still be drawn by a platform that keeps a
+    // minimised window exposed.
+    if (event->type() == QEvent::UpdateRequest && !timer.isActive()) return true;
     bool handled = false;
     Guarded([&] {
         handled = QQuickWindow::event(event);

@@ -183,29 +183,34 @@ void AddBarrier(art::SurfaceBatch& batch, const TrackArt& art, int first, int la
     }
 }
 
-/// The sides and underside of the roadway, which reach just below the land where the road runs on it.
+/// The sides and underside of the roadway, which reach just below the land where the road runs on it. It follows the
+/// road as its surface does, and is drawn at all distances, so it needs no more rows than where the road turns and
+/// where its underside comes into view or goes.
 void AddDeck(art::SurfaceBatch& batch, const TrackArt& art, int first, int last) {
     const float outside = art.layout.Width() + kShoulder + kBarrierDepth;
     const std::vector<RoadRow>& rows = art.layout.Rows();
+    const auto raised = [](const RoadRow& row) { return row.inLoop || row.position.y - kGroundLevel > kRaised; };
+    // Whether the underside shows from a row to the next.
+    const auto open = [&](const RoadRow& row) { return raised(row) || raised(*(&row + 1)); };
+    const std::vector<int> picked = RowsToDraw(rows, first, last, 1.f, open);
     std::vector<MeshBuilder::Ring> rings;
-    std::vector<bool> raised;
-    for (int i = first; i <= last; ++i) {
+    for (const int i : picked) {
         const RoadRow& row = rows[i];
         const float bottom =
             row.inLoop ? -kDeckDepth : std::clamp(kGroundLevel - 0.15f - row.position.y, -kDeckDepth, -0.2f);
         rings.push_back({Across(row, -outside, -0.05f), Across(row, -outside, bottom), Across(row, outside, bottom),
                          Across(row, outside, -0.05f)});
-        raised.push_back(row.inLoop || row.position.y - kGroundLevel > kRaised);
     }
     const Color deck = art.theme.road.deck;
     const auto colorAt = [&](int ring, int face) {
-        if (face == 1) return raised[ring] || raised[ring + 1] ? deck.Shaded(0.72f) : Color{0, 0, 0, 0};
+        if (face == 1) return open(rows[picked[ring]]) ? deck.Shaded(0.72f) : Color{0, 0, 0, 0};
         return deck;
     };
     AddStrips(batch.For(ThemeMaterial("")), rings, colorAt);
 }
 
-/// Pavement beside the road where it runs on the land, except where it would lie over another stretch.
+/// Pavement beside the road where it runs on the land, except where it would lie over another stretch. Like the
+/// deck, it takes only the rows where the road turns and where the paving begins or ends.
 void AddVerges(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& plan, int first, int last) {
     const ThemeGround& ground = art.theme.ground;
     if (ground.vergeWidth <= 0) return;
@@ -213,20 +218,33 @@ void AddVerges(art::SurfaceBatch& batch, const TrackArt& art, const RoadPlan& pl
     const float outer = inner + ground.vergeWidth;
     const std::vector<RoadRow>& rows = art.layout.Rows();
     for (const float side : {1.f, -1.f}) {
-        std::vector<MeshBuilder::Ring> rings;
+        const auto farEdge = [&](const RoadRow& row) {
+            return Vec3(row.position.x, kGroundLevel + 0.01f, row.position.z) + LevelRight(row) * (side * outer);
+        };
         std::vector<bool> shown;
         for (int i = first; i <= last; ++i) {
             const RoadRow& row = rows[i];
-            const Vec3 foot(row.position.x, kGroundLevel + 0.01f, row.position.z);
-            const Vec3 near = foot + LevelRight(row) * (side * inner);
-            const Vec3 far = foot + LevelRight(row) * (side * outer);
-            rings.push_back(side > 0 ? MeshBuilder::Ring{far, near} : MeshBuilder::Ring{near, far});
             const float own = row.distance;
             shown.push_back(!row.inLoop && row.position.y - kGroundLevel < 1 &&
-                            plan.Distance(RoadPlan::Plan(far), plan.Edge() + 2, {own - 60, own + 60}) > plan.Edge());
+                            plan.Distance(RoadPlan::Plan(farEdge(row)), plan.Edge() + 2, {own - 60, own + 60}) >
+                                plan.Edge());
+        }
+        // Whether it is paved from a row to the next.
+        const auto paved = [&](const RoadRow& row) {
+            const auto i = size_t(&row - &rows[first]);
+            return shown[i] && shown[i + 1];
+        };
+        const std::vector<int> picked = RowsToDraw(rows, first, last, 1.f, paved);
+        std::vector<MeshBuilder::Ring> rings;
+        for (const int i : picked) {
+            const RoadRow& row = rows[i];
+            const Vec3 near =
+                Vec3(row.position.x, kGroundLevel + 0.01f, row.position.z) + LevelRight(row) * (side * inner);
+            const Vec3 far = farEdge(row);
+            rings.push_back(side > 0 ? MeshBuilder::Ring{far, near} : MeshBuilder::Ring{near, far});
         }
         const auto colorAt = [&](int ring, int) {
-            return shown[ring] && shown[ring + 1] ? ground.verge : Color{0, 0, 0, 0};
+            return paved(rows[picked[ring]]) ? ground.verge : Color{0, 0, 0, 0};
         };
         AddStrips(batch.For(ThemeMaterial(ground.vergePattern, true)), rings, colorAt);
     }

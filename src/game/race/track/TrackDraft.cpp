@@ -6,6 +6,22 @@ namespace ribbon {
 namespace {
 
 constexpr int kRowsPerRun = 60; ///< about 120 m of road, drawn or left out together
+/// Metres along a run's road of the scenery whose triangles a batch keeps as one range, to be drawn or left out
+/// apart from the rest of the run's: a range round one place is often out of view or behind the towers before it,
+/// where a whole run seldom is.
+constexpr float kRangeLength = 40;
+/// Metres from the road within which scenery falls in a range's first band; each band beyond is twice as wide, for
+/// what is further off spans fewer pixels and is more often hidden.
+constexpr float kFirstBand = 40;
+constexpr int kBands = 4;
+
+/// The range of a batch in which a shape falls, by its metres along its run and across the road: nearer first, along
+/// the road and then away from it, so that what is near tends to be drawn first.
+int RangeOf(float along, float across) {
+    const float out = std::max(std::abs(across), kFirstBand / 2) / kFirstBand;
+    const int band = std::clamp(int(std::floor(std::log2(out))) + 1, 0, kBands - 1);
+    return std::max(0, int(along / kRangeLength)) * kBands + band;
+}
 
 uint64_t SeedOf(const std::string& text) {
     uint64_t seed = 1469598103934665603u; // FNV-1a
@@ -41,9 +57,11 @@ void TrackDraft::Place(const std::shared_ptr<const art::Model>& model, const Pla
     const SplineSample road = art.layout.Level(distance);
     const float across = glm::dot(placed.position - road.position, glm::cross(kUp, road.forward));
     const Side side = std::abs(across) < plan.Edge() ? Side::Road : across < 0 ? Side::Left : Side::Right;
-    Batch(run, detail, side).Add(model->parts.front().surfaces, placed.Pose());
+    const int range = RangeOf(distance - art.layout.Rows()[size_t(runs[size_t(run)].first)].distance, across);
+    Batch(run, detail, side).Add(model->parts.front().surfaces, placed.Pose(), {}, range);
     occluders[Index(run, detail, side)].Add(model->occluders, placed.Pose());
-    if (detail != Detail::Coarse) Batch(run, Detail::Small, side).Add(model->parts.front().details, placed.Pose());
+    if (detail != Detail::Coarse)
+        Batch(run, Detail::Small, side).Add(model->parts.front().details, placed.Pose(), {}, range);
 }
 
 std::shared_ptr<const art::Model> TrackDraft::Model(const std::string& name, int variant) const {
