@@ -13,6 +13,7 @@ namespace {
 constexpr float kFadeIn = 0.002f;  ///< seconds at the start of a sound that is not a loop
 constexpr float kFadeOut = 0.005f; ///< seconds at its end
 constexpr float kPackedFrom = 10;  ///< seconds: a clip so long is kept packed
+constexpr float kPackedAShare = 8; ///< seconds of a clip made ahead that are packed in one share
 
 /// A voice of a loop with an envelope of attack and decay, a length, a delay or repeats is an event in it, which comes
 /// round to its start when it runs past its end. Any other plays all through it, its drawn envelope over the loop's
@@ -64,7 +65,7 @@ std::shared_ptr<const AudioClip> Keep(const std::string& path, const std::functi
         AudioClip clip = build();
         // Music is long and kept for the whole game: packed, it takes a quarter of the memory, and it is unpacked a
         // little at a time as it plays.
-        if (clip.Length() >= kPackedFrom) clip.Pack();
+        if (clip.packed.IsEmpty() && clip.Length() >= kPackedFrom) clip.Pack();
         return clip;
     });
 }
@@ -80,6 +81,13 @@ SoundBuild::SoundBuild(std::string path) : path(std::move(path)) {}
 SoundBuild::~SoundBuild() = default;
 
 bool SoundBuild::Step() {
+    if (packing) {
+        if (!packing->Step(int64_t(kPackedAShare * float(clip.sampleRate)))) return false;
+        clip.packed = packing->Take();
+        packing.reset();
+        std::vector<int16_t>().swap(clip.samples);
+        return Kept();
+    }
     if (!music) {
         const Json description = Content().Read("Audio/" + path);
         if (!IsMusic(description)) {
@@ -90,8 +98,15 @@ bool SoundBuild::Step() {
         return false;
     }
     if (!music->Step()) return false;
-    Keep(path, [&] { return music->TakeClip(); });
+    clip = music->TakeClip();
     music.reset();
+    if (clip.Length() < kPackedFrom) return Kept();
+    packing.emplace(clip.samples, clip.channels);
+    return false;
+}
+
+bool SoundBuild::Kept() {
+    Keep(path, [&] { return std::move(clip); });
     return true;
 }
 

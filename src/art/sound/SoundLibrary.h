@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ class MusicBuild;
 std::shared_ptr<const AudioClip> Sound(const std::string& path);
 
 /// Makes the clip of `Sound(path)` ahead of its first use, a share at a time, so that a frame never holds a whole
-/// piece of music: an effect is one share, a piece one for each instrument and echo. The last share keeps the clip as
-/// `Sound` would, unless something asked for it meanwhile, which then built it whole.
+/// piece of music: an effect is one share, a piece one for each instrument and echo and a few to pack it. The last
+/// share keeps the clip as `Sound` would, unless something asked for it meanwhile, which then built it whole.
 class SoundBuild {
 public:
     explicit SoundBuild(std::string path);
@@ -28,8 +29,12 @@ public:
     bool Step();
 
 private:
+    bool Kept();
+
     std::string path;
-    std::unique_ptr<MusicBuild> music; ///< of a piece not yet finished
+    std::unique_ptr<MusicBuild> music;   ///< of a piece not yet finished
+    AudioClip clip;                      ///< finished, and being packed
+    std::optional<SamplePacker> packing; ///< of `clip`
 };
 
 /// Builds a clip from a description, without keeping it: music when it has a tempo, otherwise an effect.
