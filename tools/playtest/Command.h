@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "playtest/Arguments.h"
 
@@ -41,10 +42,16 @@ std::vector<Command> PlayCommands();
 std::vector<Command> LookCommands();
 std::vector<Command> DataCommands();
 std::vector<Command> MonkeyCommands();
+std::vector<Command> MutantCommands();
 std::vector<Command> RaceCommands();
 
 /// How long `until` waits unless told otherwise, in seconds.
 inline constexpr double kPatience = 30;
+
+/// What `monkey` does: random taps, double taps, drags and waits, clock jumps and suspends. Fails when for 30 s
+/// outside a running race nothing can be tapped, when time stands still outside a pause, or when a balance goes below
+/// zero. Answers the screens it tapped on.
+std::set<std::string> PlayAbout(Session& session, int taps);
 
 /// The answer to `state`.
 Answer DescribeState(Session& session);

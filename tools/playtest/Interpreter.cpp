@@ -18,7 +18,7 @@ constexpr size_t kDeepestInclude = 16;
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
-    for (const auto table : {PlayCommands, LookCommands, DataCommands, MonkeyCommands, RaceCommands}) {
+    for (const auto table : {PlayCommands, LookCommands, DataCommands, MonkeyCommands, MutantCommands, RaceCommands}) {
         std::ranges::copy(table(), std::back_inserter(all));
     }
     return all;

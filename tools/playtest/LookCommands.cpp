@@ -1,8 +1,11 @@
 // What there is to see, and expectations about it.
 
+#include <malloc.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include <fstream>
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -41,6 +44,21 @@ Answer Shot(Session& session, Arguments& arguments) {
     QFileInfo(file).dir().mkpath(".");
     if (!session.Window().Grab().save(file, "PNG", 80)) throw Failure("{} cannot be written", file.toStdString());
     return {};
+}
+
+/// What the process holds: its resident pages, and what the allocator has handed out, which the allocator's own
+/// caching does not blur. In mebibytes.
+Answer Memory(Session& /*session*/, Arguments& /*arguments*/) {
+    constexpr double kMebibyte = 1024 * 1024;
+    double resident = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) resident = std::stod(line.substr(6)) * 1024 / kMebibyte;
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    const auto round = [](double mebibytes) { return std::round(mebibytes * 10) / 10; };
+    return {{"resident", round(resident)},
+            {"allocated", round(static_cast<double>(heap.uordblks + heap.hblkhd) / kMebibyte)}};
 }
 
 Answer ExpectShown(Session& /*session*/, Arguments& arguments) {
@@ -111,6 +129,7 @@ std::vector<Command> LookCommands() {
         {"ui", "[PATH]", ListWidgets},
         {"state", "", [](Session& session, Arguments&) { return DescribeState(session); }},
         {"shot", "FILE.png", Shot},
+        {"memory", "", Memory, Command::Needs::Nothing},
         {"expect shown", "PATH", ExpectShown},
         {"expect hidden", "PATH", ExpectHidden},
         {"expect tappable", "PATH", ExpectTappable<true>},

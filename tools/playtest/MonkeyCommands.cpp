@@ -7,7 +7,9 @@
 #include "playtest/NoQtKeywords.h"
 
 #include "engine/core/Log.h"
+#include "engine/time/FrameClock.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/DataUserManager.h"
 #include "game/race/car/CarController.h"
 #include "game/raceflow/GameManager.h"
 
@@ -16,6 +18,9 @@ namespace {
 
 constexpr double kLookInterval = 0.25; // seconds
 constexpr int kDragFrames = 12;
+/// Longer than the race's resume countdown, which holds the game's time after the pause popup has gone.
+constexpr double kLongestStop = 5;    // seconds
+constexpr double kDay = 24 * 60 * 60; // seconds
 
 /// A race in which the player's car is still on its way: the screen is the steering wheel, and may offer nothing to
 /// tap.
@@ -66,10 +71,72 @@ void Steer(Session& session) {
     session.Release();
 }
 
-Answer Monkey(Session& session, Arguments& arguments) {
+/// What a player may do besides touching: turn the phone's clock, or leave the game for a while.
+void Wander(Session& session) {
+    Random& dice = session.Dice();
+    if (dice.Chance(0.01f)) {
+        // Mostly forward, by minutes to days, as after a night or a trip; sometimes back, as a player who cheats.
+        const double jump = dice.Chance(0.2f) ? -dice.Range(60.f, 2 * kDay) : dice.Range(60.f, 3 * kDay);
+        Log::Debug("The monkey moves the clock by {} s", jump);
+        session.MoveWallClock(jump);
+    }
+    if (dice.Chance(0.01f)) {
+        Log::Debug("The monkey leaves the game");
+        session.Release();
+        Engine::Current().SetSuspended(true);
+        session.Wait(dice.Range(0.f, 2.f));
+        Engine::Current().SetSuspended(false);
+        session.Step();
+    }
+}
+
+bool IsOpen(std::string_view screen) {
+    return std::ranges::any_of(Ui().Screens(),
+                               [&](const Screen* shown) { return shown->IsActive() && shown->Name() == screen; });
+}
+
+/// What no sequence of touches may bring about.
+class Watch {
+public:
+    void Check(Session& session) {
+        if (const DataUserManager* user = DataUserManager::Find()) {
+            const DataUser& wallet = user->data;
+            const std::array balances{wallet.cash,      wallet.nitro,     wallet.shield,   wallet.expCar,
+                                      user->GetCard(0), user->GetCard(1), user->GetCard(2)};
+            // A damaged save may hold a balance below zero already; play must never take one there, or lower.
+            if (!atStart) atStart = balances;
+            for (size_t kind = 0; kind < balances.size(); ++kind) {
+                if (balances[kind] < std::min((*atStart)[kind], 0)) {
+                    throw Failure("a balance went below zero: cash {}, nitro {}, shield {}, experience {}, cards {}",
+                                  wallet.cash, wallet.nitro, wallet.shield, wallet.expCar,
+                                  fmt::join(std::span(balances).last(3), " "));
+                }
+            }
+        }
+        const bool paused = IsOpen("UIGamePause") || IsOpen("UISetting");
+        if (Clock().Scale() > 0 || paused) {
+            stoppedSince = -1;
+        } else if (stoppedSince < 0) {
+            stoppedSince = session.Time();
+        } else if (session.Time() - stoppedSince > kLongestStop) {
+            throw Failure("time has stood still for {:.0f} s with no pause open", session.Time() - stoppedSince);
+        }
+    }
+
+private:
+    double stoppedSince = -1;                  // virtual seconds, or -1 while time runs
+    std::optional<std::array<int, 7>> atStart; ///< the balances as the watch began
+};
+
+} // namespace
+
+std::set<std::string> PlayAbout(Session& session, int taps) {
     Random& dice = session.Dice();
     std::set<std::string> screens;
-    for (int taps = static_cast<int>(arguments.Amount()); taps > 0; --taps) {
+    Watch watch;
+    for (; taps > 0; --taps) {
+        watch.Check(session);
+        Wander(session);
         if (dice.Chance(0.1f)) Drag(session);
         if (dice.Chance(0.1f)) session.Tap(AnyPoint(session));
 
@@ -86,7 +153,13 @@ Answer Monkey(Session& session, Arguments& arguments) {
         if (dice.Chance(0.5f)) session.Window().Type("Ace");
         session.Wait(dice.Range(0.f, dice.Chance(0.1f) ? 3.f : 0.5f));
     }
-    return {{"screens", screens}};
+    return screens;
+}
+
+namespace {
+
+Answer Monkey(Session& session, Arguments& arguments) {
+    return {{"screens", PlayAbout(session, static_cast<int>(arguments.Amount()))}};
 }
 
 } // namespace

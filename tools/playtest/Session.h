@@ -54,6 +54,7 @@ public:
     /// The game's store while it runs, and the file's own otherwise.
     PreferenceStore& Store() { return app ? Prefs() : *idleStore; }
     const std::string& DataFolder() const { return settings.dataFolder; }
+    const std::string& ContentFolder() const { return settings.contentFolder; }
     OffscreenWindow& Window() { return *window; }
     /// For the tool's own choices, which must not disturb the game's.
     Random& Dice() { return dice; }

@@ -28,6 +28,11 @@ constexpr std::array kLegacyGoods{"Cash", "Nitro", "Shield"};
 GameManager::GameManager(Node& node, Stage& stage, Camera& camera)
     : SingletonAbstract(node), stage(stage), raceCamera(camera), looks(Rng().Next()) {
     Node& world = stage.GetNode();
+    // The speed lines and the snow fill the view, so they go where it goes. They come before the cars, whose hooks
+    // hand the player's car its speed lines.
+    parSpeed = &AddEffect(camera.GetNode(), "SpeedLines", {0, 0, 6});
+    parSnow = &AddEffect(camera.GetNode(), "Snow", {0, 4, 12});
+    parSnow->GetNode().SetActive(false);
     for (int slot = 0; slot < kCarCount; ++slot) {
         const bool isPlayer = slot == kPlayerSlot;
         CarController& car = AddRaceCar(world, isPlayer ? "Player" : "Enemy" + std::to_string(slot), isPlayer);
@@ -44,10 +49,6 @@ GameManager::GameManager(Node& node, Stage& stage, Camera& camera)
         }
         ConnectHooks(car);
     }
-    // The speed lines and the snow fill the view, so they go where it goes.
-    parSpeed = &AddEffect(camera.GetNode(), "SpeedLines", {0, 0, 6});
-    parSnow = &AddEffect(camera.GetNode(), "Snow", {0, 4, 12});
-    parSnow->GetNode().SetActive(false);
     ConnectMenus();
 }
 

@@ -151,8 +151,10 @@ TEST_F(RaceFlow, EveryCarTakesTheNextPlaceAndOnlyTheStartClearsTheCounter) {
 
 TEST_F(RaceFlow, TheHudFollowsThePlayersCar) {
     Start();
+    EXPECT_FALSE(Race().SpeedLines().IsPlaying());
     Input().Press({270, 500});
-    RunFor(2);
+    ASSERT_TRUE(RunUntil([] { return Player().speedKmPerHour > 130; }, 20));
+    EXPECT_TRUE(Race().SpeedLines().IsPlaying()) << "a fast car draws speed lines";
     const auto shownSpeed = [] { return std::stoi(TextOf("UIMainGameplay/objSpeed/txtSpeed")); };
     EXPECT_GT(shownSpeed(), 3) << "the car drives off";
     EXPECT_EQ(shownSpeed(), static_cast<int>(Player().speedKmPerHour));
