@@ -55,7 +55,10 @@ public:
     MeshBuilder& BevelledBox(Vec3 size, float bevel);
     MeshBuilder& Cylinder(float radius, float height, int sides = 12) { return Frustum(radius, radius, height, sides); }
     MeshBuilder& Cone(float radius, float height, int sides = 12) { return Frustum(radius, 0, height, sides); }
-    MeshBuilder& Frustum(float bottomRadius, float topRadius, float height, int sides = 12);
+    /// Its ends are left open where they can never be seen, as a base sunk in the ground or a top inside another
+    /// shape: each end costs as many triangles as a side.
+    MeshBuilder& Frustum(float bottomRadius, float topRadius, float height, int sides = 12, bool base = true,
+                         bool top = true);
     MeshBuilder& Sphere(float radius, int sides = 12);
     /// Lies flat. An arc of less than a full turn runs from +x toward -z.
     MeshBuilder& Torus(float radius, float tubeRadius, int sides = 16, int tubeSides = 8, float arcDegrees = 360);

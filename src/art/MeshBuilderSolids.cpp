@@ -32,8 +32,9 @@ MeshBuilder& MeshBuilder::BevelledBox(Vec3 size, float bevel) {
     return Loft(std::array{level(-h.y, in), level(-in.y, h), level(in.y, h), level(h.y, in)});
 }
 
-MeshBuilder& MeshBuilder::Frustum(float bottomRadius, float topRadius, float height, int sides) {
-    return Loft(std::array{Circle(bottomRadius, -height / 2, sides), Circle(topRadius, height / 2, sides)});
+MeshBuilder& MeshBuilder::Frustum(float bottomRadius, float topRadius, float height, int sides, bool base, bool top) {
+    return Loft(std::array{Circle(bottomRadius, -height / 2, sides), Circle(topRadius, height / 2, sides)},
+                {.capStart = base, .capEnd = top});
 }
 
 MeshBuilder& MeshBuilder::Sphere(float radius, int sides) {

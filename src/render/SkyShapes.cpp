@@ -43,12 +43,21 @@ struct Patch {
     Vec3 At(Vec2 degrees) const { return facing * Vec3(glm::radians(degrees), 1); }
 };
 
+/// Sides enough that a circle of a radius in degrees strays from round by under a hundredth of a degree, a tenth of a
+/// pixel in a portrait view: some forty for the moon, and a dozen for its smallest craters, each of whose triangles
+/// costs as much to set up as a large one.
+int StepsRound(float radius) {
+    constexpr float kStray = 0.01f; ///< degrees
+    const float halfStep = std::acos(std::max(0.f, 1 - kStray / radius));
+    return std::clamp(static_cast<int>(std::ceil(kPi / halfStep)), 10, 40);
+}
+
 /// A filled circle with a soft edge a pixel or two wide.
 void AddCircle(Mesh& mesh, const Patch& patch, Vec2 centre, float radius, const std::function<Color(Vec2)>& paint) {
-    constexpr int kSteps = 40;
+    const int steps = StepsRound(radius);
     const std::array radii{0.f, radius, radius + 0.1f};
-    AddSheet(mesh, kSteps, 2, [&](int step, int ring) {
-        const Vec2 point = centre + OnCircle(step, kSteps) * radii[ring];
+    AddSheet(mesh, steps, 2, [&](int step, int ring) {
+        const Vec2 point = centre + OnCircle(step, steps) * radii[ring];
         return Vertex{.position = patch.At(point), .color = ring == 2 ? paint(point).WithAlpha(0) : paint(point)};
     });
 }

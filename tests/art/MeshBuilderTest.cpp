@@ -55,5 +55,33 @@ TEST(MeshBuilder, SmoothingRoundsGentleEdgesAndKeepsCreases) {
     }
 }
 
+TEST(MeshBuilder, AnOpenEndLeavesOnlyTheSidesThere) {
+    struct Case {
+        const char* name;
+        float top; // radius
+        bool base, capped;
+        int triangles, downward, upward;
+    };
+    for (const auto& [name, top, base, capped, triangles, downward, upward] : std::vector<Case>{
+             {"closed cylinder", 1, true, true, 2 * 8 + 2 * 6, 6, 6},
+             {"cylinder open at its foot", 1, false, true, 2 * 8 + 6, 0, 6},
+             {"open tube", 1, false, false, 2 * 8, 0, 0},
+             {"cone open at its foot", 0, false, true, 8, 0, 0},
+         }) {
+        SCOPED_TRACE(name);
+        const Mesh mesh = MeshBuilder().Frustum(1, top, 2, 8, base, capped).Take();
+        ASSERT_EQ(int(mesh.indices.size()) / 3, triangles);
+        int down = 0;
+        int up = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const float y = mesh.vertices[mesh.indices[i]].normal.y;
+            down += y < -0.999f;
+            up += y > 0.999f;
+        }
+        EXPECT_EQ(down, downward);
+        EXPECT_EQ(up, upward);
+    }
+}
+
 } // namespace
 } // namespace ribbon::art

@@ -4,7 +4,8 @@ import Kit
 
 // The rivals' name tags over the race: a leaning dark plate with the flag and the name, and a point beneath it toward
 // the car. The game says where each tag's point stands, as shares of the view, and how far off it is; it scales and
-// tilts the tag with distance and the road.
+// tilts the tag with distance and the road. The player's bubble carries its count of shields the same way: a shield
+// with the number on it, standing on the top of the bubble.
 View {
     id: root
 
@@ -72,6 +73,28 @@ View {
                         body: true
                     }
                 }
+            }
+        }
+    }
+
+    Widget {
+        name: "objTextShield"
+        width: 112
+        height: 112
+        x: (props.x ?? 0) * root.width - width / 2
+        y: (props.y ?? 0) * root.height - height
+
+        Item {
+            anchors.fill: parent
+            layer.enabled: true
+            layer.smooth: true
+
+            Icon { anchors.centerIn: parent; size: 112; source: "shield" }
+            Label {
+                name: "txtShield"
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -2
+                size: 52
             }
         }
     }

@@ -32,7 +32,8 @@ void AddBox(MeshBuilder& builder, const Json& value, const Json& shape) {
 
 void AddCylinder(MeshBuilder& builder, const Json& value, const Json& shape) {
     const auto numbers = PointsOf<float>(value, 2);
-    builder.Frustum(numbers.front(), numbers[numbers.size() - 2], numbers.back(), SidesOf(shape, 8));
+    builder.Frustum(numbers.front(), numbers[numbers.size() - 2], numbers.back(), SidesOf(shape, 8),
+                    shape.Get("base", true), shape.Get("top", true));
 }
 
 void AddTorus(MeshBuilder& builder, const Json& value, const Json& shape) {
@@ -66,7 +67,10 @@ using J = const Json&;
 const std::vector<Kind> kKinds{
     {"box", AddBox},
     {"cylinder", AddCylinder},
-    {"cone", [](B b, J value, J shape) { b.Cone(value.As<Vec2>().x, value.As<Vec2>().y, SidesOf(shape, 8)); }},
+    {"cone",
+     [](B b, J value, J shape) {
+         b.Frustum(value.As<Vec2>().x, 0, value.As<Vec2>().y, SidesOf(shape, 8), shape.Get("base", true));
+     }},
     {"sphere", [](B b, J value, J shape) { b.Sphere(value.As<float>(), SidesOf(shape, 7)); }},
     {"torus", AddTorus},
     {"lathe", [](B b, J value, J shape) { b.Lathe(PointsOf<Vec2>(value, 2), SidesOf(shape, 8)); }},
@@ -124,7 +128,8 @@ Mesh BuildPrimitive(const Json& shape, bool smooth) {
 
 const std::vector<std::string_view>& PrimitiveKeys() {
     static const auto keys = [] {
-        std::vector<std::string_view> all{"bevel", "sides", "tubeSides", "arc", "depth", "radius", "height", "taper", "rough"};
+        std::vector<std::string_view> all{"bevel",  "sides", "tubeSides", "arc",  "depth", "radius",
+                                          "height", "taper", "rough",     "base", "top"};
         for (const Kind& kind : kKinds) all.push_back(kind.name);
         return all;
     }();

@@ -87,8 +87,8 @@ void UIMainGameplay::Init() {
         if (!car.isNitro) sliderCustomNitro.DeActive();
         if (!car.isIncreaseSpeedRoad) sliderSpeedRoad.DeActive();
     }
-    // A tank's top speed is fixed for its run, so it has no nitro to fire.
-    objBtnNitro.SetActive(PlayerLevel() > 1 && Mode() != ModeGame::DestroyTank);
+    // In every mode, the tank's run included: a nitro lifts the tank past its fixed top speed like any car.
+    objBtnNitro.SetActive(PlayerLevel() > 1);
     CheckNitroImage();
     txtPosMax.SetText(DataMapManager::Instance().IsBossRace() ? "/2" : "/6");
     const LevelMapControl* map = race ? race->CurLevelmap() : nullptr;

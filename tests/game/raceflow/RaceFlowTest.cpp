@@ -5,8 +5,10 @@
 #include "engine/ui/Pointer.h"
 #include "game/data/DataLevelManager.h"
 #include "game/data/DataMapManager.h"
+#include "game/data/DataModeGameController.h"
 #include "game/data/DataUserManager.h"
 #include "game/race/LevelMapControl.h"
+#include "game/race/skills/ShieldController.h"
 #include "support/RaceTest.h"
 
 namespace ribbon {
@@ -194,6 +196,49 @@ TEST_F(RaceFlow, TheNitroButtonShowsTheCountOrTheAdThatGivesTwo) {
     EXPECT_TRUE(Race().CheckNitro());
     EXPECT_EQ(wallet.data.nitro, 1) << "a press fires one from the wallet";
     EXPECT_FALSE(IsShown("UIMainGameplay/objBtnNitro/txtNitro")) << "the count hides while the nitro burns";
+}
+
+TEST_F(RaceFlow, ThePlayersBubbleCarriesItsCountOfShieldsButNotWhileItOnlyCoversTheCar) {
+    constexpr const char* count = "UINameTags/objTextShield";
+    constexpr const char* number = "UINameTags/objTextShield/txtShield";
+    ShieldController& bubble = *Player().shieldController;
+    DataUserManager::Instance().data.shield = 2;
+    Start();
+    Step();
+    EXPECT_TRUE(IsShown(count));
+    EXPECT_EQ(TextOf(number), "2") << "the wallet's";
+
+    bubble.ShowShieldWhenRespawn();
+    Step();
+    EXPECT_FALSE(IsShown(count)) << "a respawn's cover costs nothing";
+    bubble.HideShieldWhenRespawn();
+    bubble.ShowShieldNitro();
+    Step();
+    EXPECT_TRUE(IsShown(count)) << "a nitro over shields of its own";
+    bubble.HideShieldNitro();
+
+    DataUserManager::Instance().data.shield = 0;
+    bubble.CheckShield();
+    RunFor(1);
+    bubble.ShowShieldNitro();
+    Step();
+    EXPECT_TRUE(bubble.IsActive());
+    EXPECT_FALSE(IsShown(count)) << "the unseen cover of a nitro with no shield";
+    bubble.HideShieldNitro();
+
+    // In the kart mode it counts what the boxes gave.
+    DataModeGameController::Instance().SetModeGame(ModeGame::SuperKart);
+    Player().ShowShieldSuperKart();
+    Player().ShowShieldSuperKart();
+    Step();
+    EXPECT_TRUE(IsShown(count));
+    EXPECT_EQ(TextOf(number), "2");
+    bubble.UseShieldSuperKart();
+    Step();
+    EXPECT_EQ(TextOf(number), "1");
+    bubble.UseShieldSuperKart();
+    RunFor(1);
+    EXPECT_FALSE(IsShown(count)) << "with the bubble";
 }
 
 TEST_F(RaceFlow, OnlyATwoLapTrackShowsItsLapsAndTheSecondOneIsAnnounced) {

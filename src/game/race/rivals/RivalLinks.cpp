@@ -7,6 +7,7 @@
 #include "game/race/rivals/EnemyControl.h"
 #include "game/race/rivals/RivalCar.h"
 #include "game/race/rivals/UINameTags.h"
+#include "game/race/skills/ShieldCountTag.h"
 #include "game/raceflow/GameManager.h"
 #include "game/raceflow/UIMainGameplay.h"
 #include "game/ui/UIManager.h"
@@ -24,6 +25,8 @@ void ConnectRivals(GameManager& race, const Camera& camera) {
         const UIManager* hub = UIManager::Find();
         return !hub || hub->IsShowing<UIMainGameplay>();
     };
+
+    AddShieldCount(race.Player(), tags, camera);
 
     std::vector<EnemyControl*> drivers;
     for (CarController* car : race.Enemies()) drivers.push_back(&EquipRival(*car, race.Player(), tags, camera));

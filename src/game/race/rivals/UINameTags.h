@@ -14,9 +14,10 @@ public:
     Text txt{*this, "txt"};
 };
 
-/// The rivals' name tags, which float over the race above their cars. They take no touch: the race is steered
-/// through them. The tags are placed by the rivals' `NameTagControl`. They belong to the race's displays and show only
-/// while those do: never over home or a menu in front of the race that waits behind it.
+/// What floats over the race on its cars: the rivals' name tags, and the count of shields on the player's bubble. They
+/// take no touch: the race is steered through them. The tags are placed by the rivals' `NameTagControl` and the count
+/// by the bubble's `ShieldCountTag`. They belong to the race's displays and show only while those do: never over home
+/// or a menu in front of the race that waits behind it.
 class UINameTags : public Screen {
 public:
     UINameTags();
@@ -26,6 +27,9 @@ public:
     bool IsHudShown() const { return !isHudShown || isHudShown(); }
 
     List<NameTag> itemTag{*this, "itemTag"};
+    /// Where its foot stands is in `x` and `y`, as for a tag.
+    Group objTextShield{*this, "objTextShield"};
+    Text txtShield{objTextShield, "txtShield"};
 };
 
 } // namespace ribbon

@@ -12,6 +12,7 @@
 #include "game/race/skills/AutoHideObject.h"
 #include "game/race/skills/AutoPlayFx.h"
 #include "game/race/skills/Rocket.h"
+#include "game/race/skills/ShieldCountTag.h"
 #include "game/race/sound/EngineSoundControl.h"
 
 namespace ribbon {
@@ -54,6 +55,7 @@ void ShieldController::Init(bool isPlayer, std::string name) {
     _numberShieldSuperKart = 0;
     _isPlayNitro = _isHaveShield = _isWhenRespawn = false;
     ojbShield.SetActive(true);
+    ShowCountIfOwnShield();
     SetActive(false);
 }
 
@@ -71,6 +73,8 @@ void ShieldController::CheckShield() {
         return GoDown();
     }
     _isHaveShield = true;
+    SetTextShield();
+    ShowCountIfOwnShield();
     SetActive(true);
     anim.Play("ShowShield");
 }
@@ -79,6 +83,7 @@ void ShieldController::ShowShieldNitro() {
     _isPlayNitro = true;
     // Only what stands in front of the car, unseen, unless a shield shows anyway.
     if (!_isHaveShield && !_isWhenRespawn) ojbShield.SetActive(false);
+    ShowCountIfOwnShield();
     if (!IsActive()) {
         SetActive(true);
         GetNode().SetLocalScale(Vec3(1));
@@ -88,18 +93,21 @@ void ShieldController::ShowShieldNitro() {
 void ShieldController::HideShieldNitro() {
     _isPlayNitro = false;
     ojbShield.SetActive(true);
+    ShowCountIfOwnShield();
     if (!_isHaveShield && !_isWhenRespawn) SetActive(false);
 }
 
 void ShieldController::ShowShieldWhenRespawn() {
     _isWhenRespawn = true;
     ojbShield.SetActive(true);
+    ShowCountIfOwnShield();
     SetActive(true);
     anim.Play("ShowShield");
 }
 
 void ShieldController::HideShieldWhenRespawn() {
     _isWhenRespawn = false;
+    ShowCountIfOwnShield();
     if (!_isHaveShield && !_isPlayNitro && IsActive()) anim.Play("HideShield");
 }
 
@@ -114,9 +122,10 @@ void ShieldController::OnHideShieldDone() {
 
 void ShieldController::ShowShield() {
     _isHaveShield = true;
-    if (_isPlayer) ++_numberShieldSuperKart;
+    if (_isPlayer) SetTextShield(++_numberShieldSuperKart);
     _isPlayNitro = false;
     ojbShield.SetActive(true);
+    ShowCountIfOwnShield();
     SetActive(true);
     anim.Play("ShowShield");
     if (car.engineSoundControl) car.engineSoundControl->PlaySkill(SkillSound::shield);
@@ -138,12 +147,25 @@ void ShieldController::CheckShieldSuperKart() {
         _isHaveShield = false;
         return GoDown();
     }
+    SetTextShield(_numberShieldSuperKart);
     SetActive(true);
     anim.Play("ShowShield");
 }
 
 void ShieldController::PlayExplosionFreeze() {
     fxExplosionFreeze.Restart();
+}
+
+void ShieldController::SetTextShield() {
+    SetTextShield(DataUserManager::Instance().data.shield);
+}
+
+void ShieldController::SetTextShield(int numShield) {
+    if (countTag) countTag->SetNumber(numShield);
+}
+
+void ShieldController::ShowCountIfOwnShield() {
+    if (countTag) countTag->SetShown(!_isWhenRespawn && (_isHaveShield || !_isPlayNitro));
 }
 
 void ShieldController::GoDown() {

@@ -9,11 +9,13 @@ class AutoPlayFx;
 class CarController;
 class NodeAnimator;
 class ParticleEffect;
+class ShieldCountTag;
 
 /// The bubble round a car, which smashes the obstacles it meets. In the normal mode it stands for the player's stored
 /// shields and spends one for each obstacle; it also covers a car, for nothing, during a nitro (unseen, only in front
 /// of it) and for a moment after a respawn. In the kart mode it is the shield skill. The bubble is up exactly while
-/// its node is shown.
+/// its node is shown. On the player's car it carries the count of shields left: those in the wallet, or in the kart
+/// mode those the boxes gave.
 class ShieldController : public Component, public ContactListener {
 public:
     /// On the node of the bubble's trigger, below the car.
@@ -43,10 +45,15 @@ public:
 
     void PlayExplosionFreeze();
 
+    /// The count on the bubble: the wallet's shields, or a number.
+    void SetTextShield();
+    void SetTextShield(int numShield);
+
     Node& ojbShield; ///< what is seen of the bubble
     AutoPlayFx& fxExplosion;
     ParticleEffect& fxExplosionFreeze;
     NodeAnimator& anim;
+    ShieldCountTag* countTag = nullptr; ///< the player's car's only
 
 private:
     void OnTriggerEnter(Collider& other) override;
@@ -54,6 +61,8 @@ private:
     void GoDown();
     void Smash(Collider& obstacle);
     void Shake() const;
+    /// The count hides while the bubble only covers a respawn, or a nitro with no shield of its own.
+    void ShowCountIfOwnShield();
 
     CarController& car;
     bool _isPlayer = false;

@@ -58,6 +58,8 @@ void TrackDraft::Place(const std::shared_ptr<const art::Model>& model, const Pla
     const float across = glm::dot(placed.position - road.position, glm::cross(kUp, road.forward));
     const Side side = std::abs(across) < plan.Edge() ? Side::Road : across < 0 ? Side::Left : Side::Right;
     const int range = RangeOf(distance - art.layout.Rows()[size_t(runs[size_t(run)].first)].distance, across);
+    const Vec3 size = model->bounds.Size() * placed.scale;
+    if (detail == Detail::Always && std::sqrt(size.y * std::max(size.x, size.z)) < kSmallModel) detail = Detail::Near;
     Batch(run, detail, side).Add(model->parts.front().surfaces, placed.Pose(), {}, range);
     occluders[Index(run, detail, side)].Add(model->occluders, placed.Pose());
     if (detail != Detail::Coarse)
@@ -93,6 +95,7 @@ void TrackDraft::Finish() {
             add("Fine", Detail::Fine, kFineRange);
             add("Coarse", Detail::Coarse, far, kFineRange);
             add("Small", Detail::Small, std::min(far, art::kDetailDistance));
+            add("Near", Detail::Near, std::min(far, kNearRange));
         }
     }
     art.land = {"Land", take(land), kInfinity};

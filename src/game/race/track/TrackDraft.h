@@ -12,6 +12,11 @@ namespace ribbon {
 /// Metres from the camera within which the fine versions of the road and its scenery are drawn, and beyond which
 /// their coarse stand-ins take over.
 inline constexpr float kFineRange = 170;
+/// Metres from the camera within which a model is drawn that stands less than `kSmallModel` metres against the sky
+/// (the root of its height times its width): further off it spans under 4 pixels of a 960 pixel high view, yet each
+/// of its triangles would still cost as much to set up as a large one.
+inline constexpr float kNearRange = 400;
+inline constexpr float kSmallModel = 2;
 
 /// Which versions of a length of road a shape belongs to.
 enum class Detail {
@@ -19,12 +24,13 @@ enum class Detail {
     Fine,   ///< it is drawn near, and its stand-in beyond
     Coarse, ///< the stand-in
     Small,  ///< too small to be missed from afar
+    Near,   ///< a whole model so small that it is lost from afar
 };
 
 /// Where a shape stands across the road. Scenery is batched by side, so that what lies beside the camera, out of
 /// its narrow portrait view, is left out.
 enum class Side { Road, Left, Right };
-inline constexpr int kDetails = 4;
+inline constexpr int kDetails = 5;
 inline constexpr int kSides = 3;
 
 /// A track's art while it is being made: the plan of what stands where, and the batches of each length of road.
@@ -43,7 +49,8 @@ struct TrackDraft {
     }
     art::SurfaceBatch& Batch(float distance, Detail detail) { return Batch(RunAt(distance), detail); }
     /// Merges a model's still body into the run's batches and keeps its moving parts, if any, to be made as nodes.
-    /// A model that has a coarse stand-in is `Fine`; the stand-in is `Coarse`.
+    /// A model that has a coarse stand-in is `Fine`; the stand-in is `Coarse`. One that has none and is small is
+    /// `Near`.
     void Place(const std::shared_ptr<const art::Model>& model, const PlacedModel& where, float distance,
                Detail detail = Detail::Always);
     /// A model by name, in the world's time of day and one of its colourings.

@@ -48,14 +48,15 @@ void AddSkylineShape(MeshBuilder& builder, const ThemeSkyline& look, Random& ran
             builder.Paint(color).At(Compose(foot, facing, Vec3(width / 2, height, width / 2 * 0.8f))).Sphere(1, 10);
             return;
         case SkylineShape::peaks:
-            builder.Paint(color).At(Compose(foot, facing)).Cone(width / 2, height, 5);
             if (look.capShare > 0) {
-                // The cone's own top, a little proud of its faces so that the two never fight.
+                // The cone's own top, a little proud of its faces so that the two never fight. It comes first, so
+                // that the top of the cone behind it is never shaded.
                 const float share = look.capShare;
                 builder.Paint(look.cap)
                     .At(Compose(foot + kUp * (height / 2 - height * share / 2), facing))
                     .Cone(width / 2 * share * 1.04f, height * share * 1.03f, 5);
             }
+            builder.Paint(color).At(Compose(foot, facing)).Cone(width / 2, height, 5);
             builder.Paint(color.Shaded(0.9f))
                 .At(Compose(foot + facing * Vec3(width * 0.35f, 0, width * 0.1f), facing))
                 .Cone(width * 0.3f, height * random.Range(0.45f, 0.7f), 5);
@@ -69,17 +70,23 @@ void AddSkyline(TrackDraft& draft) {
     if (look.count == 0) return;
     Random random(7);
     const bool lit = draft.art.sky.lit && !look.litPattern.empty();
-    MeshBuilder& builder = draft.skyline.For(ThemeMaterial(lit ? look.litPattern : look.pattern, false, false)).Flat();
+    // The shapes overlap one another many times over round the horizon. The camera always stands at their middle, so
+    // those nearest it come first and hide the parts of the others behind them before those are shaded.
+    std::vector<std::pair<float, Mesh>> shapes; // metres from the middle, and the shape
     for (int i = 0; i < look.count; ++i) {
         const float angle = (float(i) + random.Range(0.f, 0.8f)) / float(look.count) * 360;
         const float distance = random.Range(look.distance.x, look.distance.y);
         const Quat facing = AngleAxis(angle, kUp);
         const float width = random.Range(look.width.x, look.width.y);
         const float height = random.Range(look.height.x, look.height.y);
-        AddSkylineShape(builder, look, random, facing * Vec3(0, 0, distance), facing, width, height,
+        MeshBuilder shape;
+        AddSkylineShape(shape.Flat(), look, random, facing * Vec3(0, 0, distance), facing, width, height,
                         random.Pick(look.colors));
+        shapes.emplace_back(distance, shape.Take());
     }
-    builder.At(Mat4(1));
+    std::ranges::stable_sort(shapes, {}, &std::pair<float, Mesh>::first);
+    MeshBuilder& builder = draft.skyline.For(ThemeMaterial(lit ? look.litPattern : look.pattern, false, false));
+    for (const auto& [distance, shape] : shapes) builder.Append(shape);
     for (Vertex& vertex : builder.Edit().vertices) vertex.uv /= look.tile;
 }
 
