@@ -251,6 +251,29 @@ TEST_F(SoundArtTest, TheSameDescriptionGivesTheSameSamples) {
     EXPECT_NE(seeded(1), seeded(2));
 }
 
+TEST_F(SoundArtTest, ASoundMadeAheadIsBuiltAShareAStepAndKeptAsSoundWouldKeepIt) {
+    const auto steps = [](const std::string& path) {
+        int count = 1;
+        for (SoundBuild build(path); !build.Step();) ++count;
+        return count;
+    };
+    EXPECT_EQ(steps("UI/Click"), 1);
+    EXPECT_GT(steps("Music/Menu"), 4);
+    const std::shared_ptr<const AudioClip> kept = Sound("Music/Menu");
+    EXPECT_FALSE(kept->packed.IsEmpty());
+    const AudioClip whole = BuildSound(Content().Read("Audio/Music/Menu"), "Music/Menu");
+    EXPECT_EQ(kept->packed.Unpack(), PackedSamples(whole.samples, whole.channels).Unpack());
+
+    // What was built whole meanwhile stays the clip that everyone shares.
+    SoundBuild late("Music/InGame");
+    late.Step();
+    late.Step();
+    const std::shared_ptr<const AudioClip> first = Sound("Music/InGame");
+    while (!late.Step()) {
+    }
+    EXPECT_EQ(Sound("Music/InGame").get(), first.get());
+}
+
 TEST(SoundSynthTest, VoicesAndNotesSoundAtTheirPitch) {
     const std::string score = R"({"tempo": 120, "instruments": {"lead": {"voice": {"wave": "sine"}, "low": "C3"}},
                                   "sections": {"A": {"bars": 1, "chords": "%s", "parts": {"lead": "%s"}}},

@@ -1,6 +1,7 @@
 #include "art/sound/Score.h"
 
 #include <fmt/format.h>
+#include <functional>
 
 #include "art/sound/Notation.h"
 #include "art/sound/Voice.h"
@@ -201,34 +202,74 @@ void PlayInstrument(const ScoreReader& reader, size_t which, float stepSeconds, 
 
 } // namespace
 
-AudioClip BuildMusic(const Json& score, std::string name) {
-    const ScoreReader reader(score);
+struct MusicBuild::State {
+    State(Json score, std::string name) : score(std::move(score)), name(std::move(name)), reader(this->score) {}
+
+    Json score;
+    std::string name;
+    ScoreReader reader;
+    Mixdown piece{2, 0};
+    Mixdown shared{2, 0}; ///< where the instruments that share an echo are played before it is passed over them
+    std::vector<std::function<void()>> shares;
+    size_t done = 0;
+    AudioClip clip;
+};
+
+MusicBuild::MusicBuild(Json description, std::string name)
+    : state(std::make_unique<State>(std::move(description), std::move(name))) {
+    State& s = *state;
+    const Json& score = s.score;
     const float tempo = score["tempo"].As<float>(); // beats a minute
     if (tempo < 30 || tempo > 300) score["tempo"].Fail("must be from 30 to 300");
     const float stepSeconds = 60 / tempo / float(score.Get("steps", 4));
     const float swing = std::clamp(score.Get("swing", 0.f), 0.f, 0.5f); // share of a step that every other is late
-    const auto frames = int64_t(std::lround(float(reader.totalSteps) * stepSeconds * kSampleRate));
+    const auto frames = int64_t(std::lround(float(s.reader.totalSteps) * stepSeconds * kSampleRate));
+    const float gain = DecibelsToGain(Ranged(score, "gain", 0, -60, 24));
+    const float drive = score.Has("drive") ? Ranged(score, "drive", 1, 1, 10) : 0;
+    s.piece.Resize(frames);
 
     // Instruments that share an echo pass through it together: one pass over the piece serves them all.
     std::vector<std::optional<EchoSettings>> echoes{std::nullopt};
-    for (const Instrument& instrument : reader.instruments) {
+    for (const Instrument& instrument : s.reader.instruments) {
         if (std::ranges::find(echoes, instrument.echo) == echoes.end()) echoes.push_back(instrument.echo);
     }
-    Mixdown piece(2, frames);
-    Mixdown shared(2, 0);
     for (const std::optional<EchoSettings>& echo : echoes) {
-        if (echo) shared.Resize(frames);
-        for (size_t which = 0; which < reader.instruments.size(); ++which) {
-            if (reader.instruments[which].echo == echo)
-                PlayInstrument(reader, which, stepSeconds, swing, echo ? shared : piece);
+        if (echo) s.shares.emplace_back([&s, frames] { s.shared.Resize(frames); });
+        for (size_t which = 0; which < s.reader.instruments.size(); ++which) {
+            if (s.reader.instruments[which].echo != echo) continue;
+            const bool echoed = echo.has_value();
+            s.shares.emplace_back([&s, which, stepSeconds, swing, echoed] {
+                PlayInstrument(s.reader, which, stepSeconds, swing, echoed ? s.shared : s.piece);
+            });
         }
         if (!echo) continue;
-        shared.AddEcho(*echo, true);
-        piece.Mix(shared, 0, 1, 0);
-        shared.Resize(0);
+        s.shares.emplace_back([&s, echo = *echo] {
+            s.shared.AddEcho(echo, true);
+            s.piece.Mix(s.shared, 0, 1, 0);
+            s.shared.Resize(0);
+        });
     }
-    return piece.ToClip(std::move(name), {.gain = DecibelsToGain(Ranged(score, "gain", 0, -60, 24)),
-                                          .drive = score.Has("drive") ? Ranged(score, "drive", 1, 1, 10) : 0});
+    s.shares.emplace_back(
+        [&s, gain, drive] { s.clip = s.piece.ToClip(std::move(s.name), {.gain = gain, .drive = drive}); });
+}
+
+MusicBuild::~MusicBuild() = default;
+
+bool MusicBuild::Step() {
+    State& s = *state;
+    if (s.done < s.shares.size()) s.shares[s.done++]();
+    return s.done == s.shares.size();
+}
+
+AudioClip MusicBuild::TakeClip() {
+    return std::move(state->clip);
+}
+
+AudioClip BuildMusic(const Json& score, std::string name) {
+    MusicBuild build(score, std::move(name));
+    while (!build.Step()) {
+    }
+    return build.TakeClip();
 }
 
 } // namespace ribbon::art

@@ -1,6 +1,7 @@
 #include "art/sound/SoundLibrary.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "art/sound/Score.h"
 #include "art/sound/Voice.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr float kFadeIn = 0.002f;  ///< seconds at the start of a sound that is not a loop
 constexpr float kFadeOut = 0.005f; ///< seconds at its end
 constexpr float kPackedFrom = 10;  ///< seconds: a clip so long is kept packed
+constexpr float kPackedAShare = 8; ///< seconds of a clip made ahead that are packed in one share
 
 /// A voice of a loop with an envelope of attack and decay, a length, a delay or repeats is an event in it, which comes
 /// round to its start when it runs past its end. Any other plays all through it, its drawn envelope over the loop's
@@ -53,21 +55,63 @@ AudioClip BuildEffect(const Json& description, std::string name) {
     return mix.ToClip(std::move(name), {.gain = gain});
 }
 
-} // namespace
+bool IsMusic(const Json& description) {
+    return description.IsObject() && description.Has("tempo");
+}
 
-std::shared_ptr<const AudioClip> Sound(const std::string& path) {
-    const std::string resource = "Audio/" + path;
-    return Content().Cached<AudioClip>(resource, [&] {
-        AudioClip clip = BuildSound(Content().Read(resource), path);
+/// Keeps a clip that was just built under its path, as it is kept for the rest of the game.
+std::shared_ptr<const AudioClip> Keep(const std::string& path, const std::function<AudioClip()>& build) {
+    return Content().Cached<AudioClip>("Audio/" + path, [&] {
+        AudioClip clip = build();
         // Music is long and kept for the whole game: packed, it takes a quarter of the memory, and it is unpacked a
         // little at a time as it plays.
-        if (clip.Length() >= kPackedFrom) clip.Pack();
+        if (clip.packed.IsEmpty() && clip.Length() >= kPackedFrom) clip.Pack();
         return clip;
     });
 }
 
+} // namespace
+
+std::shared_ptr<const AudioClip> Sound(const std::string& path) {
+    return Keep(path, [&] { return BuildSound(Content().Read("Audio/" + path), path); });
+}
+
+SoundBuild::SoundBuild(std::string path) : path(std::move(path)) {}
+
+SoundBuild::~SoundBuild() = default;
+
+bool SoundBuild::Step() {
+    if (packing) {
+        if (!packing->Step(int64_t(kPackedAShare * float(clip.sampleRate)))) return false;
+        clip.packed = packing->Take();
+        packing.reset();
+        std::vector<int16_t>().swap(clip.samples);
+        return Kept();
+    }
+    if (!music) {
+        const Json description = Content().Read("Audio/" + path);
+        if (!IsMusic(description)) {
+            Keep(path, [&] { return BuildSound(description, path); });
+            return true;
+        }
+        music = std::make_unique<MusicBuild>(description, path);
+        return false;
+    }
+    if (!music->Step()) return false;
+    clip = music->TakeClip();
+    music.reset();
+    if (clip.Length() < kPackedFrom) return Kept();
+    packing.emplace(clip.samples, clip.channels);
+    return false;
+}
+
+bool SoundBuild::Kept() {
+    Keep(path, [&] { return std::move(clip); });
+    return true;
+}
+
 AudioClip BuildSound(const Json& description, std::string name) {
-    if (description.IsObject() && description.Has("tempo")) return BuildMusic(description, std::move(name));
+    if (IsMusic(description)) return BuildMusic(description, std::move(name));
     if (!description.IsObject()) description.Fail("must be an object");
     return BuildEffect(description, std::move(name));
 }

@@ -49,26 +49,41 @@ uint8_t Code(int32_t sample, int32_t predicted, int32_t step) {
 
 } // namespace
 
-PackedSamples::PackedSamples(std::span<const int16_t> samples, int channels)
-    : channels(std::max(1, channels)), frames(int64_t(samples.size()) / this->channels) {
-    const auto count = size_t(frames * this->channels);
-    nibbles.assign((count + 1) / 2, 0);
-    std::vector<int32_t> predicted(size_t(this->channels), 0), step(size_t(this->channels), 0);
+PackedSamples::PackedSamples(std::span<const int16_t> samples, int channels) {
+    SamplePacker packing(samples, channels);
+    packing.Step(int64_t(samples.size()));
+    *this = packing.Take();
+}
+
+SamplePacker::SamplePacker(std::span<const int16_t> samples, int channels) : samples(samples) {
+    packed.channels = std::max(1, channels);
+    packed.frames = int64_t(samples.size()) / packed.channels;
+    const auto count = size_t(packed.frames * packed.channels);
+    packed.nibbles.assign((count + 1) / 2, 0);
+    predicted.assign(size_t(packed.channels), 0);
+    step.assign(size_t(packed.channels), 0);
     // The clip may be a loop, whose start follows its end: packing starts from the state that its end leaves, so that
     // the start is as near the truth coming round as it is the first time.
-    for (size_t i = count - std::min(count, size_t(kLeadIn * this->channels)); i < count; ++i) {
-        const auto channel = i % size_t(this->channels);
+    for (size_t i = count - std::min(count, size_t(kLeadIn * packed.channels)); i < count; ++i) {
+        const auto channel = i % size_t(packed.channels);
         Apply(Code(samples[i], predicted[channel], step[channel]), predicted[channel], step[channel]);
     }
-    for (int64_t frame = 0; frame < frames; ++frame) {
-        for (int c = 0; c < this->channels; ++c) {
-            if (frame % kBlockFrames == 0) starts.push_back({int16_t(predicted[size_t(c)]), uint8_t(step[size_t(c)])});
-            const auto i = size_t(frame * this->channels + c);
+}
+
+bool SamplePacker::Step(int64_t count) {
+    const int channels = packed.channels;
+    for (const int64_t end = std::min(packed.frames, frame + count); frame < end; ++frame) {
+        for (int c = 0; c < channels; ++c) {
+            if (frame % PackedSamples::kBlockFrames == 0) {
+                packed.starts.push_back({int16_t(predicted[size_t(c)]), uint8_t(step[size_t(c)])});
+            }
+            const auto i = size_t(frame * channels + c);
             const uint8_t code = Code(samples[i], predicted[size_t(c)], step[size_t(c)]);
             Apply(code, predicted[size_t(c)], step[size_t(c)]);
-            nibbles[i / 2] |= uint8_t(i % 2 ? code << 4 : code);
+            packed.nibbles[i / 2] |= uint8_t(i % 2 ? code << 4 : code);
         }
     }
+    return frame == packed.frames;
 }
 
 PackedSamples::Reader::Reader(const PackedSamples& packed, int64_t frame)

@@ -43,6 +43,8 @@ public:
     std::vector<int16_t> Unpack() const;
 
 private:
+    friend class SamplePacker;
+
     /// Of one channel at the start of a block.
     struct State {
         int16_t predicted = 0;
@@ -53,6 +55,24 @@ private:
     int64_t frames = 0;
     std::vector<uint8_t> nibbles; ///< two samples a byte, interleaved as the samples were, low half first
     std::vector<State> starts;    ///< of every channel of each block
+};
+
+/// Packs samples a stretch at a time, for a clip that takes longer to pack than a frame lasts. The samples must
+/// stay as they are until it is done.
+class SamplePacker {
+public:
+    SamplePacker(std::span<const int16_t> samples, int channels);
+    /// Packs up to `count` more frames. True once all are packed.
+    bool Step(int64_t count);
+    /// What was packed, once all is.
+    PackedSamples Take() { return std::move(packed); }
+
+private:
+    std::span<const int16_t> samples;
+    PackedSamples packed;
+    int64_t frame = 0;              ///< the next to pack
+    std::vector<int32_t> predicted; ///< of each channel
+    std::vector<int32_t> step;      ///< of each channel
 };
 
 } // namespace ribbon

@@ -135,7 +135,7 @@ Routine DataInitManager::InitDataIE() {
 Routine DataInitManager::MakeAhead() {
     for (const std::string& path : SoundsForTheGameScene()) {
         co_await NextFrame();
-        art::Sound(path);
+        for (art::SoundBuild build(path); !build.Step();) co_await NextFrame();
     }
     while (!mapsRead) co_await NextFrame();
     co_await NextFrame();
