@@ -83,22 +83,10 @@ public:
         if (proxy.rayRuns.empty()) return btBvhTriangleMeshShape::processAllTriangles(callback, low, high);
         const btDbvtVolume near = btDbvtVolume::FromMM(low, high);
         btVector3 corners[3];
-        for (const TriangleRun& stretch : proxy.rayStretches) {
-            if (!Intersect(stretch.inMesh, near)) continue;
-            for (size_t b = stretch.first; b < stretch.end; ++b) {
-                const TriangleRun& block = proxy.rayBlocks[b];
-                if (!Intersect(block.inMesh, near)) continue;
-                for (size_t r = block.first; r < block.end; ++r) {
-                    const TriangleRun& run = proxy.rayRuns[r];
-                    if (!Intersect(run.inMesh, near)) continue;
-                    for (size_t i = run.first; i < run.end; ++i) {
-                        std::ranges::copy(proxy.rayCorners[i], corners);
-                        if (TestTriangleAgainstAabb2(corners, low, high))
-                            callback->processTriangle(corners, 0, proxy.rayOrder[i]);
-                    }
-                }
-            }
-        }
+        ForEachTriangleNear(proxy, &TriangleRun::inMesh, near, [&](size_t i) {
+            std::ranges::copy(proxy.rayCorners[i], corners);
+            if (TestTriangleAgainstAabb2(corners, low, high)) callback->processTriangle(corners, 0, proxy.rayOrder[i]);
+        });
     }
 
 private:

@@ -78,6 +78,25 @@ private:
     Vec3 scale{0};
 };
 
+/// Calls `visit` with the place along `rayOrder` of each triangle of a long mesh in a run, block and stretch whose
+/// boxes (their `member`) all meet `near`, in the order of the mesh's tree.
+template <typename Visit>
+void ForEachTriangleNear(const ColliderProxy& proxy, btDbvtVolume TriangleRun::*member, const btDbvtVolume& near,
+                         const Visit& visit) {
+    for (const TriangleRun& stretch : proxy.rayStretches) {
+        if (!Intersect(stretch.*member, near)) continue;
+        for (size_t b = stretch.first; b < stretch.end; ++b) {
+            const TriangleRun& block = proxy.rayBlocks[b];
+            if (!Intersect(block.*member, near)) continue;
+            for (size_t r = block.first; r < block.end; ++r) {
+                const TriangleRun& run = proxy.rayRuns[r];
+                if (!Intersect(run.*member, near)) continue;
+                for (size_t i = run.first; i < run.end; ++i) visit(i);
+            }
+        }
+    }
+}
+
 /// For the solver's objects, which must have a shape although contacts are made from the colliders' own.
 btCollisionShape& PlaceholderShape();
 

@@ -86,22 +86,11 @@ std::optional<RayMeeting> MeetRuns(const ColliderProxy& proxy, const btTransform
     const btTransform toMesh = proxy.pose.inverse();
     NearestTriangle nearest(toMesh * ends[0], toMesh * ends[1], proxy.pose.getBasis());
     btVector3 corners[3];
-    for (const TriangleRun& stretch : proxy.rayStretches) {
-        if (!Intersect(stretch.bounds, reach)) continue;
-        for (size_t b = stretch.first; b < stretch.end; ++b) {
-            const TriangleRun& block = proxy.rayBlocks[b];
-            if (!Intersect(block.bounds, reach)) continue;
-            for (size_t r = block.first; r < block.end; ++r) {
-                const TriangleRun& run = proxy.rayRuns[r];
-                if (!Intersect(run.bounds, reach)) continue;
-                for (size_t i = run.first; i < run.end; ++i) {
-                    if (!Intersect(proxy.triangleBounds[i], reach)) continue;
-                    std::ranges::copy(proxy.rayCorners[i], corners);
-                    nearest.processTriangle(corners, 0, proxy.rayOrder[i]);
-                }
-            }
-        }
-    }
+    ForEachTriangleNear(proxy, &TriangleRun::bounds, reach, [&](size_t i) {
+        if (!Intersect(proxy.triangleBounds[i], reach)) return;
+        std::ranges::copy(proxy.rayCorners[i], corners);
+        nearest.processTriangle(corners, 0, proxy.rayOrder[i]);
+    });
     if (!nearest.met) return std::nullopt;
     return RayMeeting{nearest.m_hitFraction, nearest.normal};
 }
