@@ -1,6 +1,7 @@
 #include "game/core/AudioManager.h"
 #include "game/data/DataUserManager.h"
 #include "game/home/garage/GaraUIManager.h"
+#include "game/raceflow/UIEndGame.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/UIManager.h"
 
@@ -47,6 +48,11 @@ void UIManager::LevelRWToGaraCar() {
 
 void UIManager::ShowGaraUpdate() {
     EnterGarage(*this).Appear(GarageTypeUI::Upgrade, kShowPreviewed, StateUI::Garage);
+}
+
+void UIManager::AppearGaraFromEndGame() {
+    EnterGarage(*this).Appear(GarageTypeUI::Upgrade, kShowPreviewed, StateUI::Garage);
+    Get<UIEndGame>().DisApeear();
 }
 
 void UIManager::ShowUnlockCar(GarageTypeUI type, int id) {

@@ -365,10 +365,10 @@ TEST_F(GarageScreen, ACarBoughtThroughTheSuggestionStaysChosenAfterARestart) {
 
 TEST_F(GarageScreen, EveryWayInHidesHomeAndShowsTheWallet) {
     const std::vector<std::function<void()>> routes{
-        [] { Hub().OpenGara(); },          [] { Hub().OpenGaragePlayGame(); },
-        [] { Hub().LevelRWToGara(); },     [] { Hub().LevelRWToGaraCar(); },
-        [] { Hub().ShowGaraUpdate(); },    [] { Hub().ShowUnlockCar(GarageTypeUI::Skin, 1); },
-        [] { Hub().OpenGaraFromTryCar(); }};
+        [] { Hub().OpenGara(); },           [] { Hub().OpenGaragePlayGame(); },
+        [] { Hub().LevelRWToGara(); },      [] { Hub().LevelRWToGaraCar(); },
+        [] { Hub().ShowGaraUpdate(); },     [] { Hub().ShowUnlockCar(GarageTypeUI::Skin, 1); },
+        [] { Hub().OpenGaraFromTryCar(); }, [] { Hub().AppearGaraFromEndGame(); }};
     for (size_t i = 0; i < routes.size(); ++i) {
         homeShowing = true;
         routes[i]();
